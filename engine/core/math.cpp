@@ -1,0 +1,41 @@
+#include "engine/core/math.h"
+
+#include <cmath>
+
+namespace eng {
+
+float wrap_degrees(float degrees) {
+    float w = std::fmod(degrees, 360.0f);
+    if (w < 0.0f) w += 360.0f;
+    if (w >= 360.0f) w = 0.0f;
+    return w;
+}
+
+Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
+
+Quat quat_from_euler(Vec3 d) {
+    const Vec3 r = glm::radians(d);
+    const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
+    const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
+    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+Vec3 euler_from_quat(const Quat& q) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // glm is column-major: m[col][row]. R = Ry * Rx * Rz gives R(1,2) = -sin(x).
+    const float r12 = m[2][1];
+    const float sx = glm::clamp(-r12, -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y = 0.0f;
+    float z = 0.0f;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return wrap_degrees(glm::degrees(Vec3(x, y, z)));
+}
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace eng {
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+bool Node::active_in_hierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_) return false;
+    return true;
+}
+
+void Node::set_active(bool active) {
+    if (active == active_) return;
+    const bool was = active_in_hierarchy();
+    active_ = active;
+    if (!in_scene_) return;
+    if (!was && active_in_hierarchy())
+        world_->awake_tree(*this);
+    else if (was && !active)
+        end_routines();
+}
+
+void Node::end_routines() {
+    for (auto& c : components_)
+        if (c->alive()) world_->scheduler().stop_owned_by(*c);
+    for (auto& ch : children_)
+        if (ch->alive()) ch->end_routines();
+}
+
+Node* Node::child(std::string_view name) const {
+    for (const auto& ch : children_)
+        if (ch->alive() && ch->name_ == name) return ch.get();
+    return nullptr;
+}
+
+Node* Node::find_descendant(std::string_view name) const {
+    for (const auto& ch : children_) {
+        if (!ch->alive()) continue;
+        if (ch->name_ == name) return ch.get();
+        if (Node* d = ch->find_descendant(name)) return d;
+    }
+    return nullptr;
+}
+
+Node& Node::add_child(std::string name) {
+    auto owned = std::make_unique<Node>(std::move(name));
+    Node& n = *owned;
+    n.parent_ = this;
+    n.world_ = world_;
+    children_.push_back(std::move(owned));
+    if (in_scene_) world_->adopt(n);
+    return n;
+}
+
+void Node::set_parent(Node* parent, bool keep_world) {
+    if (parent == parent_) return;
+    const Vec3 pos = position();
+    const Quat rot = rotation();
+    const Vec3 scale = lossy_scale();
+
+    std::unique_ptr<Node> self;
+    std::vector<std::unique_ptr<Node>>& from = parent_ ? parent_->children_ : world_->siblings_of(*this);
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    self = std::move(*it);
+    from.erase(it);
+    parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(self));
+    else
+        world_->roots_.push_back(std::move(self));
+    if (keep_world) {
+        set_position(pos);
+        set_rotation(rot);
+        const Vec3 ps = parent ? parent->lossy_scale() : Vec3(1.0f);
+        set_local_scale({ps.x != 0 ? scale.x / ps.x : 0.0f, ps.y != 0 ? scale.y / ps.y : 0.0f,
+                         ps.z != 0 ? scale.z / ps.z : 0.0f});
+    }
+    if (parent && parent->in_scene_ && !in_scene_) world_->adopt(*this);
+}
+
+void Node::set_local_rotation(Quat q) {
+    local_rot_ = glm::normalize(q);
+    local_euler_ = euler_from_quat(local_rot_);
+}
+
+void Node::set_local_euler(Vec3 degrees) {
+    local_euler_ = wrap_degrees(degrees);
+    local_rot_ = quat_from_euler(local_euler_);
+}
+
+Vec3 Node::position() const { return parent_ ? parent_->transform_point(local_pos_) : local_pos_; }
+
+void Node::set_position(Vec3 p) { local_pos_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+
+Quat Node::rotation() const { return parent_ ? parent_->rotation() * local_rot_ : local_rot_; }
+
+void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
+
+Vec3 Node::euler() const { return parent_ ? euler_from_quat(rotation()) : local_euler_; }
+
+void Node::set_euler(Vec3 degrees) {
+    if (parent_)
+        set_rotation(quat_from_euler(degrees));
+    else
+        set_local_euler(degrees);
+}
+
+Vec3 Node::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
+
+Vec3 Node::transform_point(Vec3 local) const { return position() + rotation() * (lossy_scale() * local); }
+
+Vec3 Node::inverse_transform_point(Vec3 world) const {
+    const Vec3 p = glm::inverse(rotation()) * (world - position());
+    const Vec3 s = lossy_scale();
+    return {s.x != 0 ? p.x / s.x : 0.0f, s.y != 0 ? p.y / s.y : 0.0f, s.z != 0 ? p.z / s.z : 0.0f};
+}
+
+Component& Node::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.node_ = this;
+    components_.push_back(std::move(component));
+    if (in_scene_ && active_in_hierarchy()) world_->awake_component(c);
+    return c;
+}
+
+void Node::send_message(std::string_view handler, Node* arg) {
+    // Handlers may add components; walk a snapshot of the live ones.
+    std::vector<Ref<Component>> targets;
+    for (auto& c : components_)
+        if (c->alive()) targets.emplace_back(c.get());
+    for (auto& r : targets)
+        if (Component* c = r.get()) c->call_handler(handler, arg);
+}
+
+void Node::bind_world(World* world, bool in_scene) {
+    world_ = world;
+    in_scene_ = in_scene;
+    for (auto& ch : children_) ch->bind_world(world, in_scene);
+}
+
+}  // namespace eng

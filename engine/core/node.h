@@ -1,0 +1,116 @@
+#pragma once
+// A scene object: placement, hierarchy, name, tag, active flag and components. Nothing else.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace eng {
+
+class World;
+
+class Node : public Object {
+public:
+    explicit Node(std::string name = "Node");
+    ~Node() override;
+    Node(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string tag) { tag_ = std::move(tag); }
+
+    bool active_self() const { return active_; }
+    bool active_in_hierarchy() const;
+    void set_active(bool active);
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    Node* child(std::string_view name) const;
+    Node* find_descendant(std::string_view name) const;
+    // Re-parents this node (nullptr: to the scene root) keeping its world placement.
+    void set_parent(Node* parent, bool keep_world = true);
+    // Adds a new child with identity local placement.
+    Node& add_child(std::string name);
+
+    Vec3 local_position() const { return local_pos_; }
+    void set_local_position(Vec3 p) { local_pos_ = p; }
+    Quat local_rotation() const { return local_rot_; }
+    void set_local_rotation(Quat q);
+    Vec3 local_euler() const { return local_euler_; }
+    void set_local_euler(Vec3 degrees);
+    Vec3 local_scale() const { return local_scale_; }
+    void set_local_scale(Vec3 s) { local_scale_ = s; }
+
+    Vec3 position() const;
+    void set_position(Vec3 p);
+    Quat rotation() const;
+    void set_rotation(Quat q);
+    Vec3 euler() const;
+    void set_euler(Vec3 degrees);
+    Vec3 lossy_scale() const;
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    // World-space point of a local-space point, and back.
+    Vec3 transform_point(Vec3 local) const;
+    Vec3 inverse_transform_point(Vec3 world) const;
+
+    template <class T>
+    T& add() {
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    Component& attach(std::unique_ptr<Component> component);
+    template <class T>
+    T* get() const {
+        for (const auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* get_in_children() const {
+        if (auto* t = get<T>()) return t;
+        for (const auto& ch : children_)
+            if (ch->alive())
+                if (auto* t = ch->get_in_children<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Calls the named handler on every live component that has it.
+    void send_message(std::string_view handler, Node* arg = nullptr);
+
+    World* world() const { return world_; }
+    // False for template nodes, which are never awoken, updated or found.
+    bool in_scene() const { return in_scene_; }
+    bool survives_load() const { return survives_load_; }
+    void set_survives_load() { survives_load_ = true; }
+
+private:
+    friend class World;
+    void bind_world(World* world, bool in_scene);
+    void activate_components();
+    void end_routines();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool survives_load_ = false;
+    bool in_scene_ = false;
+    Node* parent_ = nullptr;
+    World* world_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 local_pos_{0.0f};
+    Quat local_rot_{1, 0, 0, 0};
+    Vec3 local_euler_{0.0f};
+    Vec3 local_scale_{1.0f};
+};
+
+}  // namespace eng

@@ -1,0 +1,292 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace eng {
+
+
+std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
+    auto copy = std::make_unique<Node>(src.name());
+    copy->tag_ = src.tag_;
+    copy->active_ = src.active_;
+    copy->local_pos_ = src.local_pos_;
+    copy->local_rot_ = src.local_rot_;
+    copy->local_euler_ = src.local_euler_;
+    copy->local_scale_ = src.local_scale_;
+    copy->world_ = this;
+    map[src.anchor().get()] = copy->anchor();
+    for (const auto& c : src.components_) {
+        if (!c->alive()) continue;
+        Component& made = copy->attach(c->clone());
+        map[c->anchor().get()] = made.anchor();
+    }
+    for (const auto& ch : src.children_) {
+        if (!ch->alive()) continue;
+        std::unique_ptr<Node> sub = clone_tree(*ch, map);
+        sub->parent_ = copy.get();
+        copy->children_.push_back(std::move(sub));
+    }
+    return copy;
+}
+
+World::World(Platform& platform)
+    : platform_(platform),
+      scheduler_(platform.clock),
+      tweens_(platform.clock),
+      shakes_(platform.clock, platform.random) {
+    scheduler_.set_error_hook([this](const std::string& what) { log().error(what); });
+}
+
+World::~World() {
+    scheduler_.stop_all();
+    roots_.clear();
+    templates_.clear();
+}
+
+void World::register_scene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+std::vector<std::string> World::scene_names() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : scenes_) out.push_back(k);
+    return out;
+}
+
+void World::load_scene(const std::string& name) {
+    if (!has_scene(name)) {
+        log().error("Scene '" + name + "' couldn't be loaded: it is not registered");
+        return;
+    }
+    pending_scene_ = name;
+}
+
+bool World::guarded(std::string_view where, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        log().error(std::string(where) + ": " + e.what());
+    }
+    return false;
+}
+
+Node& World::create(std::string name, Node* parent) {
+    if (parent) return parent->add_child(std::move(name));
+    auto owned = std::make_unique<Node>(std::move(name));
+    Node& n = *owned;
+    roots_.push_back(std::move(owned));
+    adopt(n);
+    return n;
+}
+
+Node& World::make_template(std::string name) {
+    auto owned = std::make_unique<Node>(std::move(name));
+    Node& n = *owned;
+    n.bind_world(this, false);
+    templates_.push_back(std::move(owned));
+    return n;
+}
+
+Node& World::instantiate(const Node& source, Node* parent) {
+    AnchorMap map;
+    detail::RefFixups fixups;
+    detail::RefFixups* outer = detail::active_fixups();
+    detail::active_fixups() = &fixups;
+    std::unique_ptr<Node> root = clone_tree(source, map);
+    detail::active_fixups() = outer;
+    for (std::shared_ptr<Anchor>* ref : fixups.refs) {
+        if (!*ref) continue;
+        auto it = map.find(ref->get());
+        if (it != map.end()) *ref = it->second;
+    }
+
+    root->set_local_position(source.position());
+    if (source.parent())
+        root->set_local_rotation(source.rotation());
+    root->set_local_scale(source.lossy_scale());
+    Node& n = *root;
+    roots_.push_back(std::move(root));
+    n.bind_world(this, true);
+    if (parent) n.set_parent(parent, true);
+    if (!building_ && n.active_in_hierarchy()) awake_tree(n);
+    return n;
+}
+
+void World::adopt(Node& node) {
+    node.bind_world(this, true);
+    if (!building_ && node.active_in_hierarchy()) awake_tree(node);
+}
+
+void World::awake_tree(Node& node) {
+    if (!node.alive() || !node.active_self()) return;
+    for (std::size_t i = 0; i < node.components_.size(); ++i) {
+        Component& c = *node.components_[i];
+        if (c.alive() && !c.awoken_) awake_component(c);
+        if (!node.alive() || !node.active_self()) return;
+    }
+    for (std::size_t i = 0; i < node.children_.size(); ++i) awake_tree(*node.children_[i]);
+}
+
+void World::awake_component(Component& c) {
+    c.awoken_ = true;
+    live_.emplace_back(&c);
+    pending_start_.emplace_back(&c);
+    guarded(std::string(c.type_name()) + ".awake", [&] { c.awake(); });
+}
+
+void World::destroy(Node& node) {
+    if (!node.alive()) return;
+    for (auto& ch : node.children_) destroy(*ch);
+    for (auto& c : node.components_) destroy(*c);
+    node.mark_destroyed();
+    ++dead_;
+}
+
+void World::destroy(Component& c) {
+    if (!c.alive()) return;
+    if (c.awoken_) guarded(std::string(c.type_name()) + ".on_destroy", [&] { c.on_destroy(); });
+    scheduler_.stop_owned_by(c);
+    c.mark_destroyed();
+    ++dead_;
+}
+
+void World::destroy_at_frame_end(Node& node) { destroy_at_end_.emplace_back(&node); }
+
+void World::visit_active(const std::function<void(Node&)>& fn) const {
+    std::function<void(Node&)> walk = [&](Node& n) {
+        if (!n.alive() || !n.active_self()) return;
+        fn(n);
+        for (auto& ch : n.children_) walk(*ch);
+    };
+    for (auto& r : roots_) walk(*r);
+}
+
+Node* World::find(std::string_view name) const {
+    Node* found = nullptr;
+    visit_active([&](Node& n) {
+        if (!found && n.name() == name) found = &n;
+    });
+    return found;
+}
+
+std::vector<Node*> World::find_all(std::string_view name) const {
+    std::vector<Node*> out;
+    visit_active([&](Node& n) {
+        if (n.name() == name) out.push_back(&n);
+    });
+    return out;
+}
+
+Node* World::find_with_tag(std::string_view tag) const {
+    Node* found = nullptr;
+    visit_active([&](Node& n) {
+        if (!found && n.tag() == tag) found = &n;
+    });
+    return found;
+}
+
+std::vector<Node*> World::find_all_with_tag(std::string_view tag) const {
+    std::vector<Node*> out;
+    visit_active([&](Node& n) {
+        if (n.tag() == tag) out.push_back(&n);
+    });
+    return out;
+}
+
+std::vector<std::unique_ptr<Node>>& World::siblings_of(Node& node) {
+    auto has = [&](const std::vector<std::unique_ptr<Node>>& v) {
+        return std::any_of(v.begin(), v.end(), [&](const auto& p) { return p.get() == &node; });
+    };
+    return has(roots_) ? roots_ : templates_;
+}
+
+void World::do_load(const std::string& name) {
+    for (auto& r : roots_)
+        if (!r->survives_load_) destroy(*r);
+    sweep();
+    scene_name_ = name;
+    building_ = true;
+    const std::size_t first_new = roots_.size();
+    guarded("scene " + name, [&] { scenes_.at(name)(*this); });
+    building_ = false;
+    for (std::size_t i = first_new; i < roots_.size(); ++i) awake_tree(*roots_[i]);
+    if (scene_hook_) scene_hook_(name);
+}
+
+void World::start_pending() {
+    const std::size_t n = pending_start_.size();
+    std::vector<Ref<Component>> waiting;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = pending_start_[i].get();
+        if (!c) continue;
+        if (!c->active_and_enabled()) {
+            waiting.push_back(pending_start_[i]);
+            continue;
+        }
+        c->started_ = true;
+        guarded(std::string(c->type_name()) + ".start", [&] { c->start(); });
+    }
+    // Components created while starting wait for the next frame.
+    for (std::size_t i = n; i < pending_start_.size(); ++i) waiting.push_back(pending_start_[i]);
+    pending_start_ = std::move(waiting);
+}
+
+void World::update_components() {
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = live_[i].get();
+        if (!c || !c->started_ || !c->active_and_enabled()) continue;
+        guarded(c->type_name(), [&] { c->update(); });
+    }
+}
+
+void World::frame() {
+    if (!pending_scene_.empty()) {
+        const std::string name = std::exchange(pending_scene_, {});
+        do_load(name);
+    }
+    start_pending();
+    update_components();
+    scheduler_.resume_due();
+    tweens_.advance();
+    shakes_.advance();
+    if (draw_hook_) draw_hook_();
+    for (auto& r : destroy_at_end_)
+        if (Node* n = r.get()) destroy(*n);
+    destroy_at_end_.clear();
+    sweep();
+}
+
+void World::sweep() {
+    if (dead_ == 0) return;
+    std::function<void(std::vector<std::unique_ptr<Node>>&)> prune = [&](std::vector<std::unique_ptr<Node>>& nodes) {
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [](const auto& n) { return !n->alive(); }), nodes.end());
+        for (auto& n : nodes) {
+            auto& cs = n->components_;
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());
+            prune(n->children_);
+        }
+    };
+    prune(roots_);
+    auto gone = [](const Ref<Component>& r) { return !r; };
+    live_.erase(std::remove_if(live_.begin(), live_.end(), gone), live_.end());
+    pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), gone), pending_start_.end());
+    dead_ = 0;
+}
+
+std::size_t World::live_node_count() const {
+    std::size_t count = 0;
+    std::function<void(const Node&)> walk = [&](const Node& n) {
+        if (!n.alive()) return;
+        ++count;
+        for (auto& ch : n.children_) walk(*ch);
+    };
+    for (auto& r : roots_) walk(*r);
+    return count;
+}
+
+std::size_t World::live_component_count() const {
+    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](const Ref<Component>& r) { return bool(r); }));
+}
+
+}  // namespace eng

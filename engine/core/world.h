@@ -1,0 +1,109 @@
+#pragma once
+// The world: the loaded scene's root nodes, the nodes that survive scene loads, the templates,
+// and the frame that drives components, routines and tweens in a fixed order.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/device/platform.h"
+#include "engine/time/scheduler.h"
+#include "engine/tween/shaker.h"
+#include "engine/tween/tweener.h"
+
+namespace eng {
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+
+    explicit World(Platform& platform);
+    ~World();
+    World(const World&) = delete;
+
+    Platform& platform() const { return platform_; }
+    Log& log() const { return *platform_.log; }
+    const Clock& clock() const { return platform_.clock; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweener& tweens() { return tweens_; }
+    Shaker& shakes() { return shakes_; }
+
+    void register_scene(const std::string& name, SceneBuilder builder);
+    bool has_scene(const std::string& name) const { return scenes_.count(name) != 0; }
+    std::vector<std::string> scene_names() const;
+    // Asks for a load; it happens at the start of the next frame.
+    void load_scene(const std::string& name);
+    const std::string& scene_name() const { return scene_name_; }
+    bool load_pending() const { return !pending_scene_.empty(); }
+
+    Node& create(std::string name, Node* parent = nullptr);
+    // A node tree outside every scene, kept for the whole run, to be instanced.
+    Node& make_template(std::string name);
+    // Copies the tree with its components; references into the tree point at the copy.
+    Node& instantiate(const Node& source, Node* parent = nullptr);
+    void destroy(Node& node);
+    void destroy(Component& component);
+    void destroy_at_frame_end(Node& node);
+
+    Node* find(std::string_view name) const;
+    std::vector<Node*> find_all(std::string_view name) const;
+    Node* find_with_tag(std::string_view tag) const;
+    std::vector<Node*> find_all_with_tag(std::string_view tag) const;
+    template <class T>
+    T* find_component() const {
+        T* found = nullptr;
+        visit_active([&](Node& n) {
+            if (!found) found = n.get<T>();
+        });
+        return found;
+    }
+    // Every node active in the hierarchy, depth first in hierarchy order.
+    void visit_active(const std::function<void(Node&)>& fn) const;
+    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+
+    // Steps 2 to 8 of a frame; the backend samples input and advances the clock before.
+    void frame();
+    void set_draw_hook(std::function<void()> hook) { draw_hook_ = std::move(hook); }
+    void set_scene_hook(std::function<void(const std::string&)> hook) { scene_hook_ = std::move(hook); }
+
+    std::size_t live_node_count() const;
+    std::size_t live_component_count() const;
+    // Runs `fn`, turning an exception into an error line; returns false on error.
+    bool guarded(std::string_view where, const std::function<void()>& fn);
+
+private:
+    friend class Node;
+    friend class Component;
+    using AnchorMap = std::unordered_map<const Anchor*, std::shared_ptr<Anchor>>;
+    std::unique_ptr<Node> clone_tree(const Node& src, AnchorMap& map);
+    void do_load(const std::string& name);
+    void adopt(Node& node);
+    void awake_tree(Node& node);
+    void awake_component(Component& c);
+    void start_pending();
+    void update_components();
+    void sweep();
+    std::vector<std::unique_ptr<Node>>& siblings_of(Node& node);
+
+    Platform& platform_;
+    Scheduler scheduler_;
+    Tweener tweens_;
+    Shaker shakes_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string scene_name_;
+    std::string pending_scene_;
+    bool building_ = false;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<std::unique_ptr<Node>> templates_;
+    std::vector<Ref<Component>> live_;
+    std::vector<Ref<Component>> pending_start_;
+    std::vector<Ref<Node>> destroy_at_end_;
+    std::size_t dead_ = 0;
+    std::function<void()> draw_hook_;
+    std::function<void(const std::string&)> scene_hook_;
+};
+
+}  // namespace eng

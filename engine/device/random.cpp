@@ -1,0 +1,45 @@
+#include "engine/device/random.h"
+
+namespace eng {
+
+namespace {
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+void Random::seed_with(std::uint64_t seed) {
+    for (auto& s : s_) s = splitmix(seed);
+}
+
+std::uint64_t Random::next() {
+    // xoshiro256**: fast, and the same sequence on every platform.
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+int Random::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
+    return static_cast<int>(lo + static_cast<std::int64_t>(next() % span));
+}
+
+float Random::value() {
+    // 24 bits over 2^24 - 1 so that both 0 and 1 come out.
+    return static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
+
+float Random::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// The settings store: text and integer entries under string keys, kept across restarts.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct PrefEntry {
+    std::string key;
+    bool is_int = false;
+    std::string text;
+    int number = 0;
+};
+
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+    virtual std::optional<std::string> get_text(const std::string& key) const = 0;
+    virtual std::optional<int> get_int(const std::string& key) const = 0;
+    virtual void set_text(const std::string& key, const std::string& value) = 0;
+    virtual void set_int(const std::string& key, int value) = 0;
+    // Every entry, ordered by key.
+    virtual std::vector<PrefEntry> entries() const = 0;
+
+    std::string get_text_or(const std::string& key, const std::string& fallback) const {
+        return get_text(key).value_or(fallback);
+    }
+    int get_int_or(const std::string& key, int fallback) const { return get_int(key).value_or(fallback); }
+};
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+#include "engine/time/scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+// A wait counts as over within a microsecond, so that sums of frame times such as 60 x 1/60
+// end a 1 s wait on the 60th frame.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+void Routine::await_suspend(Handle parent) {
+    Scheduler* s = parent.promise().scheduler;
+    parent.promise().wait = {WaitKind::routine, 0.0, 0.0, 0, 0};
+    parent.promise().wait.child = s->start_child(parent.promise().id, std::move(*this));
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle h) const {
+    Scheduler* s = h.promise().scheduler;
+    const Clock& c = s->clock();
+    const double now = kind == WaitKind::real ? c.real_time : c.time;
+    h.promise().wait = {kind, seconds, now, c.frame, 0};
+}
+
+Scheduler::~Scheduler() { stop_all(); }
+
+RoutineId Scheduler::start(const Object& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return 0;
+    const RoutineId id = next_id_++;
+    h.promise().scheduler = this;
+    h.promise().id = id;
+    entries_.push_back({id, h, owner.anchor()});
+    resume(entries_.size() - 1);
+    return id;
+}
+
+RoutineId Scheduler::start_child(RoutineId parent, Routine child) {
+    Entry* p = find(parent);
+    if (!p) return 0;
+    auto owner = p->owner;
+    Routine::Handle h = child.release();
+    if (!h) return 0;
+    const RoutineId id = next_id_++;
+    h.promise().scheduler = this;
+    h.promise().id = id;
+    entries_.push_back({id, h, std::move(owner)});
+    resume(entries_.size() - 1);
+    return id;
+}
+
+Scheduler::Entry* Scheduler::find(RoutineId id) {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, RoutineId v) { return e.id < v; });
+    return it != entries_.end() && it->id == id ? &*it : nullptr;
+}
+
+const Scheduler::Entry* Scheduler::find(RoutineId id) const { return const_cast<Scheduler*>(this)->find(id); }
+
+bool Scheduler::running(RoutineId id) const {
+    const Entry* e = find(id);
+    return e && !e->dead;
+}
+
+std::size_t Scheduler::count() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+}
+
+void Scheduler::kill(Entry& e) {
+    if (e.dead) return;
+    e.dead = true;
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
+}
+
+void Scheduler::stop(RoutineId id) {
+    if (Entry* e = find(id)) kill(*e);
+}
+
+void Scheduler::stop_owned_by(const Object& owner) {
+    const Anchor* a = owner.anchor().get();
+    for (auto& e : entries_)
+        if (e.owner.get() == a) kill(e);
+}
+
+void Scheduler::stop_all() {
+    for (auto& e : entries_) kill(e);
+    compact();
+}
+
+bool Scheduler::due(const Entry& e) const {
+    const Wait& w = e.handle.promise().wait;
+    switch (w.kind) {
+        case WaitKind::none:
+            return false;
+        case WaitKind::frame:
+            return clock_.frame > w.frame;
+        case WaitKind::scaled:
+            return clock_.frame > w.frame && clock_.time - w.began + kTimeSlack >= w.seconds;
+        case WaitKind::real:
+            return clock_.frame > w.frame && clock_.real_time - w.began + kTimeSlack >= w.seconds;
+        case WaitKind::routine:
+            return !running(w.child);
+    }
+    return false;
+}
+
+void Scheduler::resume(std::size_t index) {
+    Routine::Handle h = entries_[index].handle;
+    entries_[index].running = true;
+    ++iterating_;
+    h.resume();
+    --iterating_;
+    // The vector may have grown while the routine ran.
+    Entry& e = entries_[index];
+    e.running = false;
+    std::exception_ptr error = h.promise().error;
+    if (e.dead || h.done()) {
+        e.dead = true;
+        h.destroy();
+        e.handle = {};
+    }
+    if (error && on_error_) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& ex) {
+            on_error_(ex.what());
+        } catch (...) {
+            on_error_("unknown error in a routine");
+        }
+    }
+}
+
+void Scheduler::resume_due() {
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = entries_[i];
+        if (e.dead || !e.handle) continue;
+        if (!e.owner->object) {
+            kill(e);
+            continue;
+        }
+        if (due(e)) resume(i);
+    }
+    if (iterating_ == 0) compact();
+}
+
+void Scheduler::compact() {
+    if (iterating_ != 0) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.handle; }),
+                   entries_.end());
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// Property tweens of nodes. A tween takes its start value when it first advances, then sets
+// start + (end - start) * ease(t / duration) every frame in scaled time until it ends.
+// Single-axis tweens write only their own component, so tweens of different axes combine.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/time/clock.h"
+#include "engine/tween/easing.h"
+
+namespace eng {
+
+class Node;
+
+enum class TweenProperty { position, local_position, euler, local_euler, local_scale };
+
+namespace axes {
+inline constexpr unsigned x = 1, y = 2, z = 4, all = 7;
+}
+
+class Tweener {
+public:
+    explicit Tweener(const Clock& clock) : clock_(clock) {}
+
+    void start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask = axes::all);
+    bool any_running(const Node& node) const;
+    void cancel(const Node& node);
+    void advance();
+    std::size_t count() const;
+
+private:
+    struct Tween {
+        Ref<Node> node;
+        TweenProperty property;
+        unsigned mask;
+        Vec3 from;
+        Vec3 to;
+        float duration;
+        float elapsed;
+        Ease curve;
+        bool started;
+        bool dead;
+    };
+    static Vec3 read(const Node& n, TweenProperty p);
+    static void write(Node& n, TweenProperty p, Vec3 v, unsigned mask);
+
+    const Clock& clock_;
+    std::vector<Tween> tweens_;
+};
+
+}  // namespace eng
