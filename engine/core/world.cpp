@@ -246,6 +246,7 @@ void World::frame() {
         do_load(name);
     }
     start_pending();
+    if (input_hook_) guarded("input", input_hook_);
     update_components();
     scheduler_.resume_due();
     tweens_.advance();

@@ -67,6 +67,8 @@ public:
     // Steps 2 to 8 of a frame; the backend samples input and advances the clock before.
     void frame();
     void set_draw_hook(std::function<void()> hook) { draw_hook_ = std::move(hook); }
+    // Runs after components start and before their per-frame calls: clicks are routed here.
+    void set_input_hook(std::function<void()> hook) { input_hook_ = std::move(hook); }
     void set_scene_hook(std::function<void(const std::string&)> hook) { scene_hook_ = std::move(hook); }
 
     std::size_t live_node_count() const;
@@ -103,6 +105,7 @@ private:
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;
     std::function<void()> draw_hook_;
+    std::function<void()> input_hook_;
     std::function<void(const std::string&)> scene_hook_;
 };
 

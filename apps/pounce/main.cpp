@@ -1,0 +1,52 @@
+// The pounce command: the desktop game, and the headless simulator (`pounce sim`).
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/pounce/product_game.h"
+#include "apps/pounce/sim/sim_runner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: pounce                 play the game in a window\n"
+    "       pounce sim [--seed N] [--screen WxH] [--platform android|ios|linux|windows-editor|macos-editor]\n"
+    "                  [--language NAME] [--fps N] [--prefs FILE] [--ads-latency S] [--ads-fail] SCRIPT\n";
+
+int run_sim(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = pounce::parse_sim_options(args, error);
+    if (!options) {
+        std::cerr << "pounce sim: " << error << "\n" << kUsage;
+        return 2;
+    }
+    std::stringstream text;
+    if (options->script == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream file(options->script, std::ios::binary);
+        if (!file) {
+            std::cerr << "pounce sim: cannot read " << options->script << "\n";
+            return 2;
+        }
+        text << file.rdbuf();
+    }
+    pounce::SimRunner runner(*options, std::cout, pounce::product_game());
+    const int status = runner.run(text.str());
+    std::cout.flush();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()});
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return pounce::run_desktop(args);
+}

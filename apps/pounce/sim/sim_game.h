@@ -1,0 +1,30 @@
+#pragma once
+// What the simulator needs of the game: its scenes and content, and read-outs of its state.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+class World;
+struct Platform;
+}  // namespace eng
+
+namespace pounce {
+
+struct SimGame {
+    // Registers scenes and content in a fresh world.
+    std::function<void(eng::World&)> setup;
+    // "FIELD=VALUE" for every field of the game's global state, in declaration order.
+    std::function<std::vector<std::string>(eng::World&)> statics;
+    // Writes a field; returns an error text for an unknown field or a bad value.
+    std::function<std::optional<std::string>(eng::World&, const std::string&, const std::string&)> set_static;
+    // Extra fields of a button line, e.g. " set=Ladybugs val=3".
+    std::function<std::string(eng::Node&)> button_extra;
+    // Lines of the `ads` and `report` read-outs.
+    std::function<std::string(eng::World&)> ads;
+    std::function<std::vector<std::string>(eng::World&)> report;
+};
+
+}  // namespace pounce

@@ -1,0 +1,165 @@
+#include "apps/pounce/sim/sim_runner.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/ui/button_message.h"
+#include "engine/ui/label.h"
+
+namespace pounce {
+
+SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
+    : options_(options), game_(std::move(game)), trace_(out) {
+    platform_.screen = {options.width, options.height};
+    platform_.random.seed_with(options.seed);
+    auto log = std::make_unique<eng::TraceLog>(trace_);
+    log_ = log.get();
+    platform_.log = std::move(log);
+    auto device = std::make_unique<eng::SimDevice>(trace_, options.platform, options.language);
+    device_ = device.get();
+    platform_.device = std::move(device);
+    platform_.prefs = std::make_unique<eng::MemoryPrefs>();
+    world_ = std::make_unique<eng::World>(platform_);
+    world_->set_scene_hook([this](const std::string& name) { trace_.line("scene", name); });
+    world_->set_input_hook([this] {
+        for (const auto& name : std::exchange(pending_presses_, {})) {
+            eng::Node* n = world_->find(name);
+            auto* button = n ? n->get<eng::ButtonMessage>() : nullptr;
+            if (!button)
+                platform_.log->warn("press: no active button named " + name);
+            else
+                button->click();
+        }
+    });
+    if (game_.setup) game_.setup(*world_);
+}
+
+SimRunner::~SimRunner() { world_.reset(); }
+
+int SimRunner::run(const std::string& script_text) {
+    const Script script = parse_script(script_text);
+    if (script.error) {
+        trace_.line("error", "script line " + std::to_string(script.error->line) + ": " + script.error->message);
+        return 2;
+    }
+    for (const Command& c : script.commands) {
+        if (!execute(c)) return 2;
+        if (device_->quit_requested()) break;
+    }
+    return 0;
+}
+
+void SimRunner::run_frames(std::uint64_t n) {
+    const float dt = 1.0f / static_cast<float>(options_.fps);
+    for (std::uint64_t i = 0; i < n && !device_->quit_requested(); ++i) {
+        eng::Input& in = platform_.input;
+        in.begin_frame();
+        in.touches = held_touches_;
+        if (pending_click_) {
+            in.mouse_down = true;
+            in.mouse_position = *pending_click_;
+            pending_click_.reset();
+        }
+        in.keys_down = std::exchange(pending_keys_, {});
+        platform_.clock.frame = frames_run_;
+        trace_.set_frame(frames_run_);
+        platform_.clock.advance(dt);
+        world_->frame();
+        ++frames_run_;
+        trace_.set_frame(frames_run_);
+    }
+}
+
+bool SimRunner::execute(const Command& c) {
+    const std::string& v = c.verb;
+    auto fail = [&](const std::string& why) {
+        trace_.line("error", "script line " + std::to_string(c.line) + ": " + why);
+        return false;
+    };
+    if (v == "scene") {
+        if (!world_->has_scene(c.args[0])) return fail("no scene named " + c.args[0]);
+        world_->load_scene(c.args[0]);
+    } else if (v == "frames") {
+        run_frames(static_cast<std::uint64_t>(c.numbers[0]));
+    } else if (v == "seconds") {
+        run_frames(static_cast<std::uint64_t>(std::ceil(c.numbers[0] * options_.fps - 1e-9)));
+    } else if (v == "timescale") {
+        platform_.clock.time_scale = static_cast<float>(c.numbers[0]);
+    } else if (v == "touch") {
+        held_touches_.clear();
+        for (std::size_t i = 0; i + 1 < c.numbers.size(); i += 2)
+            held_touches_.push_back({static_cast<int>(i / 2),
+                                     {static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1])}});
+    } else if (v == "release") {
+        held_touches_.clear();
+    } else if (v == "click") {
+        pending_click_ = eng::Vec2(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]));
+    } else if (v == "key") {
+        pending_keys_.push_back(c.args[0] == "back" ? eng::Key::back : eng::Key::r);
+    } else if (v == "press") {
+        pending_presses_.push_back(c.args[0]);
+    } else if (v == "buttons") {
+        buttons();
+    } else if (v == "dump") {
+        dump(c.args[0]);
+    } else if (v == "count") {
+        out("count " + c.args[0] + " " + std::to_string(world_->find_all_with_tag(c.args[0]).size()));
+    } else if (v == "labels") {
+        labels();
+    } else if (v == "statics") {
+        if (game_.statics)
+            for (const auto& line : game_.statics(*world_)) out("Statics." + line);
+    } else if (v == "set") {
+        std::string value = c.args[1];
+        for (std::size_t i = 2; i < c.args.size(); ++i) value += " " + c.args[i];
+        if (!game_.set_static) return fail("this build has no game state to set");
+        if (auto err = game_.set_static(*world_, c.args[0], value)) return fail(*err);
+    } else if (v == "prefs") {
+        for (const auto& e : platform_.prefs->entries())
+            out("pref " + e.key + "=" + (e.is_int ? std::to_string(e.number) + " int" : e.text + " text"));
+    } else if (v == "ads") {
+        out(game_.ads ? game_.ads(*world_)
+                      : "ads banner=none banner_visible=0 banner_loaded=0 inter=none inter_loaded=0 inter_shown=0");
+    } else if (v == "report") {
+        if (game_.report)
+            for (const auto& line : game_.report(*world_)) out(line);
+    } else if (v == "screenshot") {
+        return fail("screenshots need the frame renderer, which this build lacks");
+    }
+    return true;
+}
+
+void SimRunner::dump(const std::string& name) {
+    for (eng::Node* n : world_->find_all(name)) {
+        std::string line = "node " + n->name() + " active=" + (n->active_in_hierarchy() ? "1" : "0") + " tag=" + n->tag() +
+                           " pos=" + eng::format_vec(n->position()) + " local=" + eng::format_vec(n->local_position()) +
+                           " euler=" + eng::format_vec(n->euler()) + " scale=" + eng::format_vec(n->local_scale()) +
+                           " parent=" + (n->parent() ? n->parent()->name() : "-");
+        out(line);
+    }
+}
+
+void SimRunner::buttons() {
+    world_->visit_active([&](eng::Node& n) {
+        if (auto* b = n.get<eng::ButtonMessage>()) {
+            std::string line = "button " + n.name() + " " + std::string(b->handler_owner()) + "." +
+                               (b->function_name.empty() ? "none" : b->function_name);
+            if (game_.button_extra) line += game_.button_extra(n);
+            out(line);
+        }
+    });
+}
+
+void SimRunner::labels() {
+    world_->visit_active([&](eng::Node& n) {
+        if (auto* l = n.get<eng::Label>()) {
+            std::string text = l->text;
+            // One trace line per label: line breaks print as \n.
+            for (std::size_t p = 0; (p = text.find('\n', p)) != std::string::npos; p += 2) text.replace(p, 1, "\\n");
+            out("label " + n.name() + " " + text);
+        }
+    });
+}
+
+}  // namespace pounce

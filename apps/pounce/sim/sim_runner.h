@@ -1,0 +1,49 @@
+#pragma once
+// Runs a script against the game without a window and writes the trace.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "apps/pounce/sim/script.h"
+#include "apps/pounce/sim/sim_game.h"
+#include "apps/pounce/sim/sim_options.h"
+#include "engine/backend/sim/sim_services.h"
+#include "engine/backend/sim/trace.h"
+#include "engine/core/world.h"
+
+namespace pounce {
+
+class SimRunner {
+public:
+    SimRunner(const SimOptions& options, std::ostream& out, SimGame game);
+    ~SimRunner();
+    // Exit status: 0, or 2 for a malformed line.
+    int run(const std::string& script_text);
+
+    eng::World& world() { return *world_; }
+    eng::Platform& platform() { return platform_; }
+
+private:
+    bool execute(const Command& c);
+    void run_frames(std::uint64_t n);
+    void out(const std::string& text) { trace_.line("out", text); }
+    void dump(const std::string& name);
+    void buttons();
+    void labels();
+
+    SimOptions options_;
+    SimGame game_;
+    eng::Trace trace_;
+    eng::Platform platform_;
+    eng::TraceLog* log_ = nullptr;
+    eng::SimDevice* device_ = nullptr;
+    std::unique_ptr<eng::World> world_;
+    std::uint64_t frames_run_ = 0;
+    // Input that takes effect in the next frame.
+    std::vector<eng::Touch> held_touches_;
+    std::optional<eng::Vec2> pending_click_;
+    std::vector<eng::Key> pending_keys_;
+    std::vector<std::string> pending_presses_;
+};
+
+}  // namespace pounce
