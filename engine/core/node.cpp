@@ -126,7 +126,7 @@ Component& Node::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
     components_.push_back(std::move(component));
-    if (in_scene_ && active_in_hierarchy()) world_->awake_component(c);
+    if (in_scene_ && active_in_hierarchy()) world_->component_added(c);
     return c;
 }
 

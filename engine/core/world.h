@@ -85,6 +85,9 @@ private:
     void adopt(Node& node);
     void awake_tree(Node& node);
     void awake_component(Component& c);
+    void component_added(Component& c) {
+        if (!building_) awake_component(c);
+    }
     void start_pending();
     void update_components();
     void sweep();

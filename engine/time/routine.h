@@ -17,7 +17,7 @@ struct Wait {
     WaitKind kind = WaitKind::none;
     double seconds = 0.0;
     double began = 0.0;
-    std::uint64_t frame = 0;
+    std::uint64_t pass = 0;
     RoutineId child = 0;
 };
 

@@ -20,7 +20,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
     Scheduler* s = h.promise().scheduler;
     const Clock& c = s->clock();
     const double now = kind == WaitKind::real ? c.real_time : c.time;
-    h.promise().wait = {kind, seconds, now, c.frame, 0};
+    h.promise().wait = {kind, seconds, now, s->passes(), 0};
 }
 
 Scheduler::~Scheduler() { stop_all(); }
@@ -96,11 +96,11 @@ bool Scheduler::due(const Entry& e) const {
         case WaitKind::none:
             return false;
         case WaitKind::frame:
-            return clock_.frame > w.frame;
+            return passes_ > w.pass;
         case WaitKind::scaled:
-            return clock_.frame > w.frame && clock_.time - w.began + kTimeSlack >= w.seconds;
+            return passes_ > w.pass && clock_.time - w.began + kTimeSlack >= w.seconds;
         case WaitKind::real:
-            return clock_.frame > w.frame && clock_.real_time - w.began + kTimeSlack >= w.seconds;
+            return passes_ > w.pass && clock_.real_time - w.began + kTimeSlack >= w.seconds;
         case WaitKind::routine:
             return !running(w.child);
     }
@@ -144,6 +144,7 @@ void Scheduler::resume_due() {
         }
         if (due(e)) resume(i);
     }
+    ++passes_;
     if (iterating_ == 0) compact();
 }
 

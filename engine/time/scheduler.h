@@ -33,6 +33,8 @@ public:
     std::size_t count() const;
 
     const Clock& clock() const { return clock_; }
+    // How many resume passes have finished; a wait never ends in the pass it began in.
+    std::uint64_t passes() const { return passes_; }
     // Used by awaiters: the routine that awaits another starts it as a child.
     RoutineId start_child(RoutineId parent, Routine child);
 
@@ -56,6 +58,7 @@ private:
     std::vector<Entry> entries_;
     RoutineId next_id_ = 1;
     int iterating_ = 0;
+    std::uint64_t passes_ = 0;
 };
 
 }  // namespace eng

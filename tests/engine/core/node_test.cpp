@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/test_world.h"
+
+namespace {
+
+using eng::Node;
+using eng::Ref;
+using eng::Vec3;
+
+void expect_vec(Vec3 a, Vec3 b, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class Pointer : public eng::Behaviour<Pointer> {
+public:
+    static constexpr std::string_view kType = "Pointer";
+    Ref<Node> node_ref;
+    Ref<Pointer> peer;
+    std::vector<Ref<Node>> list;
+};
+
+TEST(Node, LocalEulerReadsBackAsSet) {
+    Node n;
+    const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {100, 200, 300}, {359, 1, 180}, {90, 45, 0}, {270, 0, 45}, {135, 350, 10}};
+    for (Vec3 e : cases) {
+        n.set_local_euler(e);
+        expect_vec(n.local_euler(), e, 1e-4f);
+    }
+    n.set_local_euler({-90, 370, 720});
+    expect_vec(n.local_euler(), {270, 10, 0}, 1e-3f);
+}
+
+TEST(Node, EulerFromQuaternionIsZXYOrder) {
+    // Rotating forward (+Z) by 90 about Y points it to +X; by 90 about X points it down.
+    Node n;
+    n.set_local_rotation(eng::quat_from_euler({0, 90, 0}));
+    expect_vec(n.forward(), {1, 0, 0});
+    n.set_local_rotation(eng::quat_from_euler({90, 0, 0}));
+    expect_vec(n.forward(), {0, -1, 0});
+    const Vec3 e{30, 60, 45};
+    n.set_local_rotation(eng::quat_from_euler(e));
+    expect_vec(n.local_euler(), e);
+}
+
+TEST(Node, ReparentingKeepsWorldPlacement) {
+    test::TestWorld tw;
+    Node& parent = tw.world->create("parent");
+    parent.set_local_position({5, 0, 0});
+    parent.set_local_euler({0, 90, 0});
+    parent.set_local_scale({2, 2, 2});
+    Node& child = tw.world->create("child");
+    child.set_local_position({1, 2, 3});
+    child.set_local_euler({0, 10, 0});
+    child.set_parent(&parent);
+    expect_vec(child.position(), {1, 2, 3});
+    expect_vec(child.euler(), {0, 10, 0});
+    expect_vec(child.lossy_scale(), {1, 1, 1});
+    expect_vec(child.local_scale(), {0.5f, 0.5f, 0.5f});
+    child.set_parent(nullptr);
+    expect_vec(child.local_position(), {1, 2, 3});
+}
+
+TEST(Ref, ReadsAsNoneAfterDestructionWhileHeldInList) {
+    test::TestWorld tw;
+    std::vector<Ref<Node>> list;
+    Node& a = tw.world->create("a");
+    Node& b = tw.world->create("b");
+    list.emplace_back(&a);
+    list.emplace_back(&b);
+    tw.world->destroy(a);
+    EXPECT_EQ(list[0], nullptr);
+    EXPECT_FALSE(list[0]);
+    EXPECT_EQ(list[0], Ref<Node>());
+    EXPECT_EQ(list[1].get(), &b);
+    tw.step();  // memory goes at the end of the frame; the ref stays none
+    EXPECT_EQ(list[0], nullptr);
+    EXPECT_THROW((void)list[0]->name(), std::exception);
+}
+
+TEST(World, InstancingRemapsInnerReferencesAndKeepsOuterOnes) {
+    test::TestWorld tw;
+    Node& outside = tw.world->create("outside");
+    Node& tpl = tw.world->make_template("tpl");
+    Node& inner = tpl.add_child("inner");
+    auto& p = tpl.add<Pointer>();
+    auto& q = inner.add<Pointer>();
+    p.node_ref = &inner;
+    p.peer = &q;
+    p.list = {Ref<Node>(&inner), Ref<Node>(&outside), Ref<Node>()};
+    q.node_ref = &outside;
+    tpl.set_local_position({1, 2, 3});
+
+    Node& copy = tw.world->instantiate(tpl);
+    Node* copy_inner = copy.child("inner");
+    ASSERT_NE(copy_inner, nullptr);
+    auto* cp = copy.get<Pointer>();
+    EXPECT_EQ(cp->node_ref.get(), copy_inner);
+    EXPECT_EQ(cp->peer.get(), copy_inner->get<Pointer>());
+    EXPECT_EQ(cp->list[0].get(), copy_inner);
+    EXPECT_EQ(cp->list[1].get(), &outside);
+    EXPECT_EQ(cp->list[2], nullptr);
+    EXPECT_EQ(copy_inner->get<Pointer>()->node_ref.get(), &outside);
+    expect_vec(copy.position(), {1, 2, 3});
+    // The template itself is untouched and never found by lookup.
+    EXPECT_EQ(p.node_ref.get(), &inner);
+    EXPECT_EQ(tw.world->find("tpl"), &copy);
+}
+
+TEST(World, LookupSeesActiveNodesInHierarchyOrder) {
+    test::TestWorld tw;
+    Node& a = tw.world->create("a");
+    Node& a1 = a.add_child("x");
+    a1.set_tag("t");
+    Node& b = tw.world->create("x");
+    b.set_tag("t");
+    Node& c = tw.world->create("c");
+    c.add_child("x").set_tag("t");
+    c.set_active(false);
+    EXPECT_EQ(tw.world->find("x"), &a1);
+    EXPECT_EQ(tw.world->find_all_with_tag("t"), (std::vector<Node*>{&a1, &b}));
+    a1.set_active(false);
+    EXPECT_EQ(tw.world->find_with_tag("t"), &b);
+}
+
+}  // namespace
