@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "apps/pounce/sim/sim_runner.h"
+#include "tests/scenes/test_scene.h"
+
+namespace {
+
+struct SimRun {
+    int status;
+    std::string trace;
+};
+
+SimRun simulate(const std::string& script, pounce::SimOptions options = {}) {
+    std::ostringstream out;
+    pounce::SimGame game;
+    game.setup = [](eng::World& w) { test::register_test_scene(w); };
+    pounce::SimRunner runner(options, out, game);
+    const int status = runner.run(script);
+    return {status, out.str()};
+}
+
+const char* kScript =
+    "scene TestScene\n"
+    "seconds 1.5   # three ticks\n"
+    "press btn_vibrate\n"
+    "frames 1\n"
+    "count object\n"
+    "labels\n"
+    "buttons\n"
+    "dump ticker\n";
+
+TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
+    const SimRun a = simulate(kScript);
+    const SimRun b = simulate(kScript);
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.trace, b.trace);
+    pounce::SimOptions other;
+    other.seed = 7;
+    EXPECT_NE(simulate(kScript, other).trace, a.trace);
+
+    EXPECT_NE(a.trace.find("0 scene TestScene\n"), std::string::npos);
+    EXPECT_NE(a.trace.find("0 orientation portrait\n"), std::string::npos);
+    EXPECT_NE(a.trace.find("30 log tick 1 draw "), std::string::npos);
+    EXPECT_NE(a.trace.find("90 vibrate\n"), std::string::npos);
+    EXPECT_NE(a.trace.find("91 out count object 1\n"), std::string::npos);
+    EXPECT_NE(a.trace.find("91 out label ticker ticks 3\n"), std::string::npos);
+    EXPECT_NE(a.trace.find("91 out button btn_vibrate Ticker.onClick_vibrate\n"), std::string::npos);
+    EXPECT_NE(a.trace.find("91 out node ticker active=1 tag=object pos=(0,0,0)"), std::string::npos);
+}
+
+TEST(Sim, MalformedLineStopsBeforeAnythingRuns) {
+    const char* bad[] = {"frames 1\nframes x\n", "frames 1\nbogus\n", "frames 1\ntouch 1\n", "frames 1\nkey space\n",
+                         "frames 1\nframes -3\n", "frames 1\nframes 1.5\n", "frames 1\nscene\n"};
+    for (const char* script : bad) {
+        const SimRun r = simulate(script);
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_EQ(r.trace.rfind("0 error script line 2: ", 0), 0u) << r.trace;
+        EXPECT_EQ(r.trace.find('\n'), r.trace.size() - 1) << "only the error line: " << r.trace;
+    }
+}
+
+TEST(Sim, UnknownSceneIsAnErrorWithItsLine) {
+    const SimRun r = simulate("frames 2\nscene Nowhere\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.trace.find("2 error script line 2: no scene named Nowhere"), std::string::npos);
+}
+
+TEST(Sim, OptionsAreCheckedWithAClearMessage) {
+    std::string err;
+    EXPECT_TRUE(pounce::parse_sim_options({"--seed", "5", "--screen", "720x1280", "--platform", "ios", "x.txt"}, err));
+    const std::vector<std::vector<std::string>> bad = {
+        {}, {"--seed"}, {"--seed", "x", "s"}, {"--screen", "12", "s"}, {"--screen", "0x5", "s"},
+        {"--platform", "dos", "s"}, {"--fps", "0", "s"}, {"--ads-latency", "-1", "s"}, {"--wat", "s"}, {"a", "b"}};
+    for (const auto& args : bad) {
+        err.clear();
+        EXPECT_FALSE(pounce::parse_sim_options(args, err));
+        EXPECT_FALSE(err.empty());
+    }
+}
+
+}  // namespace
