@@ -52,9 +52,9 @@ private:
     bool started_ = false;
 };
 
-// Gives a component class its copy and its type name (T::kType).
-template <class T>
-class Behaviour : public Component {
+// Gives a component class its copy and its type name (T::kType); Base may be another component.
+template <class T, class Base = Component>
+class Behaviour : public Base {
 public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     std::string_view type_name() const override { return T::kType; }

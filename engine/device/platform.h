@@ -2,6 +2,7 @@
 // Every platform service the engine and the game reach: one instance, made by a backend.
 #include <memory>
 
+#include "engine/audio/mixer.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/device/random.h"
@@ -22,6 +23,7 @@ struct Platform {
     std::unique_ptr<Log> log;
     std::unique_ptr<Device> device;
     std::unique_ptr<Prefs> prefs;
+    std::unique_ptr<Mixer> mixer;
 };
 
 }  // namespace eng

@@ -2,14 +2,15 @@
 // A text label of the UI kit.
 #include <string>
 
-#include "engine/core/node.h"
+#include "engine/ui/widget.h"
 
 namespace eng {
 
-class Label : public Behaviour<Label> {
+class Label : public Behaviour<Label, Widget> {
 public:
     static constexpr std::string_view kType = "Label";
     std::string text;
+    int font_size = 60;
 };
 
 }  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Sound clips, the listener and audio sources. Sources hand their calls to the platform's mixer;
+// a call on a disabled source, or while no listener is enabled, is muted.
+
+#include "engine/audio/mixer.h"
+#include "engine/core/node.h"
+
+namespace eng {
+
+class AudioListener : public Behaviour<AudioListener> {
+public:
+    static constexpr std::string_view kType = "AudioListener";
+};
+
+class AudioSource : public Behaviour<AudioSource> {
+public:
+    static constexpr std::string_view kType = "AudioSource";
+    ClipRef clip;
+    bool loop = false;
+    float volume = 1.0f;
+
+    void play();
+    void play_one_shot(const ClipRef& c);
+    void stop();
+    void set_volume(float v);
+    void on_destroy() override;
+
+private:
+    bool muted() const;
+    Mixer* mixer() const;
+};
+
+}  // namespace eng

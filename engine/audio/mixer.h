@@ -1,0 +1,30 @@
+#pragma once
+// Sound clips and the platform's mixer, which plays what audio sources ask for.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Clip {
+    std::string name;
+    int rate = 22050;
+    std::vector<float> samples;  // mono, -1 to 1
+};
+using ClipRef = std::shared_ptr<const Clip>;
+
+class Mixer {
+public:
+    virtual ~Mixer() = default;
+    // `source` identifies the playing voice; `muted` calls are reported but make no sound.
+    virtual void play(const void* source, const std::string& node, const ClipRef& clip, bool loop, float volume,
+                      bool muted) = 0;
+    virtual void play_once(const void* source, const std::string& node, const ClipRef& clip, float volume,
+                           bool muted) = 0;
+    virtual void stop(const void* source, const std::string& node, bool muted) = 0;
+    virtual void set_volume(const void* source, const std::string& node, float volume, bool muted) = 0;
+    // The source is gone: its voices end without a report.
+    virtual void release(const void* source) = 0;
+};
+
+}  // namespace eng
