@@ -1,11 +1,12 @@
 #include "content/content.h"
 
+#include "content/chase/play_scene.h"
 #include "engine/core/world.h"
 
 namespace content {
 
-void register_all(eng::World&) {}
+void register_all(eng::World& world) { register_play_scene(world); }
 
-const char* start_scene() { return ""; }
+const char* start_scene() { return "GamePlay_ios"; }
 
 }  // namespace content

@@ -40,6 +40,14 @@ Node* Node::child(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<Node*> Node::live_children() const {
+    std::vector<Node*> out;
+    out.reserve(children_.size());
+    for (const auto& ch : children_)
+        if (ch->alive()) out.push_back(ch.get());
+    return out;
+}
+
 Node* Node::find_descendant(std::string_view name) const {
     for (const auto& ch : children_) {
         if (!ch->alive()) continue;

@@ -30,6 +30,8 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     Node* child(std::string_view name) const;
+    // The children that are not destroyed, in order.
+    std::vector<Node*> live_children() const;
     Node* find_descendant(std::string_view name) const;
     // Re-parents this node (nullptr: to the scene root) keeping its world placement.
     void set_parent(Node* parent, bool keep_world = true);

@@ -1,0 +1,16 @@
+#pragma once
+// Small helpers that scene and template builders share.
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace content {
+
+eng::Vec4 rgb(int r, int g, int b, int a = 255);
+
+// A child drawn as a primitive with its own material of one colour.
+eng::Node& part(eng::Node& parent, std::string name, eng::Mesh mesh, eng::Vec3 position, eng::Vec3 scale,
+                eng::Vec4 color, eng::Vec3 euler = eng::Vec3(0.0f));
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// One object set: the chase templates of the set and how the ground is dressed for it.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/node.h"
+
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+class Obj_set_manager : public eng::Behaviour<Obj_set_manager> {
+public:
+    static constexpr std::string_view kType = "Obj_set_manager";
+
+    std::vector<eng::Ref<eng::Node>> obj_set;
+    float bg_metal_weight = 0.0f;
+    Color32 bg_color{75, 80, 101, 255};
+    eng::ClipRef bg_clip;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Drives a chase object every frame: forward along its facing, turning toward the current
+// target at a bounded rate, centre point then end point, giving way to older objects nearby.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/time/routine.h"
+#include "game/core/SceneObj_manager.h"
+
+enum class MOVEMENT_STATUS : std::int32_t { NOTHING = 0, GOING_TO_CENTER = 1, GOINT_TO_END = 2 };
+
+class One_obj_movement : public eng::Behaviour<One_obj_movement> {
+public:
+    static constexpr std::string_view kType = "One_obj_movement";
+
+    MOVEMENT_STATUS movement_status = MOVEMENT_STATUS::NOTHING;
+    bool is_ignoreStoping_at_duplication = false;
+    eng::Ref<eng::Node> current_target;
+    bool is_having_to_wait = false;
+    std::optional<SceneObj_manager> ugm;
+
+    static constexpr float kArrivalRadius = 2.0f;
+    static constexpr float kArrivalHeight = 9.8f;
+    static constexpr float kWaitCheckDelay = 0.2f;
+
+    void start() override;
+    // Started by the route planner as one of its routines.
+    eng::Routine IEnum_operate_move();
+    void set_to_ready();
+    eng::Node* get_current_target();
+    void rotate_to_target_in_aFrame(float deltaTime);
+    bool check_is_having_to_wait();
+
+    static float speed_weight_for(std::int32_t anim_speed);
+};

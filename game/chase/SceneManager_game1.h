@@ -1,0 +1,45 @@
+#pragma once
+// The chase play's controller: dresses the scene for the chosen set, keeps the field filled one
+// object a second, and in mixed mode moves on to the next set after a countdown.
+#include <optional>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/time/routine.h"
+#include "engine/ui/label.h"
+#include "game/chase/HeightMap_for_flyingObj.h"
+#include "game/chase/Obj_set_manager.h"
+#include "game/chase/SubFuncs_game1.h"
+
+class SceneManager_game1 : public eng::Behaviour<SceneManager_game1> {
+public:
+    static constexpr std::string_view kType = "SceneManager_game1";
+
+    eng::Ref<Obj_set_manager> obj_Set_Manager;
+    eng::Ref<eng::Node> up_points;
+    eng::Ref<eng::Node> down_points;
+    eng::Ref<eng::Node> left_points;
+    eng::Ref<eng::Node> right_points;
+    eng::Ref<eng::Node> center_points;
+    eng::Ref<eng::Node> bg_ground;
+    eng::Ref<eng::Label> label_remainTime_forRandom;
+    std::optional<SubFuncs_game1> subFuncs;
+    eng::Ref<HeightMap_for_flyingObj> heightMap;
+
+    static constexpr double kAssetReleaseSeconds = 188.0;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    const eng::HandlerTable& handlers() const override;
+
+    void set_bg();
+    void set_bg_sound();
+    eng::Routine IEnum_updating();
+    eng::Routine IEnum_memory_clear();
+    eng::Routine IEnum_check_interAD();
+    void restart_thisScene_forTEST();
+
+private:
+    eng::Routine IEnum_start();
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Turns touches on the chase play screen into click effects, and touches on chase objects into
+// hits: a hit effect, a shake, a vibration, a crunch and the object's dying sequence.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/node.h"
+#include "engine/input/input.h"
+#include "engine/time/routine.h"
+#include "engine/ui/ui_root.h"
+#include "game/core/SceneObj_manager.h"
+
+class TouchEffect_manager : public eng::Behaviour<TouchEffect_manager> {
+public:
+    static constexpr std::string_view kType = "TouchEffect_manager";
+
+    eng::Ref<eng::UIRoot> target_uiroot;
+    bool is_stop = false;
+    int fixed_width = 2000;
+    eng::Ref<eng::Node> prefab_click_effect;
+    eng::Ref<eng::Node> prefab_Hit_effect;
+    std::vector<eng::Ref<eng::Node>> prefab_hit_effects;
+    int prefab_hit_effect_index = 0;
+    eng::Ref<eng::Node> ui_parent_obj;
+    eng::ClipRef audio_crunsh;
+    eng::ClipRef audio_touch;
+    float ratioX = 0.0f;
+    float ratioY = 0.0f;
+    std::optional<SceneObj_manager> ugm;
+    int hit_obj_size = 588;
+
+    void awake() override;
+    void start() override;
+    eng::Routine IEnum_start_touchEffect();
+    eng::Vec3 screenPos_to_uiPos(float ratioX, float ratioY, eng::Vec3 clicked_pos) const;
+    void make_effect_at_new_touch(const std::vector<eng::Touch>& last_touch_list,
+                                  const std::vector<eng::Touch>& current_touch_list);
+    eng::Node& get_next_prefab_Hit_effect();
+
+private:
+    void hit(eng::Node& h, eng::Vec3 u, int size_factor);
+    void click_effect(eng::Vec3 u);
+    void touch_path(std::vector<eng::Touch>& previous);
+    void mouse_path();
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The real chase play scene on a test platform, with clean global game state.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "engine/backend/sim/trace_mixer.h"
+#include "game/chase/Obj_set_manager.h"
+#include "game/core/Statics.h"
+#include "tests/support/test_world.h"
+
+namespace test {
+
+class PlayFixture : public ::testing::Test {
+protected:
+    explicit PlayFixture(std::uint64_t seed = 1) {
+        Statics::reset();
+        tw.platform.random.seed_with(seed);
+        tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
+        content::register_all(*tw.world);
+    }
+    ~PlayFixture() override { Statics::reset(); }
+
+    void choose_set(const std::string& name) {
+        eng::Node* set = tw.platform.resources.template_at("ObjectSets/" + name);
+        ASSERT_NE(set, nullptr) << name;
+        Statics::target_obj_set_info = set->get<Obj_set_manager>();
+    }
+    void load(const std::string& scene = "GamePlay_ios") {
+        tw.world->load_scene(scene);
+        tw.step();
+    }
+    void seconds(double s) { tw.steps(static_cast<int>(s * 60.0 + 0.5)); }
+    std::vector<eng::Node*> creatures() const { return tw.world->find_all_with_tag("object"); }
+    std::string audio() const { return audio_out.str(); }
+
+    std::ostringstream audio_out;
+    eng::Trace trace{audio_out};
+    TestWorld tw;
+};
+
+}  // namespace test
