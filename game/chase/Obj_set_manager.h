@@ -1,0 +1,15 @@
+#pragma once
+// One object set: the chase templates of the set and how the ground is dressed for it.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/node.h"
+
+class Obj_set_manager : public eng::Behaviour<Obj_set_manager> {
+public:
+    static constexpr std::string_view kType = "Obj_set_manager";
+
+    std::vector<eng::Ref<eng::Node>> obj_set;
+    float bg_metal_weight = 0.0f;
+};
