@@ -6,6 +6,7 @@
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
@@ -41,6 +42,7 @@ void build(eng::World& w, const Effects& fx) {
     eng::Node& ground = part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kCrawlY - 0.3f, 0}, {4, 1, 5},
                              rgb(75, 80, 101));
     ground.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", 0.0f);
+    ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
 
     w.create("Objs_parent");
     eng::Node& points = w.create("Points");

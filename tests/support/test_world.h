@@ -39,14 +39,15 @@ public:
 };
 
 struct TestWorld {
-    TestWorld() {
+    // Pass the settings store of an earlier run to play a restart.
+    explicit TestWorld(std::unique_ptr<eng::Prefs> store = std::make_unique<eng::MemoryPrefs>()) {
         auto l = std::make_unique<RecordingLog>();
         log = l.get();
         platform.log = std::move(l);
         auto d = std::make_unique<NullDevice>();
         device = d.get();
         platform.device = std::move(d);
-        platform.prefs = std::make_unique<eng::MemoryPrefs>();
+        platform.prefs = std::move(store);
         world = std::make_unique<eng::World>(platform);
     }
     // One frame of `dt` seconds of real time.
@@ -58,6 +59,13 @@ struct TestWorld {
     void steps(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) step(dt);
     }
+    // Registers an empty scene under `name` and makes it the active one.
+    void enter_scene(const std::string& name) {
+        world->register_scene(name, [](eng::World&) {});
+        world->load_scene(name);
+        step();
+    }
+    eng::Prefs& prefs() { return *platform.prefs; }
 
     eng::Platform platform;
     RecordingLog* log = nullptr;

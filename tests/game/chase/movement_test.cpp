@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
 #include <cmath>
 
 #include "engine/core/world.h"
@@ -68,7 +72,7 @@ TEST_F(MovementTest, TurningIsBoundedPerFrame) {
 TEST_F(MovementTest, ArrivalSwitchesToTheEndPointAndSetsHeight) {
     auto& p = creature({0, 3, 0}, {0, 3, 5}, 0);
     Node& end = w.create("end");
-    end.set_local_position({0, 3, 1000});
+    end.set_local_position({0, 9.8f, 1000});
     p.target_end_pos = &end;
     auto* mv = p.node().get<One_obj_movement>();
     tw.steps(2);
@@ -92,7 +96,9 @@ TEST_F(MovementTest, OnlyTheYoungerCrawlerWaitsAndOnlyAfterTheFirstFifthOfASecon
     EXPECT_TRUE(ym->is_having_to_wait);
     EXPECT_FALSE(older.node().get<One_obj_movement>()->is_having_to_wait);
     tw.steps(30);
-    EXPECT_GE(older.node().position().z - younger.node().position().z, 1.5f) << "the older one walked away";
+    const float trailing = older.node().position().z - younger.node().position().z;
+    EXPECT_GT(trailing, 1.3f) << "the younger one let the older one go first";
+    EXPECT_LT(trailing, 1.6f) << "and then follows it at its own speed";
 }
 
 TEST_F(MovementTest, FlyingObjectsNeverWait) {

@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
 #include "engine/core/world.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/One_obj_movement.h"

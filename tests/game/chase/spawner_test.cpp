@@ -1,4 +1,6 @@
+#include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/ui/label.h"
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"

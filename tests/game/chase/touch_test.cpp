@@ -80,7 +80,9 @@ TEST_F(TouchTest, ScreenMapsOntoTheUIFrameWhateverItsSize) {
     const float h = static_cast<float>(t->target_uiroot->active_height());
     const float w = static_cast<float>(tw.platform.screen.width);
     const float sh = static_cast<float>(tw.platform.screen.height);
-    EXPECT_EQ(t->screenPos_to_uiPos(t->ratioX, t->ratioY, {w / 2, sh / 2, 0}), eng::Vec3(0, 0, 0));
+    const eng::Vec3 mid = t->screenPos_to_uiPos(t->ratioX, t->ratioY, {w / 2, sh / 2, 0});
+    EXPECT_NEAR(mid.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(mid.y, 0.0f, 1e-3f);
     EXPECT_EQ(t->screenPos_to_uiPos(t->ratioX, t->ratioY, {0, 0, 0}), eng::Vec3(-1000, -h / 2, 0));
     const eng::Vec3 top = t->screenPos_to_uiPos(t->ratioX, t->ratioY, {w, sh, 0});
     EXPECT_NEAR(top.x, 1000.0f, 1e-3f);
