@@ -2,19 +2,53 @@
 
 #include <iostream>
 
+#include "content/chase/sets.h"
 #include "content/content.h"
 #include "engine/core/world.h"
+#include "game/chase/Obj_set_manager.h"
+#include "game/chase/button_values.h"
+#include "game/core/statics_fields.h"
 
 namespace pounce {
+
+namespace {
+
+StaticsLookup lookup_in(eng::World& w) {
+    StaticsLookup l;
+    l.node = [&w](std::string_view name) { return w.find(name); };
+    l.obj_set = [&w](std::string_view name) -> Obj_set_manager* {
+        eng::Node* set = w.platform().resources.template_at(content::kObjectSetsFolder + std::string(name));
+        return set ? set->get<Obj_set_manager>() : nullptr;
+    };
+    return l;
+}
+
+std::string button_values(eng::Node& n) {
+    std::string extra;
+    if (auto* t = n.get<TargetSet_info>()) extra += t->target_anim_set ? " set=" + t->target_anim_set->name() : " set=mixed";
+    if (auto* v = n.get<Btn_targetVal>()) extra += " val=" + std::to_string(v->val);
+    return extra;
+}
+
+}  // namespace
 
 SimGame product_game() {
     SimGame g;
     g.setup = [](eng::World& w) { content::register_all(w); };
+    g.statics = [](eng::World&) {
+        std::vector<std::string> lines;
+        for (const StaticsField& f : statics_fields()) lines.push_back(std::string(f.name) + "=" + f.print());
+        return lines;
+    };
+    g.set_static = [](eng::World& w, const std::string& field, const std::string& value) {
+        return set_statics_field(field, value, lookup_in(w));
+    };
+    g.button_extra = button_values;
     return g;
 }
 
 int run_desktop(const std::vector<std::string>&) {
-    std::cout << "Pounce: no playable scene is built yet. Try `pounce sim SCRIPT` or run the tests.\n";
+    std::cout << "Pounce: the desktop window is not built yet. Try `pounce sim SCRIPT` or run the tests.\n";
     return 0;
 }
 

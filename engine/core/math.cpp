@@ -8,7 +8,7 @@ float wrap_degrees(float degrees) {
     float w = std::fmod(degrees, 360.0f);
     if (w < 0.0f) w += 360.0f;
     if (w >= 360.0f) w = 0.0f;
-    return w;
+    return w + 0.0f;  // no negative zero
 }
 
 Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }

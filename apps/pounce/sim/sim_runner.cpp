@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/backend/sim/trace_mixer.h"
 #include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/sqlite_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 
@@ -19,7 +22,11 @@ SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     auto device = std::make_unique<eng::SimDevice>(trace_, options.platform, options.language);
     device_ = device.get();
     platform_.device = std::move(device);
-    platform_.prefs = std::make_unique<eng::MemoryPrefs>();
+    if (options.prefs_file.empty())
+        platform_.prefs = std::make_unique<eng::MemoryPrefs>();
+    else
+        platform_.prefs = std::make_unique<eng::SqlitePrefs>(options.prefs_file, *platform_.log);
+    platform_.mixer = std::make_unique<eng::TraceMixer>(trace_);
     world_ = std::make_unique<eng::World>(platform_);
     world_->set_scene_hook([this](const std::string& name) { trace_.line("scene", name); });
     world_->set_input_hook([this] {
@@ -136,6 +143,10 @@ void SimRunner::dump(const std::string& name) {
                            " pos=" + eng::format_vec(n->position()) + " local=" + eng::format_vec(n->local_position()) +
                            " euler=" + eng::format_vec(n->euler()) + " scale=" + eng::format_vec(n->local_scale()) +
                            " parent=" + (n->parent() ? n->parent()->name() : "-");
+        if (const eng::Camera* cam = eng::Camera::main(*world_)) {
+            const eng::Vec3 s = cam->world_to_screen(n->position(), platform_.screen.width, platform_.screen.height);
+            line += " screen=" + eng::format_vec(eng::Vec2(s.x, s.y));
+        }
         out(line);
     }
 }
