@@ -25,6 +25,20 @@ std::size_t count_digits(std::string_view text, std::size_t pos) {
     return end - pos;
 }
 
+// from_chars takes a minus sign but not a plus sign.
+void take_sign(std::string_view text, std::size_t& pos, std::string& out) {
+    if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return;
+    if (text[pos] == '-') out += '-';
+    ++pos;
+}
+
+std::size_t take_digits(std::string_view text, std::size_t& pos, std::string& out) {
+    const std::size_t run = count_digits(text, pos);
+    out.append(text, pos, run);
+    pos += run;
+    return run;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> read_int32(std::string_view text) {
@@ -32,8 +46,7 @@ std::optional<std::int32_t> read_int32(std::string_view text) {
     const bool has_sign = !text.empty() && (text.front() == '+' || text.front() == '-');
     const std::size_t digits = count_digits(text, has_sign ? 1 : 0);
     if (digits == 0 || digits + (has_sign ? 1 : 0) != text.size()) return std::nullopt;
-    // from_chars takes a minus sign but not a plus sign.
-    if (text.front() == '+') text.remove_prefix(1);
+    if (text.front() == '+') text.remove_prefix(1);  // from_chars takes no plus sign
 
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -47,43 +60,27 @@ std::optional<float> read_float(std::string_view text, const NumberCulture& cult
     std::string plain;
     plain.reserve(text.size());
     std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        if (text[pos] == '-') plain += '-';
-        ++pos;
-    }
-
-    std::size_t run = count_digits(text, pos);
-    plain.append(text, pos, run);
-    pos += run;
+    take_sign(text, pos, plain);
+    std::size_t run = take_digits(text, pos, plain);
     const std::size_t int_digits = run;
     while (pos < text.size() && text[pos] == culture.group_separator) {
         if (run == 0 || run > 3) return std::nullopt;
-        run = count_digits(text, pos + 1);
+        ++pos;
+        run = take_digits(text, pos, plain);
         if (run != 3) return std::nullopt;
-        plain.append(text, pos + 1, run);
-        pos += 1 + run;
     }
-
     std::size_t frac_digits = 0;
     if (pos < text.size() && text[pos] == culture.decimal_separator) {
-        frac_digits = count_digits(text, pos + 1);
         plain += '.';
-        plain.append(text, pos + 1, frac_digits);
-        pos += 1 + frac_digits;
+        ++pos;
+        frac_digits = take_digits(text, pos, plain);
     }
     if (int_digits == 0 && frac_digits == 0) return std::nullopt;
-
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         plain += 'e';
         ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            if (text[pos] == '-') plain += '-';
-            ++pos;
-        }
-        run = count_digits(text, pos);
-        if (run == 0) return std::nullopt;
-        plain.append(text, pos, run);
-        pos += run;
+        take_sign(text, pos, plain);
+        if (take_digits(text, pos, plain) == 0) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
 
