@@ -1,0 +1,40 @@
+#include "game/localization/csv_split.h"
+
+#include <algorithm>
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.push_back(text.substr(start, i - start));
+        const char partner = c == '\r' ? '\n' : '\r';
+        i += i + 1 < text.size() && text[i + 1] == partner ? 2 : 1;
+        start = i;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string_view> split_fields(std::string_view line) {
+    // The lookahead holds exactly when the quotes left after the comma pair up with none over,
+    // so only the parity of the quotes still ahead matters.
+    bool odd_quotes_ahead = std::count(line.begin(), line.end(), '"') % 2 != 0;
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            odd_quotes_ahead = !odd_quotes_ahead;
+        } else if (line[i] == ',' && !odd_quotes_ahead) {
+            fields.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
