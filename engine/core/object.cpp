@@ -7,10 +7,39 @@ namespace eng {
 void throw_missing(const char* what) { throw std::runtime_error(what); }
 
 namespace detail {
+
+Handle SlotTable::acquire(Object* object) {
+    if (slots_.empty()) slots_.push_back({});  // slot 0 stays unused
+    std::uint32_t index = free_head_;
+    if (index != 0) {
+        free_head_ = slots_[index].next_free;
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& s = slots_[index];
+    s.object = object;
+    // Generation 0 never names a live object, so a zeroed handle can't match a reused slot.
+    if (s.generation == 0) s.generation = 1;
+    return {index, s.generation};
+}
+
+void SlotTable::release(Handle h) {
+    Slot& s = slots_[h.index];
+    if (s.generation != h.generation || !s.object) return;
+    s.object = nullptr;
+    s.generation = s.generation == UINT32_MAX ? 1 : s.generation + 1;
+    s.next_free = free_head_;
+    free_head_ = h.index;
+}
+
+constinit SlotTable slot_table;
+
 RefFixups*& active_fixups() {
     thread_local RefFixups* fixups = nullptr;
     return fixups;
 }
+
 }  // namespace detail
 
 }  // namespace eng

@@ -1,68 +1,99 @@
 #pragma once
-// Base of nodes and components, and Ref<T>: a weak handle that reads as none once its object is gone.
-#include <memory>
+// Base of nodes and components, and Ref<T>: a weak handle that reads as none once its object is
+// gone. A handle is a slot and a generation; destroying an object bumps its slot's generation,
+// so every stale handle is detected with one look into a compact table.
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
 
 class Object;
 
-struct Anchor {
-    Object* object = nullptr;
+struct Handle {
+    std::uint32_t index = 0;  // slot 0 is never used: a default handle is none
+    std::uint32_t generation = 0;
 };
+
+namespace detail {
+
+class SlotTable {
+public:
+    Handle acquire(Object* object);
+    void release(Handle h);
+    Object* resolve(Handle h) const {
+        if (h.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[h.index];
+        return s.generation == h.generation ? s.object : nullptr;
+    }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+        std::uint32_t next_free = 0;
+    };
+    std::vector<Slot> slots_;
+    std::uint32_t free_head_ = 0;
+};
+
+// One table for the process: handles are plain values, and the main thread is the only user.
+// Constant-initialised, so no object can be made before it exists.
+extern constinit SlotTable slot_table;
+inline SlotTable& slots() { return slot_table; }
+
+// While a tree is being copied, every copied ref registers here so that refs into the copied
+// tree can be pointed at the copy afterwards.
+struct RefFixups {
+    std::vector<Handle*> refs;
+};
+RefFixups*& active_fixups();
+
+}  // namespace detail
 
 class Object {
 public:
-    Object() : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
+    Object() : handle_(detail::slots().acquire(this)) {}
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { anchor_->object = nullptr; }
+    virtual ~Object() {
+        if (!destroyed_) detail::slots().release(handle_);
+    }
 
     bool alive() const { return !destroyed_; }
-    const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+    Handle handle() const { return handle_; }
 
 private:
     friend class World;
     // Logical destruction: refs read as none at once, memory goes at the end of the frame.
     void mark_destroyed() {
         destroyed_ = true;
-        anchor_->object = nullptr;
+        detail::slots().release(handle_);
     }
 
-    std::shared_ptr<Anchor> anchor_;
+    Handle handle_;
     bool destroyed_ = false;
 };
 
 // Thrown when a missing object is used, as the engine's error: the calling step stops there.
 [[noreturn]] void throw_missing(const char* what);
 
-namespace detail {
-// While a tree is being copied, every copied ref registers here so that refs into the copied
-// tree can be pointed at the copy afterwards.
-struct RefFixups {
-    std::vector<std::shared_ptr<Anchor>*> refs;
-};
-RefFixups*& active_fixups();
-}  // namespace detail
-
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : anchor_(object ? object->anchor() : nullptr) {}
+    Ref(T* object) : handle_(object ? object->handle() : Handle{}) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : anchor_(other.anchor()) {}
-    Ref(const Ref& other) : anchor_(other.anchor_) { track(); }
-    Ref(Ref&&) noexcept = default;
+    Ref(const Ref<U>& other) : handle_(other.handle()) {}
+    Ref(const Ref& other) : handle_(other.handle_) { track(); }
     Ref& operator=(const Ref&) = default;
-    Ref& operator=(Ref&&) noexcept = default;
 
-    T* get() const { return anchor_ && anchor_->object ? static_cast<T*>(anchor_->object) : nullptr; }
+    T* get() const { return static_cast<T*>(detail::slots().resolve(handle_)); }
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
-    const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+    Handle handle() const { return handle_; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
@@ -74,9 +105,9 @@ private:
         return t;
     }
     void track() {
-        if (auto* fixups = detail::active_fixups()) fixups->refs.push_back(&anchor_);
+        if (auto* fixups = detail::active_fixups()) fixups->refs.push_back(&handle_);
     }
-    std::shared_ptr<Anchor> anchor_;
+    Handle handle_;
 };
 
 }  // namespace eng

@@ -6,6 +6,13 @@
 namespace eng {
 
 
+namespace {
+std::uint64_t next_world_serial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+}  // namespace
+
 std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     auto copy = std::make_unique<Node>(src.name());
     copy->tag_ = src.tag_;
@@ -15,11 +22,11 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     copy->local_euler_ = src.local_euler_;
     copy->local_scale_ = src.local_scale_;
     copy->world_ = this;
-    map[src.anchor().get()] = copy->anchor();
+    map[src.handle().index] = copy->handle();
     for (const auto& c : src.components_) {
         if (!c->alive()) continue;
         Component& made = copy->attach(c->clone());
-        map[c->anchor().get()] = made.anchor();
+        map[c->handle().index] = made.handle();
     }
     for (const auto& ch : src.children_) {
         if (!ch->alive()) continue;
@@ -34,7 +41,8 @@ World::World(Platform& platform)
     : platform_(platform),
       scheduler_(platform.clock),
       tweens_(platform.clock),
-      shakes_(platform.clock, platform.random) {
+      shakes_(platform.clock, platform.random),
+      serial_(next_world_serial()) {
     scheduler_.set_error_hook([this](const std::string& what) { log().error(what); });
 }
 
@@ -94,9 +102,9 @@ Node& World::instantiate(const Node& source, Node* parent) {
     detail::active_fixups() = &fixups;
     std::unique_ptr<Node> root = clone_tree(source, map);
     detail::active_fixups() = outer;
-    for (std::shared_ptr<Anchor>* ref : fixups.refs) {
-        if (!*ref) continue;
-        auto it = map.find(ref->get());
+    for (Handle* ref : fixups.refs) {
+        if (!detail::slots().resolve(*ref)) continue;
+        auto it = map.find(ref->index);
         if (it != map.end()) *ref = it->second;
     }
 
@@ -140,6 +148,7 @@ void World::destroy(Node& node) {
     for (auto& c : node.components_) destroy(*c);
     node.mark_destroyed();
     ++dead_;
+    ++destructions_;
 }
 
 void World::destroy(Component& c) {

@@ -72,6 +72,10 @@ public:
     void set_scene_hook(std::function<void(const std::string&)> hook) { scene_hook_ = std::move(hook); }
 
     std::size_t live_node_count() const;
+    // Grows with every node destroyed: a cache of live nodes is valid while it stays the same.
+    std::uint64_t destructions() const { return destructions_; }
+    // Unique among the worlds of this process, also when one is made where another was.
+    std::uint64_t serial() const { return serial_; }
     std::size_t live_component_count() const;
     // Runs `fn`, turning an exception into an error line; returns false on error.
     bool guarded(std::string_view where, const std::function<void()>& fn);
@@ -79,7 +83,7 @@ public:
 private:
     friend class Node;
     friend class Component;
-    using AnchorMap = std::unordered_map<const Anchor*, std::shared_ptr<Anchor>>;
+    using AnchorMap = std::unordered_map<std::uint32_t, Handle>;
     std::unique_ptr<Node> clone_tree(const Node& src, AnchorMap& map);
     void do_load(const std::string& name);
     void adopt(Node& node);
@@ -107,6 +111,8 @@ private:
     std::vector<Ref<Component>> pending_start_;
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;
+    std::uint64_t destructions_ = 0;
+    std::uint64_t serial_;
     std::function<void()> draw_hook_;
     std::function<void()> input_hook_;
     std::function<void(const std::string&)> scene_hook_;

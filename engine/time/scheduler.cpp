@@ -31,7 +31,7 @@ RoutineId Scheduler::start(const Object& owner, Routine routine) {
     const RoutineId id = next_id_++;
     h.promise().scheduler = this;
     h.promise().id = id;
-    entries_.push_back({id, h, owner.anchor()});
+    entries_.push_back({id, h, owner.handle()});
     resume(entries_.size() - 1);
     return id;
 }
@@ -39,13 +39,13 @@ RoutineId Scheduler::start(const Object& owner, Routine routine) {
 RoutineId Scheduler::start_child(RoutineId parent, Routine child) {
     Entry* p = find(parent);
     if (!p) return 0;
-    auto owner = p->owner;
+    const Handle owner = p->owner;
     Routine::Handle h = child.release();
     if (!h) return 0;
     const RoutineId id = next_id_++;
     h.promise().scheduler = this;
     h.promise().id = id;
-    entries_.push_back({id, h, std::move(owner)});
+    entries_.push_back({id, h, owner});
     resume(entries_.size() - 1);
     return id;
 }
@@ -80,9 +80,9 @@ void Scheduler::stop(RoutineId id) {
 }
 
 void Scheduler::stop_owned_by(const Object& owner) {
-    const Anchor* a = owner.anchor().get();
+    const Handle a = owner.handle();
     for (auto& e : entries_)
-        if (e.owner.get() == a) kill(e);
+        if (e.owner.index == a.index && e.owner.generation == a.generation) kill(e);
 }
 
 void Scheduler::stop_all() {
@@ -138,7 +138,7 @@ void Scheduler::resume_due() {
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         if (e.dead || !e.handle) continue;
-        if (!e.owner->object) {
+        if (!detail::slots().resolve(e.owner)) {
             kill(e);
             continue;
         }

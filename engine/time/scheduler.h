@@ -42,7 +42,7 @@ private:
     struct Entry {
         RoutineId id;
         Routine::Handle handle;
-        std::shared_ptr<Anchor> owner;
+        Handle owner;
         bool dead = false;
         bool running = false;
     };

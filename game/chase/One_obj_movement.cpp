@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/chase/One_obj_manager.h"
+#include "game/chase/field_entries.h"
 #include "game/core/Statics.h"
 
 namespace {
@@ -67,9 +68,8 @@ bool One_obj_movement::check_is_having_to_wait() {
     const std::int32_t p = me->move_priority;
     const float range = Statics::is_mobile ? 1.5f : 3.0f;
     const eng::Vec3 here = node().position();
-    for (const auto& entry : Statics::arraylist_objs_in_field) {
-        eng::Node* other = entry.get();
-        if (!other || other == &node()) continue;
+    for (eng::Node* other : live_field_entries(world())) {
+        if (other == &node()) continue;
         const auto* planner = other->get<One_obj_manager>();
         if (!planner || planner->move_priority > p) continue;
         if (glm::distance(other->position(), here) < range) return true;

@@ -2,6 +2,8 @@
 // The real chase play scene on a test platform, with clean global game state.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "content/content.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "game/chase/Obj_set_manager.h"
