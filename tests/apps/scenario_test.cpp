@@ -1,0 +1,58 @@
+// Runs every simulator script under tests/scenarios on the shipped game. A script says what its
+// trace must hold with "# expect: TEXT" lines and what it must not with "# expect-not: TEXT".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/pounce/product_game.h"
+#include "apps/pounce/sim/sim_runner.h"
+#include "game/core/Statics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> scenarios() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(POUNCE_SCENARIO_DIR))
+        if (e.path().extension() == ".txt") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class Scenario : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(Scenario, TraceHoldsWhatTheScriptExpects) {
+    std::ifstream file(GetParam());
+    std::stringstream text;
+    text << file.rdbuf();
+    Statics::reset();
+    std::ostringstream out;
+    int status = 0;
+    {
+        pounce::SimRunner runner({}, out, pounce::product_game());
+        status = runner.run(text.str());
+    }
+    Statics::reset();
+    EXPECT_EQ(status, 0);
+    const std::string trace = out.str();
+    std::istringstream lines(text.str());
+    for (std::string line; std::getline(lines, line);) {
+        for (const std::string key : {"# expect: ", "# expect-not: "}) {
+            if (line.rfind(key, 0) != 0) continue;
+            const std::string want = line.substr(key.size());
+            const bool found = trace.find(want) != std::string::npos;
+            if (key == "# expect: ")
+                EXPECT_TRUE(found) << "missing from the trace: " << want;
+            else
+                EXPECT_FALSE(found) << "in the trace: " << want;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(scenarios()),
+                         [](const auto& info) { return info.param.stem().string(); });
+
+}  // namespace
