@@ -1,12 +1,18 @@
 #include "content/content.h"
 
 #include "content/chase/play_scene.h"
+#include "content/chase/sets.h"
+#include "content/menu/menu_scene.h"
 #include "engine/core/world.h"
 
 namespace content {
 
-void register_all(eng::World& world) { register_play_scene(world); }
+void register_all(eng::World& world) {
+    const std::vector<eng::Node*> sets = make_object_sets(world);
+    register_play_scene(world);
+    register_menu_scene(world, sets);
+}
 
-const char* start_scene() { return "GamePlay_ios"; }
+const char* start_scene() { return "main_ios"; }
 
 }  // namespace content

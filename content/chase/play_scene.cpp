@@ -3,6 +3,7 @@
 #include "content/chase/effects.h"
 #include "content/chase/sets.h"
 #include "content/common/build.h"
+#include "content/play_ui/play_controls.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -65,6 +66,7 @@ void build(eng::World& w, const Effects& fx) {
     label.font_size = 140;
     label.depth = 60;
     countdown.set_active(false);
+    add_play_controls(ui);
 
     eng::Node& touch = w.create("0_TouchEffectManager");
     auto& t = touch.add<TouchEffect_manager>();
@@ -91,7 +93,6 @@ void build(eng::World& w, const Effects& fx) {
 }  // namespace
 
 void register_play_scene(eng::World& world) {
-    make_object_sets(world);
     const Effects fx = make_effects(world);
     auto builder = [fx](eng::World& w) { build(w, fx); };
     world.register_scene("GamePlay_ios", builder);

@@ -100,6 +100,7 @@ std::vector<float> make(const std::string& name) {
     if (name == "bg_pond") return ambience(220.0f, {0, 7, 12, 7}, 0.4f);
     if (name == "bg_sky") return ambience(330.0f, {0, 4, 9, 11}, 0.25f);
     if (name == "bg_kitchen") return ambience(247.0f, {0, 2, 4, 7}, 0.35f);
+    if (name == "bg_menu") return ambience(262.0f, {0, 7, 4, 9, 7, 4}, 0.15f);
     if (name == "groan") return groan();
     if (name == "howl") return howl();
     if (name == "hiss") return hiss();

@@ -7,7 +7,7 @@
 namespace content {
 
 // Known names: "crunch", "touch", "bg_garden", "bg_meadow", "bg_cellar", "bg_pond", "bg_sky",
-// "bg_kitchen", "groan", "howl", "hiss", "hum", "note". Unknown names give a short silence.
+// "bg_kitchen", "bg_menu", "groan", "howl", "hiss", "hum", "note". Unknown names give a short silence.
 eng::ClipRef clip(const std::string& name);
 
 }  // namespace content

@@ -32,6 +32,19 @@ void AudioSource::set_volume(float v) {
     if (Mixer* m = mixer()) m->set_volume(this, node().name(), v, muted());
 }
 
+void AudioSource::start() {
+    if (play_on_awake) play();
+}
+
+void AudioSource::on_enabled_changed(bool on) {
+    if (!alive() || !node().in_scene()) return;
+    if (!on) {
+        if (Mixer* m = mixer()) m->release(this);
+    } else if (play_on_awake) {
+        play();
+    }
+}
+
 void AudioSource::on_destroy() {
     if (Mixer* m = mixer()) m->release(this);
 }

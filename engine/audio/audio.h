@@ -18,12 +18,17 @@ public:
     ClipRef clip;
     bool loop = false;
     float volume = 1.0f;
+    // Plays when the component starts, and again whenever it is switched back on.
+    bool play_on_awake = false;
 
     void play();
     void play_one_shot(const ClipRef& c);
     void stop();
     void set_volume(float v);
+    void start() override;
     void on_destroy() override;
+    // Switched off, the source falls silent at once.
+    void on_enabled_changed(bool on) override;
 
 private:
     bool muted() const;

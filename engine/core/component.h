@@ -26,13 +26,18 @@ public:
     virtual void start() {}
     virtual void update() {}
     virtual void on_destroy() {}
+    virtual void on_enabled_changed(bool) {}
     virtual const HandlerTable& handlers() const;
 
     Node& node() const { return *node_; }
     World& world() const;
 
     bool enabled() const { return enabled_; }
-    void set_enabled(bool on) { enabled_ = on; }
+    void set_enabled(bool on) {
+        if (on == enabled_) return;
+        enabled_ = on;
+        on_enabled_changed(on);
+    }
     // Enabled and on a node that is active in the hierarchy.
     bool active_and_enabled() const;
 

@@ -38,6 +38,7 @@ SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
             else
                 button->click();
         }
+        router_.route(*world_);
     });
     if (game_.setup) game_.setup(*world_);
 }

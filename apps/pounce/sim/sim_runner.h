@@ -10,6 +10,7 @@
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
+#include "engine/ui/click_router.h"
 
 namespace pounce {
 
@@ -44,6 +45,7 @@ private:
     std::optional<eng::Vec2> pending_click_;
     std::vector<eng::Key> pending_keys_;
     std::vector<std::string> pending_presses_;
+    eng::ClickRouter router_;
 };
 
 }  // namespace pounce

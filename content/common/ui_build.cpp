@@ -1,0 +1,41 @@
+#include "content/common/ui_build.h"
+
+#include "engine/ui/button_message.h"
+
+namespace content {
+
+eng::UITexture& picture(eng::Node& n, const std::string& texture, int w, int h, eng::Color color, int depth) {
+    auto& t = n.add<eng::UITexture>();
+    t.texture = texture;
+    t.width = w;
+    t.height = h;
+    t.color = color;
+    t.depth = depth;
+    return t;
+}
+
+eng::Label& text(eng::Node& parent, const std::string& name, const std::string& words, eng::Vec2 at, int size,
+                 int depth, eng::Color color) {
+    eng::Node& n = parent.add_child(name);
+    n.set_local_position({at.x, at.y, 0.0f});
+    auto& l = n.add<eng::Label>();
+    l.text = words;
+    l.font_size = size;
+    l.depth = depth;
+    l.color = color;
+    return l;
+}
+
+eng::Node& button(eng::Node& parent, const std::string& name, eng::Vec2 at, int w, int h, const std::string& texture,
+                  eng::Color color, eng::Node& target, const std::string& handler, const std::string& caption) {
+    eng::Node& n = parent.add_child(name);
+    n.set_local_position({at.x, at.y, 0.0f});
+    picture(n, texture, w, h, color, 20);
+    auto& b = n.add<eng::ButtonMessage>();
+    b.target = &target;
+    b.function_name = handler;
+    if (!caption.empty()) text(n, name + "_caption", caption, {0.0f, -h / 2.0f - 60.0f}, 64, 21);
+    return n;
+}
+
+}  // namespace content

@@ -1,0 +1,205 @@
+#include "content/menu/menu_scene.h"
+
+#include "content/chase/sets.h"
+#include "content/common/build.h"
+#include "content/common/ui_build.h"
+#include "content/sound/clips.h"
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button_message.h"
+#include "engine/ui/key_binding.h"
+#include "engine/ui/ui_root.h"
+#include "game/chase/button_values.h"
+#include "game/chase/set_fallback.h"
+#include "game/menu/Menu_links.h"
+#include "game/menu/Option_manager.h"
+#include "game/menu/SceneManager_main.h"
+#include "game/menu/SubFuncs_SceneManagerMain.h"
+
+namespace content {
+
+namespace {
+
+using eng::Node;
+using eng::Vec2;
+
+// Panels slide in units eight times the UI's own, so that the parking offsets (572, 768, 888)
+// keep a panel clear of even a very tall screen; their content is laid out in UI units.
+constexpr float kPanelUnit = 8.0f;
+const eng::Color kButton = rgb(255, 250, 240);
+const eng::Color kTitle = rgb(255, 236, 200);
+
+struct Menu {
+    Node* root;
+    Node* manager;
+    Node* options;
+    Node* links;
+};
+
+Node& panel(Node& panels, const char* name, float content_y) {
+    Node& p = panels.add_child(name);
+    p.add<eng::Panel>();
+    p.set_local_position({0, SubFuncs_SceneManagerMain::kSentAway, 0});
+    Node& content = p.add_child("content");
+    content.set_local_scale({1 / kPanelUnit, 1 / kPanelUnit, 1});
+    content.set_local_position({0, content_y, 0});
+    picture(content, "panel_card", 1900, 2500, rgb(70, 50, 110, 235), 5);
+    return content;
+}
+
+void title(Node& content, const char* name, const char* words) { text(content, name, words, {0, 1100}, 120, 30, kTitle); }
+
+void main_panel(Node& c, Node& m, Node& links) {
+    title(c, "title_main", "Pounce");
+    button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kButton, m, "onclick_goLike", "Chase prey");
+    button(c, "btn_scare", {0, 0}, 1100, 340, "ic_scare", kButton, m, "onClick_goScare", "Scare away");
+    button(c, "btn_info", {-300, -500}, 380, 300, "ic_info", kButton, m, "onClick_info", "About");
+    button(c, "btn_bird", {300, -500}, 380, 300, "ic_bird", kButton, links, "onClick_goBird", "Visit the bird");
+    button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kButton, m, "onClick_quit", "Quit");
+}
+
+void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
+    title(c, "title_like", "Pick the prey");
+    const char* icons[] = {"ic_ladybug", "ic_mouse", "ic_beetle", "ic_fish", "ic_butterfly", "ic_fly"};
+    for (std::size_t i = 0; i < sets.size() && i < 6; ++i) {
+        const float x = i % 2 == 0 ? -450.0f : 450.0f;
+        const float y = 700.0f - static_cast<float>(i / 2) * 480.0f;
+        Node& b = button(c, "btn_like_" + sets[i]->name(), {x, y}, 760, 340, icons[i], kButton, m, "onClick_goto_game",
+                         sets[i]->name());
+        b.add<TargetSet_info>().target_anim_set = sets[i];
+    }
+    Node& mixed = button(c, "btn_like_mixed", {0, -700}, 1000, 280, "ic_mixed", kButton, m, "onClick_goto_game",
+                         "All of them, a minute each");
+    mixed.add<TargetSet_info>();
+    button(c, "btn_like_options", {-450, -1080}, 380, 200, "ic_options", kButton, m, "onClick_option", "Options");
+    button(c, "btn_like_back", {450, -1080}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "Back");
+}
+
+void hate_panel(Node& c, Node& m) {
+    title(c, "title_hate", "Scare away");
+    // The cat button stores the vacuum and the vacuum button the cat; each shows what it brings.
+    struct Scare {
+        const char* node;
+        const char* handler;
+        const char* icon;
+        const char* caption;
+        Vec2 at;
+    };
+    const Scare scares[] = {
+        {"btn_scare_zombie", "onClick_hate_zombie", "ic_zombie", "Zombie", {-450, 550}},
+        {"btn_scare_wolf", "onClick_hate_wolf", "ic_wolf", "Wolf", {450, 550}},
+        {"btn_scare_vacuum", "onClick_hate_cat", "ic_vacuum", "Vacuum cleaner", {-450, -100}},
+        {"btn_scare_cat", "onClick_hate_vacuum", "ic_cat", "Cat", {450, -100}},
+    };
+    for (const Scare& s : scares) button(c, s.node, s.at, 760, 480, s.icon, kButton, m, s.handler, s.caption);
+    button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "Back");
+}
+
+void option_row(Node& c, Node& options, const char* prefix, const char* icon, const char* handler, float y,
+                std::vector<Node*>& out) {
+    for (int i = 1; i <= 5; ++i) {
+        Node& b = button(c, std::string(prefix) + std::to_string(i), {-720.0f + (i - 1) * 360.0f, y}, 300, 240,
+                         std::string(icon) + std::to_string(i), kButton, options, handler);
+        b.add<Btn_targetVal>().val = i;
+        out.push_back(&b);
+    }
+}
+
+void options_panel(Node& c, Node& m, Node& options_node) {
+    auto& o = options_node.add<Option_manager>();
+    title(c, "title_options", "Options");
+    text(c, "label_sound", "Sound", {0, 900}, 72, 30);
+    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node, "onClick_sound_on", "On");
+    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node, "onClick_sound_off", "Off");
+    text(c, "label_vibration", "Vibration", {0, 400}, 72, 30);
+    o.btn_vib_on = &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kButton, options_node, "onClick_vib_on", "On");
+    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kButton, options_node, "onClick_vib_off", "Off");
+    text(c, "label_speed", "Speed", {0, -80}, 72, 30);
+    std::vector<Node*> spd;
+    option_row(c, options_node, "btn_spd", "ic_num", "onClick_speed", -250, spd);
+    text(c, "label_max_obj", "How many at once", {0, -530}, 72, 30);
+    std::vector<Node*> max;
+    option_row(c, options_node, "btn_max", "ic_num", "onClick_maxObj", -700, max);
+    o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
+    o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
+    button(c, "btn_option_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "Done");
+}
+
+void info_panel(Node& c, Node& m) {
+    title(c, "title_info", "About Pounce");
+    text(c, "label_howto",
+         "Put the phone or tablet flat on the floor and let your cat paw at the creatures. "
+         "Each catch crunches and the creature shrinks away; a new one comes.",
+         {0, 600}, 60, 30)
+        .width = 1700;
+    text(c, "label_lock", "Tap the lock to keep paws from leaving the play; tap it again and wait for the countdown to unlock.",
+         {0, 50}, 60, 30)
+        .width = 1700;
+    text(c, "label_credits", "Made with care for cats and their people. Version 1.0", {0, -650}, 48, 30).width = 1700;
+    button(c, "btn_info_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "Done");
+}
+
+void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, Node* ads_tpl) {
+    Node& cam = w.create("MainCamera");
+    cam.set_tag("MainCamera");
+    cam.set_local_position({0, 0, -10});
+    auto& camera = cam.add<eng::Camera>();
+    camera.orthographic = true;
+    camera.background = {0.23f, 0.16f, 0.36f};
+    cam.add<eng::AudioListener>();
+    auto& music = cam.add<eng::AudioSource>();
+    music.clip = clip("bg_menu");
+    music.loop = true;
+    music.play_on_awake = true;
+
+    Node& ui = w.create("UIRoot");
+    ui.add<eng::UIRoot>();
+    Node& manager = ui.add_child("SceneManager");
+    auto& m = manager.add<SceneManager_main>();
+    manager.add<SubFuncs_SceneManagerMain>();
+    Node& links = manager.add_child("MenuLinks");
+    links.add<Menu_links>();
+    Node& base = ui.add_child("baseUI");
+    picture(base, "menu_backdrop", 2000, 4000, rgb(120, 90, 170), 0);
+    Node& panels = ui.add_child("Panels");
+    panels.set_local_scale({kPanelUnit, kPanelUnit, 1});
+    Node& main = panel(panels, "mainUI", 0);
+    Node& like = panel(panels, "likeUI", 0);
+    Node& hate = panel(panels, "hateUI", 0);
+    // The options and info panels show at -38, so their content sits that much higher.
+    Node& options = panel(panels, "optionUI", 38 * kPanelUnit);
+    Node& info = panel(panels, "infoUI", 38 * kPanelUnit);
+    m.mainUI = main.parent();
+    m.likeUI = like.parent();
+    m.hateUI = hate.parent();
+    m.optionUI = options.parent();
+    m.infoUI = info.parent();
+    m.baseUI = &base;
+    m.TotalSet_manager_obj_prefab = rotation_tpl;
+    m.admanager_obj_prefab = ads_tpl;
+    main_panel(main, manager, links);
+    like_panel(like, manager, sets);
+    hate_panel(hate, manager);
+    options_panel(options, manager, *options.parent());
+    info_panel(info, manager);
+
+    // The device's back key acts as the back buttons do.
+    Node& back_key = ui.add_child("key_back");
+    auto& msg = back_key.add<eng::ButtonMessage>();
+    msg.target = &manager;
+    msg.function_name = "onClick_goBack";
+    back_key.add<eng::KeyBinding>().key = eng::Key::back;
+}
+
+}  // namespace
+
+void register_menu_scene(eng::World& world, const std::vector<Node*>& object_sets) {
+    Node* rotation = world.platform().resources.template_at(std::string(kSetRotationTemplate));
+    Node& ads = world.make_template("Ad_manager");
+    auto builder = [object_sets, rotation, &ads](eng::World& w) { build(w, object_sets, rotation, &ads); };
+    world.register_scene("main_ios", builder);
+    world.register_scene("main", builder);
+}
+
+}  // namespace content

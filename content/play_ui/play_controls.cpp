@@ -1,0 +1,27 @@
+#include "content/play_ui/play_controls.h"
+
+#include "content/common/build.h"
+#include "content/common/ui_build.h"
+#include "engine/core/node.h"
+#include "game/play_ui/catGame_ui_manager.h"
+
+namespace content {
+
+void add_play_controls(eng::Node& ui) {
+    eng::Node& controls = ui.add_child("PlayControls");
+    auto& c = controls.add<catGame_ui_manager>();
+    c.img_lock = "ic_lock";
+    c.img_unlock = "ic_unlock";
+    c.img_sound_on = "ic_sound_on";
+    c.img_sound_off = "ic_sound_off";
+    const eng::Color tint = rgb(255, 255, 255, 200);
+    eng::Node& lock = button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
+    eng::Node& group = controls.add_child("rightUP_btns");
+    button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_options", tint, controls, "onClick_option");
+    button(group, "btn_play_close", {380, 1200}, 200, 200, "ic_close", tint, controls, "onClick_close");
+    c.btn_lock = &lock;
+    c.rightUP_btns_obj = &group;
+    c.label_timeRemained = &text(controls, "label_timeRemained", "5", {860, 1020}, 90, 40);
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+// The play-screen controls: the lock button, and the close and options buttons in a group at
+// the upper right, with the countdown label. Placed under a play scene's UI root.
+namespace eng {
+class Node;
+}
+
+namespace content {
+void add_play_controls(eng::Node& ui_root);
+}

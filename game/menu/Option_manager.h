@@ -1,0 +1,41 @@
+#pragma once
+// The options panel: loads the four options from the settings store at every menu start, shows
+// them on its buttons, and stores every change at once.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "game/core/SceneObj_manager.h"
+
+class Option_manager : public eng::Behaviour<Option_manager> {
+public:
+    static constexpr std::string_view kType = "Option_manager";
+
+    eng::Ref<eng::Node> btn_sound_on, btn_sound_off;
+    eng::Ref<eng::Node> btn_spd1, btn_spd2, btn_spd3, btn_spd4, btn_spd5;
+    eng::Ref<eng::Node> btn_max1, btn_max2, btn_max3, btn_max4, btn_max5;
+    eng::Ref<eng::Node> btn_vib_on, btn_vib_off;
+    std::optional<SceneObj_manager> ugm;
+
+    void awake() override { ugm.emplace(world()); }
+    void start() override;
+    const eng::HandlerTable& handlers() const override;
+
+    void set_sound_btn_and_affected(bool is_using_sound);
+    void set_vib_btn(bool is_using_vib);
+    void set_animSpeed_btn(std::int32_t anim_speed);
+    void set_maxObj_btn(std::int32_t max_obj);
+    void set_active(eng::Node& btnOBj, bool is_active);
+
+    void onClick_sound_on() { set_sound_btn_and_affected(true); }
+    void onClick_sound_off() { set_sound_btn_and_affected(false); }
+    void onClick_vib_on() { set_vib_btn(true); }
+    void onClick_vib_off() { set_vib_btn(false); }
+    void onClick_speed(eng::Node* btnobj);
+    void onClick_maxObj(eng::Node* btnObj);
+
+private:
+    void show_choice(const eng::Ref<eng::Node>* const (&buttons)[5], std::int32_t n);
+    std::int32_t value_of(eng::Node* btn);
+};

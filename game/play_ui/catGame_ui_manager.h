@@ -1,0 +1,47 @@
+#pragma once
+// The play-screen controls: a lock button always in view; close and options in a group that
+// shows only while unlocked, locking again by itself after a countdown from 5.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/time/routine.h"
+#include "engine/ui/label.h"
+#include "game/core/SceneObj_manager.h"
+
+class catGame_ui_manager : public eng::Behaviour<catGame_ui_manager> {
+public:
+    static constexpr std::string_view kType = "catGame_ui_manager";
+
+    enum class LOCK_STATUS : std::int32_t { LOCKED = 0, UNLOCKED = 1 };
+    enum class SOUND_STATUS : std::int32_t { SOUND_ON = 0, SOUND_OFF = 1 };
+
+    LOCK_STATUS lock_status = LOCK_STATUS::LOCKED;
+    SOUND_STATUS sound_status = SOUND_STATUS::SOUND_ON;
+    eng::Ref<eng::Node> rightUP_btns_obj;
+    eng::Ref<eng::Label> label_timeRemained;
+    eng::Ref<eng::Node> btn_lock;
+    std::string img_lock;
+    std::string img_unlock;
+    std::string img_sound_on;
+    std::string img_sound_off;
+    std::optional<SceneObj_manager> ugm;
+
+    static constexpr int kCountdownStart = 5;
+
+    void start() override;
+    const eng::HandlerTable& handlers() const override;
+
+    void onClick_lockBtn();
+    void make_unlocked();
+    void make_locked();
+    eng::Routine IEnum_countDown_to_lock();
+    eng::Routine onClick_close();
+    void onClick_option();
+
+private:
+    void show_lock_picture(const std::string& picture);
+    static const char* menu_scene();
+};
