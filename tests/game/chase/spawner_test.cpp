@@ -4,11 +4,11 @@
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"
-#include "tests/game/chase/play_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-using SpawnerTest = test::PlayFixture;
+using SpawnerTest = test::GameFixture;
 
 TEST_F(SpawnerTest, FieldFillsOneObjectASecondUpToMaxObj) {
     for (int max : {1, 5}) {

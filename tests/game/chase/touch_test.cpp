@@ -6,11 +6,11 @@
 #include "engine/ui/widget.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/TouchEffect_manager.h"
-#include "tests/game/chase/play_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-class TouchTest : public test::PlayFixture {
+class TouchTest : public test::GameFixture {
 protected:
     void SetUp() override {
         Statics::max_obj = 1;

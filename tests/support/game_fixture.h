@@ -1,26 +1,27 @@
 #pragma once
-// The real chase play scene on a test platform, with clean global game state.
+// The shipped scenes on a test platform, with clean global game state.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "content/content.h"
 #include "engine/backend/sim/trace_mixer.h"
+#include "engine/ui/button_message.h"
 #include "game/chase/Obj_set_manager.h"
 #include "game/core/Statics.h"
 #include "tests/support/test_world.h"
 
 namespace test {
 
-class PlayFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test {
 protected:
-    explicit PlayFixture(std::uint64_t seed = 1) {
+    explicit GameFixture(std::uint64_t seed = 1) {
         Statics::reset();
         tw.platform.random.seed_with(seed);
         tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
         content::register_all(*tw.world);
     }
-    ~PlayFixture() override { Statics::reset(); }
+    ~GameFixture() override { Statics::reset(); }
 
     void choose_set(const std::string& name) {
         eng::Node* set = tw.platform.resources.template_at("ObjectSets/" + name);
@@ -32,6 +33,14 @@ protected:
         tw.step();
     }
     void seconds(double s) { tw.steps(static_cast<int>(s * 60.0 + 0.5)); }
+    // Clicks the named button as a tap would, then lets `frames` frames run.
+    void press(const std::string& name, int frames = 1) {
+        eng::Node* n = tw.world->find(name);
+        ASSERT_NE(n, nullptr) << name;
+        n->get<eng::ButtonMessage>()->click();
+        tw.steps(frames);
+    }
+    float y_of(const std::string& name) const { return tw.world->find(name)->local_position().y; }
     std::vector<eng::Node*> creatures() const { return tw.world->find_all_with_tag("object"); }
     std::string audio() const { return audio_out.str(); }
 

@@ -1,0 +1,151 @@
+#include "engine/core/world.h"
+#include "game/chase/TotalSet_manager.h"
+#include "game/core/SceneObj_manager.h"
+#include "game/menu/SceneManager_main.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+class MenuTest : public test::GameFixture {
+protected:
+    void SetUp() override {
+        // The scare play lives elsewhere; an empty stand-in shows where the menu goes.
+        if (!tw.world->has_scene("HatePlay")) tw.world->register_scene("HatePlay", [](eng::World&) {});
+        load("main_ios");
+    }
+    SceneManager_main& menu() { return *tw.world->find("SceneManager")->get<SceneManager_main>(); }
+    void slide_done() { tw.steps(40); }
+    struct Panels {
+        float main, like, hate, option, info;
+    };
+    Panels panels() {
+        auto& m = menu();
+        return {m.mainUI->local_position().y, m.likeUI->local_position().y, m.hateUI->local_position().y,
+                m.optionUI->local_position().y, m.infoUI->local_position().y};
+    }
+};
+
+TEST_F(MenuTest, EachHandlerSetsItsModeAndPanels) {
+    struct Step {
+        const char* button;
+        UI_MODE mode;
+        Panels after;
+    };
+    const Step steps[] = {
+        {"btn_like", UI_MODE::LIKE_UI, {572, 0, 888, 888, 888}},
+        {"btn_like_options", UI_MODE::OPTION_UI, {572, 768, 888, -38, 888}},
+        {"btn_option_close", UI_MODE::LIKE_UI, {572, 0, 888, 768, 888}},
+        {"btn_like_options", UI_MODE::OPTION_UI, {572, 768, 888, -38, 888}},
+        {"key_back", UI_MODE::LIKE_UI, {572, 0, 888, 888, 888}},
+        {"btn_like_back", UI_MODE::MAIN_UI, {0, 888, 888, 888, 888}},
+        {"btn_scare", UI_MODE::HATE_UI, {572, 888, 0, 888, 888}},
+        {"btn_hate_back", UI_MODE::MAIN_UI, {0, 888, 888, 888, 888}},
+        {"btn_info", UI_MODE::INFO_UI, {768, 888, 888, 888, -38}},
+        {"btn_info_close", UI_MODE::MAIN_UI, {0, 888, 888, 888, 768}},
+        {"btn_info", UI_MODE::INFO_UI, {768, 888, 888, 888, -38}},
+        {"key_back", UI_MODE::MAIN_UI, {0, 888, 888, 888, 888}},
+    };
+    for (const Step& s : steps) {
+        press(s.button);
+        EXPECT_EQ(menu().uI_MODE, s.mode) << s.button;
+        slide_done();
+        const Panels p = panels();
+        EXPECT_FLOAT_EQ(p.main, s.after.main) << s.button;
+        EXPECT_FLOAT_EQ(p.like, s.after.like) << s.button;
+        EXPECT_FLOAT_EQ(p.hate, s.after.hate) << s.button;
+        EXPECT_FLOAT_EQ(p.option, s.after.option) << s.button;
+        EXPECT_FLOAT_EQ(p.info, s.after.info) << s.button;
+    }
+    press("key_back");
+    EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "exit"));
+}
+
+TEST_F(MenuTest, BackDuringASlideIsDroppedAndWorksAfterIt) {
+    press("btn_like", 10);
+    press("key_back", 2);
+    EXPECT_EQ(menu().uI_MODE, UI_MODE::LIKE_UI);
+    slide_done();
+    press("key_back");
+    EXPECT_EQ(menu().uI_MODE, UI_MODE::MAIN_UI);
+}
+
+TEST_F(MenuTest, PressedButtonIgnoresClicksWhileItsSlideRunsOthersDoNot) {
+    press("btn_like", 10);
+    EXPECT_FALSE(tw.world->find("btn_like")->get<eng::ButtonMessage>()->enabled());
+    press("btn_scare", 1);
+    EXPECT_EQ(menu().uI_MODE, UI_MODE::HATE_UI);
+    slide_done();
+    EXPECT_TRUE(tw.world->find("btn_like")->get<eng::ButtonMessage>()->enabled());
+}
+
+TEST_F(MenuTest, ScareButtonsStoreCatAndVacuumCrosswise) {
+    const std::pair<const char*, HATE_MODE> cases[] = {{"btn_scare_zombie", HATE_MODE::ZOMIBE},
+                                                       {"btn_scare_wolf", HATE_MODE::WOLF},
+                                                       {"btn_scare_vacuum", HATE_MODE::VACUUM},
+                                                       {"btn_scare_cat", HATE_MODE::CAT}};
+    for (auto [button, mode] : cases) {
+        load("main_ios");
+        press("btn_scare");
+        slide_done();
+        press(button);
+        EXPECT_EQ(Statics::hate_MODE, mode) << button;
+        EXPECT_EQ(tw.world->scene_name(), "HatePlay");
+        EXPECT_EQ(Statics::last_UI_mode, UI_MODE::HATE_UI);
+    }
+}
+
+TEST_F(MenuTest, MixedModeMakesOneRotationThatTheNextMenuStartEnds) {
+    press("btn_like");
+    slide_done();
+    press("btn_like_mixed");
+    EXPECT_EQ(tw.world->scene_name(), "GamePlay_ios");
+    EXPECT_EQ(Statics::game_mode, GAME_MODE::MIXED);
+    EXPECT_EQ(tw.world->find_all("TotalSet_manager_obj").size(), 1u);
+    auto* rotation = Statics::total_set_obj->get<TotalSet_manager>();
+    EXPECT_EQ(Statics::target_obj_set_info, rotation->obj_set_managers[0]);
+    seconds(2);
+    press("btn_play_lock");
+    press("btn_play_close", 3);
+    EXPECT_EQ(tw.world->scene_name(), "main_ios");
+    EXPECT_FALSE(Statics::total_set_obj);
+    EXPECT_TRUE(tw.world->find_all("TotalSet_manager_obj").empty());
+    EXPECT_EQ(menu().uI_MODE, UI_MODE::LIKE_UI) << "back on the like panel";
+    EXPECT_FLOAT_EQ(panels().like, 0.0f);
+    EXPECT_FLOAT_EQ(panels().main, 572.0f);
+}
+
+TEST_F(MenuTest, OptionsFromTheChasePlayOpenAloneAndCloseBackIntoThePlay) {
+    press("btn_like");
+    slide_done();
+    press("btn_like_mixed");
+    seconds(2);
+    press("btn_play_lock");
+    press("btn_play_option", 1);
+    EXPECT_EQ(tw.world->scene_name(), "main_ios");
+    EXPECT_FALSE(Statics::is_go_to_option_directly);
+    EXPECT_EQ(menu().mode, SceneManager_main::MODE::OPTION_DIRECTLY);
+    EXPECT_FALSE(menu().mainUI->active_self());
+    EXPECT_FALSE(menu().baseUI->active_self());
+    EXPECT_FALSE(menu().likeUI->active_self());
+    EXPECT_FLOAT_EQ(menu().optionUI->local_position().y, -38.0f);
+    EXPECT_TRUE(Statics::total_set_obj) << "the rotation lives on for the play that follows";
+    press("btn_option_close");
+    EXPECT_EQ(tw.world->scene_name(), "GamePlay_ios");
+    EXPECT_EQ(Statics::game_mode, GAME_MODE::MIXED);
+}
+
+TEST_F(MenuTest, OptionsFromTheScarePlayCloseBackIntoTheScarePlay) {
+    press("btn_scare");
+    slide_done();
+    press("btn_scare_wolf");
+    EXPECT_EQ(tw.world->scene_name(), "HatePlay");
+    Statics::is_go_to_option_directly = true;
+    SceneObj_manager(*tw.world).move_to_scene("main_ios");
+    tw.step();
+    EXPECT_FLOAT_EQ(menu().hateUI->local_position().y, 0.0f);
+    press("btn_option_close");
+    EXPECT_EQ(tw.world->scene_name(), "HatePlay");
+    EXPECT_FALSE(Statics::target_obj_set_info) << "no chase play was forced without a set";
+}
+
+}  // namespace
