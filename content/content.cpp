@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/ads/ad_config.h"
 #include "content/chase/play_scene.h"
 #include "content/chase/sets.h"
 #include "content/menu/menu_scene.h"
@@ -8,6 +9,7 @@
 namespace content {
 
 void register_all(eng::World& world) {
+    register_ad_config(world);
     const std::vector<eng::Node*> sets = make_object_sets(world);
     register_play_scene(world);
     register_menu_scene(world, sets);

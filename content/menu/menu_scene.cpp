@@ -10,6 +10,7 @@
 #include "engine/ui/button_message.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/ui_root.h"
+#include "game/ads/Ad_manager.h"
 #include "game/chase/button_values.h"
 #include "game/chase/set_fallback.h"
 #include "game/menu/Menu_links.h"
@@ -197,6 +198,7 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
 void register_menu_scene(eng::World& world, const std::vector<Node*>& object_sets) {
     Node* rotation = world.platform().resources.template_at(std::string(kSetRotationTemplate));
     Node& ads = world.make_template("Ad_manager");
+    ads.add<Ad_manager>();
     auto builder = [object_sets, rotation, &ads](eng::World& w) { build(w, object_sets, rotation, &ads); };
     world.register_scene("main_ios", builder);
     world.register_scene("main", builder);

@@ -2,6 +2,7 @@
 // Every platform service the engine and the game reach: one instance, made by a backend.
 #include <memory>
 
+#include "engine/ads/ad_client.h"
 #include "engine/audio/mixer.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
@@ -24,6 +25,7 @@ struct Platform {
     std::unique_ptr<Device> device;
     std::unique_ptr<Prefs> prefs;
     std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<AdClient> ads;
 };
 
 }  // namespace eng

@@ -5,6 +5,6 @@ class Component;
 class Node;
 }  // namespace eng
 
-// Creates the one ad manager, named "Ad_manager" and kept across scene loads, from `prefab` on
-// the first menu start.
+// On the first menu start creates the one ad manager, named "Ad_manager", from `prefab`; on later
+// starts shows the banner, and the interstitial when a play scene asked for it.
 void menu_start_ads(eng::Component& menu, const eng::Node* prefab);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content/content.h"
+#include "engine/ads/sim_ad_service.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/ui/button_message.h"
 #include "game/chase/Obj_set_manager.h"
@@ -19,6 +20,9 @@ protected:
         Statics::reset();
         tw.platform.random.seed_with(seed);
         tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
+        auto service = std::make_unique<eng::SimAdService>(0.5, false, [this](const std::string& call) { trace.line("ad", call); });
+        ads = service.get();
+        tw.platform.ads = std::move(service);
         content::register_all(*tw.world);
     }
     ~GameFixture() override { Statics::reset(); }
@@ -32,7 +36,14 @@ protected:
         tw.world->load_scene(scene);
         tw.step();
     }
-    void seconds(double s) { tw.steps(static_cast<int>(s * 60.0 + 0.5)); }
+    // Frames of 1/60 s; the ad service runs on the same real time.
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) step();
+    }
+    void step() {
+        ads->advance(1.0 / 60.0);
+        tw.step();
+    }
     // Clicks the named button as a tap would, then lets `frames` frames run.
     void press(const std::string& name, int frames = 1) {
         eng::Node* n = tw.world->find(name);
@@ -47,6 +58,7 @@ protected:
     std::ostringstream audio_out;
     eng::Trace trace{audio_out};
     TestWorld tw;
+    eng::SimAdService* ads = nullptr;
 };
 
 }  // namespace test

@@ -22,8 +22,7 @@ struct SimGame {
     std::function<std::optional<std::string>(eng::World&, const std::string&, const std::string&)> set_static;
     // Extra fields of a button line, e.g. " set=Ladybugs val=3".
     std::function<std::string(eng::Node&)> button_extra;
-    // Lines of the `ads` and `report` read-outs.
-    std::function<std::string(eng::World&)> ads;
+    // Lines of the `report` read-out.
     std::function<std::vector<std::string>(eng::World&)> report;
 };
 

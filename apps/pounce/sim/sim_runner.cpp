@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/ads/sim_ad_service.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -27,6 +28,10 @@ SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     else
         platform_.prefs = std::make_unique<eng::SqlitePrefs>(options.prefs_file, *platform_.log);
     platform_.mixer = std::make_unique<eng::TraceMixer>(trace_);
+    auto ads = std::make_unique<eng::SimAdService>(options.ads_latency, options.ads_fail,
+                                                   [this](const std::string& call) { trace_.line("ad", call); });
+    ads_ = ads.get();
+    platform_.ads = std::move(ads);
     world_ = std::make_unique<eng::World>(platform_);
     world_->set_scene_hook([this](const std::string& name) { trace_.line("scene", name); });
     world_->set_input_hook([this] {
@@ -73,6 +78,7 @@ void SimRunner::run_frames(std::uint64_t n) {
         platform_.clock.frame = frames_run_;
         trace_.set_frame(frames_run_);
         platform_.clock.advance(dt);
+        ads_->advance(dt);
         world_->frame();
         ++frames_run_;
         trace_.set_frame(frames_run_);
@@ -127,8 +133,7 @@ bool SimRunner::execute(const Command& c) {
         for (const auto& e : platform_.prefs->entries())
             out("pref " + e.key + "=" + (e.is_int ? std::to_string(e.number) + " int" : e.text + " text"));
     } else if (v == "ads") {
-        out(game_.ads ? game_.ads(*world_)
-                      : "ads banner=none banner_visible=0 banner_loaded=0 inter=none inter_loaded=0 inter_shown=0");
+        out(ads_->state().describe());
     } else if (v == "report") {
         if (game_.report)
             for (const auto& line : game_.report(*world_)) out(line);

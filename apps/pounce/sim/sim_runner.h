@@ -7,6 +7,7 @@
 #include "apps/pounce/sim/script.h"
 #include "apps/pounce/sim/sim_game.h"
 #include "apps/pounce/sim/sim_options.h"
+#include "engine/ads/sim_ad_service.h"
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
@@ -38,6 +39,7 @@ private:
     eng::Platform platform_;
     eng::TraceLog* log_ = nullptr;
     eng::SimDevice* device_ = nullptr;
+    eng::SimAdService* ads_ = nullptr;
     std::unique_ptr<eng::World> world_;
     std::uint64_t frames_run_ = 0;
     // Input that takes effect in the next frame.
