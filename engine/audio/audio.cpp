@@ -15,6 +15,10 @@ bool AudioSource::muted() const {
     return !listening;
 }
 
+void AudioSource::awake() {
+    if (play_on_awake) play();
+}
+
 void AudioSource::play() {
     if (Mixer* m = mixer()) m->play(this, node().name(), clip, loop, volume, muted());
 }

@@ -18,7 +18,10 @@ public:
     ClipRef clip;
     bool loop = false;
     float volume = 1.0f;
+    // Starts the clip as soon as the source comes into play (scene start, or activation).
+    bool play_on_awake = false;
 
+    void awake() override;
     void play();
     void play_one_shot(const ClipRef& c);
     void stop();
