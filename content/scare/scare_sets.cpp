@@ -20,7 +20,8 @@ ScarePath path(float start_x, float turn_x, float turn_z, float far_z = kFarZ) {
 }
 
 // Bodies face -z, towards the viewer; their feet are at the body's origin.
-eng::Node* zombie(eng::Node& stage, const char* name, ScarePath way, Vec4 skin, Vec4 shirt, Vec4 pants, float arm_lift) {
+eng::Node* zombie(eng::Node& stage, const char* name, ScarePath way, Vec4 skin, Vec4 shirt, Vec4 pants,
+                  float arm_lift) {
     eng::Node& b = scare_object(stage, {name, way, 1.0f, "groan", {1.9f, 4.0f, 2.2f}});
     part(b, "leg_l", Mesh::box, {-0.32f, 0.8f, 0.0f}, {0.45f, 1.6f, 0.45f}, pants);
     part(b, "leg_r", Mesh::box, {0.32f, 0.8f, 0.1f}, {0.45f, 1.6f, 0.45f}, pants, {8, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -113,8 +114,8 @@ TEST(MusicIconEffect, NotesDriftLeftOrUpRiseTiltShrinkIn2sAndGoAfter3Or4sEvenWit
         if (frame == object_goes) s.tw.world->destroy(obj);
         s.tw.step();
         for (eng::Node* n : s.notes()) {
-            const bool known = std::any_of(tracked.begin(), tracked.end(), [&](const Tracked& t) { return t.note.get() == n; });
-            if (known) continue;
+            auto same = [&](const Tracked& t) { return t.note.get() == n; };
+            if (std::any_of(tracked.begin(), tracked.end(), same)) continue;
             const Vec3 origin = s.note_template->position();
             tracked.push_back({n, frame, origin, n->position() - origin});
         }
