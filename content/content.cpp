@@ -4,6 +4,7 @@
 #include "content/chase/play_scene.h"
 #include "content/chase/sets.h"
 #include "content/menu/menu_scene.h"
+#include "content/scare/hate_scene.h"
 #include "engine/core/world.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void register_all(eng::World& world) {
     const std::vector<eng::Node*> sets = make_object_sets(world);
     register_play_scene(world);
     register_menu_scene(world, sets);
+    register_hate_scene(world);
 }
 
 const char* start_scene() { return "main_ios"; }

@@ -15,6 +15,10 @@ bool AudioSource::muted() const {
     return !listening;
 }
 
+void AudioSource::awake() {
+    if (play_on_awake) play();
+}
+
 void AudioSource::play() {
     if (Mixer* m = mixer()) m->play(this, node().name(), clip, loop, volume, muted());
 }
@@ -30,10 +34,6 @@ void AudioSource::stop() {
 void AudioSource::set_volume(float v) {
     volume = v;
     if (Mixer* m = mixer()) m->set_volume(this, node().name(), v, muted());
-}
-
-void AudioSource::start() {
-    if (play_on_awake) play();
 }
 
 void AudioSource::on_enabled_changed(bool on) {

@@ -18,14 +18,14 @@ public:
     ClipRef clip;
     bool loop = false;
     float volume = 1.0f;
-    // Plays when the component starts, and again whenever it is switched back on.
+    // Plays when the source comes into play (scene start, activation) and when switched back on.
     bool play_on_awake = false;
 
+    void awake() override;
     void play();
     void play_one_shot(const ClipRef& c);
     void stop();
     void set_volume(float v);
-    void start() override;
     void on_destroy() override;
     // Switched off, the source falls silent at once.
     void on_enabled_changed(bool on) override;

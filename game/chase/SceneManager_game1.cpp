@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/ads/check_interAD.h"
 #include "game/ads/play_ads.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/One_obj_movement.h"
@@ -119,9 +120,4 @@ eng::Routine SceneManager_game1::IEnum_memory_clear() {
         co_await eng::wait_realtime(kAssetReleaseSeconds);
         world().platform().resources.release_unused();
     }
-}
-
-eng::Routine SceneManager_game1::IEnum_check_interAD() {
-    co_await eng::wait_realtime(30.0);
-    Statics::is_to_show_interAD = true;
 }

@@ -37,7 +37,6 @@ public:
     void set_bg_sound();
     eng::Routine IEnum_updating();
     eng::Routine IEnum_memory_clear();
-    eng::Routine IEnum_check_interAD();
     void restart_thisScene_forTEST();
 
 private:

@@ -1,0 +1,67 @@
+#include "content/scare/hate_scene.h"
+
+#include "content/common/build.h"
+#include "content/play_ui/play_controls.h"
+#include "content/scare/music_notes.h"
+#include "content/scare/scare_sets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_root.h"
+#include "game/play_ui/MusicIconEffect_maker.h"
+#include "game/scare/SceneManager_HATE.h"
+
+namespace content {
+
+namespace {
+
+using eng::Mesh;
+using eng::Vec3;
+
+void build_yard(eng::World& w) {
+    eng::Node& yard = w.create("Yard");
+    part(yard, "floor", Mesh::plane, {0, kFloorY, 20}, {2.4f, 1, 4.6f}, rgb(52, 60, 48));
+    part(yard, "sky", Mesh::quad, {0, 8, 44}, {60, 34, 1}, rgb(30, 34, 70));
+    part(yard, "moon", Mesh::sphere, {6, 13, 42}, Vec3(3.0f), rgb(245, 240, 210));
+    for (int i = 0; i < 9; ++i)
+        part(yard, "fence", Mesh::box, {-12.0f + i * 3.0f, kFloorY + 1.0f, 36}, {0.3f, 2.0f, 0.3f}, rgb(90, 70, 55));
+    part(yard, "rail", Mesh::box, {0, kFloorY + 1.4f, 36}, {26, 0.2f, 0.2f}, rgb(90, 70, 55));
+}
+
+void build(eng::World& w) {
+    eng::Node& cam = w.create("MainCamera");
+    cam.set_tag("MainCamera");
+    cam.set_local_position({0, 2.5f, -8});
+    cam.set_local_euler({8, 0, 0});
+    auto& lens = cam.add<eng::Camera>();
+    lens.field_of_view = 60.0f;
+    lens.background = {0.08f, 0.09f, 0.18f};
+    cam.add<eng::AudioListener>();
+
+    build_yard(w);
+
+    eng::Node& stage = w.create("HateStage");
+    stage.set_local_scale(Vec3(1.0f / MusicIconEffect_maker::kStageUnitsPerWorldUnit));
+    const ScareSets sets = make_scare_sets(stage);
+
+    make_music_notes(w);
+
+    auto& m = w.create("SceneManager").add<SceneManager_HATE>();
+    auto refs = [](const std::vector<eng::Node*>& nodes) {
+        return SceneManager_HATE::ObjSet(nodes.begin(), nodes.end());
+    };
+    m.zombie_set = refs(sets.zombies);
+    m.wolf_set = refs(sets.wolves);
+    m.cat_set = refs(sets.cats);
+    m.vacuum_set = refs(sets.vacuums);
+
+    eng::Node& ui = w.create("UIRoot");
+    ui.add<eng::UIRoot>();
+    add_play_controls(ui);
+}
+
+}  // namespace
+
+void register_hate_scene(eng::World& world) { world.register_scene("HatePlay", build); }
+
+}  // namespace content
