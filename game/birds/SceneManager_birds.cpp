@@ -89,8 +89,8 @@ eng::Routine SceneManager_birds::IEnum_check_bird_routine() {
 eng::Routine SceneManager_birds::idle_pair() {
     for (int i = 0; i < 2; ++i) {
         // The first pick stays on through the second; both may be the same.
-        const std::string& name =
-            aniamtion_strs.at(static_cast<std::size_t>(world().platform().random.range(0, static_cast<int>(aniamtion_strs.size()))));
+        const int pick = world().platform().random.range(0, static_cast<int>(aniamtion_strs.size()));
+        const std::string name = aniamtion_strs.at(static_cast<std::size_t>(pick));
         world().log().log(name);
         animator().set_bool(name, true);
         co_await IEnum_wait(1.0f);
