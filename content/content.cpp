@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/ads/ad_config.h"
+#include "content/birds/bird_scene.h"
 #include "content/chase/play_scene.h"
 #include "content/chase/sets.h"
 #include "content/menu/menu_scene.h"
@@ -15,6 +16,7 @@ void register_all(eng::World& world) {
     register_play_scene(world);
     register_menu_scene(world, sets);
     register_hate_scene(world);
+    register_bird_scene(world);
 }
 
 const char* start_scene() { return "main_ios"; }

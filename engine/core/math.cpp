@@ -38,4 +38,36 @@ Vec3 euler_from_quat(const Quat& q) {
     return wrap_degrees(glm::degrees(Vec3(x, y, z)));
 }
 
+bool nearly_equal(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
+Vec3 rotate_towards(Vec3 current, Vec3 target, float max_radians) {
+    const float len = glm::length(current);
+    const float target_len = glm::length(target);
+    if (len < 1e-12f || target_len < 1e-12f) return current;
+    const Vec3 from = current / len;
+    const Vec3 to = target / target_len;
+    const float angle = std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= max_radians) return to * len;
+    Vec3 axis = glm::cross(from, to);
+    if (glm::dot(axis, axis) < 1e-12f) {
+        // Opposite directions: turn about the up axis as seen across `from`, so that a level
+        // vector turns level.
+        const Vec3 up = std::abs(from.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+        axis = up - from * glm::dot(from, up);
+    }
+    return glm::angleAxis(max_radians, glm::normalize(axis)) * from * len;
+}
+
+Quat look_rotation(Vec3 forward, Vec3 up) {
+    if (glm::dot(forward, forward) < 1e-12f) return Quat(1, 0, 0, 0);
+    const Vec3 f = glm::normalize(forward);
+    Vec3 u = up;
+    if (glm::dot(glm::cross(f, u), glm::cross(f, u)) < 1e-12f)
+        u = std::abs(f.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+    return glm::quatLookAtLH(f, glm::normalize(u));
+}
+
 }  // namespace eng

@@ -15,4 +15,12 @@ Vec3 euler_from_quat(const Quat& q);
 float wrap_degrees(float degrees);
 Vec3 wrap_degrees(Vec3 degrees);
 
+// The engine's vector equality: points less than 1e-5 apart are equal.
+bool nearly_equal(Vec3 a, Vec3 b);
+// Turns `current` towards `target` by at most `max_radians`, keeping the length of `current`.
+Vec3 rotate_towards(Vec3 current, Vec3 target, float max_radians);
+// The rotation whose forward (+Z) axis points along `forward`, with its up axis as close to
+// `up` as the forward axis allows.
+Quat look_rotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+
 }  // namespace eng

@@ -5,7 +5,7 @@
 namespace eng {
 
 const Shader* find_shader(const std::string& name) {
-    static const std::array<Shader, 3> kShaders{{{"Standard"}, {"Unlit"}, {"Sprite"}}};
+    static const std::array<Shader, 4> kShaders{{{"Standard"}, {"Unlit"}, {"Sprite"}, {"UI/Unlit/Detail"}}};
     for (const auto& s : kShaders)
         if (s.name == name) return &s;
     return nullptr;

@@ -31,6 +31,8 @@ public:
 
     // Texture of the material, by resource name; empty for none.
     std::string texture;
+    // Made at run time: hidden from tools and never saved with a scene.
+    bool transient = false;
 
 private:
     const Shader* shader_;

@@ -54,9 +54,10 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-    // Awaiting a routine starts it as a child of the same owner and waits until it ends.
+    // Awaiting a routine starts it as a child of the same owner and waits until it ends; the
+    // awaiting routine goes on in the same frame, at once if the child never waited.
     bool await_ready() const noexcept { return !handle_; }
-    void await_suspend(Handle parent);
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
 private:

@@ -10,10 +10,11 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-void Routine::await_suspend(Handle parent) {
+bool Routine::await_suspend(Handle parent) {
     Scheduler* s = parent.promise().scheduler;
     parent.promise().wait = {WaitKind::routine, 0.0, 0.0, 0, 0};
     parent.promise().wait.child = s->start_child(parent.promise().id, std::move(*this));
+    return s->running(parent.promise().wait.child);
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const {
@@ -117,6 +118,7 @@ void Scheduler::resume(std::size_t index) {
     Entry& e = entries_[index];
     e.running = false;
     std::exception_ptr error = h.promise().error;
+    const bool finished = !e.dead && h.done();
     if (e.dead || h.done()) {
         e.dead = true;
         h.destroy();
@@ -129,6 +131,19 @@ void Scheduler::resume(std::size_t index) {
             on_error_(ex.what());
         } catch (...) {
             on_error_("unknown error in a routine");
+        }
+    }
+    if (finished) resume_parent_of(entries_[index].id);
+}
+
+void Scheduler::resume_parent_of(RoutineId child) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& p = entries_[i];
+        if (p.dead || p.running || !p.handle || !detail::slots().resolve(p.owner)) continue;
+        const Wait& w = p.handle.promise().wait;
+        if (w.kind == WaitKind::routine && w.child == child) {
+            resume(i);
+            return;
         }
     }
 }

@@ -50,6 +50,8 @@ private:
     const Entry* find(RoutineId id) const;
     bool due(const Entry& e) const;
     void resume(std::size_t index);
+    // A routine that awaited `child` goes on in the frame the child ends.
+    void resume_parent_of(RoutineId child);
     void kill(Entry& e);
     void compact();
 

@@ -6,12 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/device/resources.h"
+#include "engine/render/material.h"
+#include "game/chase/Obj_set_manager.h"
 #include "game/core/TweenEase.h"
+#include "game/core/obj_lists.h"
 
 namespace eng {
+class Panel;
 class Prefs;
+class Widget;
 class World;
 }  // namespace eng
 
@@ -76,6 +84,73 @@ public:
     void play_tween_scale(eng::Node& obj, eng::Vec3 from, eng::Vec3 to, float time, TweenStyle style);
     // Finishes the UI kit's scale tween on `obj` if it has one; never fails.
     void stop_tween_scale(eng::Node& obj);
+
+    enum class TARGET_MAT { TRANS_DIFF, STANDARD };
+
+    // Widget and panel fades play the TweenAlpha the node already has, leaving its time-scale
+    // flag alone. Node fades add one when missing and follow the time scale.
+    void play_tween_alpha(eng::Widget& widget, float from, float to, float time);
+    void play_tween_alpha(eng::Widget& widget, float to, float time);
+    void play_tween_alpha(eng::Panel& panel, float to, float time);
+    void play_tween_alpha(eng::Node& obj, float from, float to, float time);
+    // Starts from the alpha of the node's renderer's material.
+    void play_tween_alpha(eng::Node& obj, float to, float time);
+    // Replaces the widget's TweenColor by a fresh one, from the widget's colour to `to`.
+    void play_tween_color(eng::Widget& widget, Color32 to, float time, TweenStyle style);
+    void play_tween_color(eng::Node& obj, Color32 from, Color32 to, float time, TweenStyle style,
+                          bool ignore_timeScale);
+
+    // Depth first below `parent`: a child's whole subtree before its next sibling.
+    eng::Node* FindDeepChild(const eng::Node& parent, std::string_view name) const;
+    // The only child whatever its name, else the first child named `target_name`; logs an
+    // error and gives none when there is no such child.
+    eng::Node* get_onlyOne_childObj(const eng::Node& obj, std::string_view target_name) const;
+    // Every active node named `name`, in the order the scene-wide lookup finds them; none when
+    // there is not one.
+    std::optional<NodeArray> findGameObjects_byName(const std::string& name);
+    eng::Node* get_parentObj(const eng::Node& obj) const;
+    eng::Node* get_only_oneObj_thisType(const eng::Node& obj, std::string_view type) const;
+
+    // Removals take effect at once.
+    bool destroy_gameObj_byName_ifExist(std::string_view name);
+    void destroy_gameObjs_by_tag(std::string_view tag);
+    void destroy_gameOBjs(const std::optional<NodeArray>& objs);
+    // Removes `obj` and every node below it whose own active flag is off.
+    void destroy_inactive_childObj(eng::Node& obj);
+    void set_allGameobject_onOff(const NodeArray& objs, bool is_on);
+    void set_onoff_obj_accordingly(eng::Node& obj, bool value);
+    // Lets clicks on these buttons through to their handlers, or stops them.
+    void make_UIbuttonMessage_OnOff(const NodeArray& btns, bool value);
+    void make_btnClick_sound(eng::Node& btn);
+
+    NodeArray unify_two_gameObjs(const NodeArray& a, const NodeArray& b) const;
+    // Every item must be a node.
+    NodeArray Arraylist_to_gameObjects(const ObjList& list) const;
+    // The nodes of `list1` that `list2` holds, in `list1`'s order; none when a list is missing
+    // or `list1` holds something other than a node.
+    std::optional<NodeArray> get_common_gameObj_between_twoArrayList(const ObjList* list1,
+                                                                     const ObjList* list2) const;
+    ObjList add_two_arrayList(const ObjList& list1, const ObjList& list2) const;
+    ObjList GameObjs_to_arrayList(const NodeArray& objs) const;
+    std::vector<std::string> Arraylist_to_stringArray(const ObjList& list) const;
+
+    // Inside when the distance equals the bound.
+    bool are_twoObjs_in_distance(const eng::Node& obj1, const eng::Node& obj2, float standard_dist) const;
+    float get_manhattan_distance_usingXZ(const eng::Node& node1, const eng::Node& node2) const;
+    // Adds to each chosen axis, x then y then z, a draw from [-gap, +gap].
+    eng::Vec3 make_position_randomError(eng::Vec3 pos, bool is_using_x, bool is_using_y, bool is_using_z,
+                                        float x_error_gap, float y_error_gap, float z_error_gap);
+    // Single precision, truncated toward zero, not clamped.
+    int get_score_max100(float min_val, float max_val, float current_val) const;
+    eng::Vec4 make_color(int r, int g, int b, int a) const;
+
+    // None when the entry is missing or is not a texture.
+    const eng::Texture* get_img_in_ResourcesFolder(const std::string& path) const;
+    // Every template under the folder, in load order, except those named `exception_name`.
+    NodeArray resource_loadALL(const std::string& parentfolder, std::string_view exception_name) const;
+    eng::MaterialRef MakeSimpleMaterial(TARGET_MAT in_targetMat, eng::Vec4 color) const;
+    // A line from obj1 to obj2 as they stand now, named after obj1; earlier lines of either go.
+    void make_testLine_betweenObjs(const eng::Node& obj1, const eng::Node& obj2);
 
 private:
     eng::Prefs& prefs() const;

@@ -48,6 +48,15 @@ public:
         co_await frames(2);
         resumed.push_back(1000 + world().clock().frame);
     }
+    Routine count_step() {
+        ++steps;
+        co_return;
+    }
+    Routine parent_of_instant() {
+        co_await count_step();
+        ++steps;
+        co_await eng::next_frame();
+    }
     Routine throws() {
         co_await eng::next_frame();
         eng::Ref<Node> none;
@@ -136,6 +145,15 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
     EXPECT_EQ(w.resumed[0], 1u);
     EXPECT_EQ(w.resumed[1], 2u);
     EXPECT_GE(w.resumed[2], 1002u);
+}
+
+TEST_F(RoutineTest, AwaitingRoutineGoesOnInTheFrameItsChildEndsOrAtOnceIfItNeverWaits) {
+    w.first = [this] { return w.parent(); };
+    tw.steps(4);
+    EXPECT_EQ(w.resumed, (std::vector<std::uint64_t>{1, 2, 1002}));
+
+    w.start_routine(w.parent_of_instant());
+    EXPECT_EQ(w.steps, 2) << "no frame lost on a child that ends without waiting";
 }
 
 TEST_F(RoutineTest, ErrorInsideARoutineIsLoggedAndEndsOnlyThatRoutine) {

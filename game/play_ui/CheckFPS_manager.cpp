@@ -1,0 +1,17 @@
+#include "game/play_ui/CheckFPS_manager.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/world.h"
+
+void CheckFPS_manager::awake() { world().platform().device->set_target_frame_rate(60); }
+
+void CheckFPS_manager::update() {
+    deltaTime += (world().clock().delta - deltaTime) * 0.1f;
+    // Written without decimals; a paused clock gives "inf" instead of an undefined conversion.
+    const float fps = std::ceil(1.0f / deltaTime);
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, fps, std::chars_format::fixed).ptr;
+    label_fps->text.assign(text, end);
+}

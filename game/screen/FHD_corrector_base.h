@@ -1,0 +1,31 @@
+#pragma once
+// Moves and scales its node from the layout authored for a 4:3 screen toward targets authored
+// for a long reference screen (aspect 4:3 + 0.832), in proportion to how far the screen's aspect
+// exceeds 4:3. Not clamped: longer screens go past the targets. The two correctors differ only
+// in how they measure the aspect.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/device/screen.h"
+#include "engine/time/routine.h"
+
+class FHD_corrector_base : public eng::Component {
+public:
+    // Keep correcting every 0.25 s of scaled time; read once, when the component starts.
+    bool is_update = false;
+    bool is_using_pos = false;
+    eng::Vec3 fhd_pos{0.0f};  // x and y used
+    bool is_using_scale = false;
+    eng::Vec3 fhd_scale{1.0f};  // x and y used
+
+    void start() override;
+    void operate_correction();
+
+protected:
+    // The aspect as a single-precision quotient of the screen's sides.
+    virtual float aspect(const eng::Screen& screen) const = 0;
+    // Just below 4/3.
+    virtual double threshold() const = 0;
+
+private:
+    eng::Routine IEnum_correct();
+};

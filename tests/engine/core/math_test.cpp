@@ -1,0 +1,52 @@
+#include "engine/core/math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using eng::Vec3;
+
+float angle_between(Vec3 a, Vec3 b) {
+    return std::acos(glm::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
+}
+
+TEST(Math, RotateTowardsTurnsByAtMostTheStepAndKeepsTheLength) {
+    const Vec3 step = eng::rotate_towards({0, 0, 2}, {5, 0, 0}, 0.1f);
+    EXPECT_NEAR(angle_between(step, {0, 0, 1}), 0.1f, 1e-5f);
+    EXPECT_NEAR(glm::length(step), 2.0f, 1e-5f);
+    EXPECT_GT(step.x, 0.0f) << "towards the target";
+
+    const Vec3 reached = eng::rotate_towards({0, 0, 2}, {5, 0, 0}, 3.0f);
+    EXPECT_NEAR(reached.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(reached.z, 0.0f, 1e-5f);
+
+    EXPECT_EQ(eng::rotate_towards({0, 0, 1}, Vec3(0.0f), 1.0f), Vec3(0, 0, 1));
+}
+
+TEST(Math, RotateTowardsTheOppositeWayTurnsALevelVectorLevel) {
+    // A bird walking straight away from its target: the one case where the turn axis is free.
+    const Vec3 from = glm::normalize(Vec3(-0.3f, 0.0f, 0.95f));
+    const Vec3 step = eng::rotate_towards(from, -from * 4.0f, 0.1f);
+    EXPECT_FLOAT_EQ(step.y, 0.0f);
+    EXPECT_NEAR(angle_between(step, from), 0.1f, 1e-5f);
+}
+
+TEST(Math, LookRotationPointsForwardWithUpKeptUp) {
+    const Vec3 dir = glm::normalize(Vec3(1, 0, -1));
+    const eng::Quat q = eng::look_rotation(dir);
+    const Vec3 f = q * Vec3(0, 0, 1);
+    const Vec3 u = q * Vec3(0, 1, 0);
+    EXPECT_NEAR(glm::distance(f, dir), 0.0f, 1e-5f);
+    EXPECT_NEAR(u.y, 1.0f, 1e-5f);
+    const Vec3 straight_up = eng::look_rotation({0, 3, 0}) * Vec3(0, 0, 1);
+    EXPECT_NEAR(straight_up.y, 1.0f, 1e-5f) << "no NaN when forward is along up";
+}
+
+TEST(Math, VectorsCloserThanOneHundredThousandthAreEqual) {
+    EXPECT_TRUE(eng::nearly_equal({1, 2, 3}, {1, 2, 3.000009f}));
+    EXPECT_FALSE(eng::nearly_equal({1, 2, 3}, {1, 2, 3.000011f}));
+}
+
+}  // namespace
