@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "engine/render/checksum.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr std::size_t kWindow = 32768;
 constexpr std::size_t kMinMatch = 4;
 constexpr std::size_t kMaxMatch = 258;
+constexpr std::size_t kMaxInsert = 16;
 constexpr int kHashBits = 15;
 
 constexpr std::uint32_t reverse_bits(std::uint32_t code, int length) {
@@ -127,9 +129,10 @@ void put_be32(std::uint8_t*& out, std::uint32_t v) {
 
 std::vector<std::uint8_t> zlib_compress(std::span<const std::uint8_t> data) {
     const std::size_t n = data.size();
-    // Worst case: every byte a 9-bit literal, plus header, block bits and trailer.
-    std::vector<std::uint8_t> out(n + n / 8 + 16);
-    std::uint8_t* o = out.data();
+    // Worst case: every byte a 9-bit literal, plus header, block bits and trailer. Left
+    // uninitialised: zero-filling megabytes we are about to overwrite costs more than it saves.
+    const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(n + n / 8 + 16);
+    std::uint8_t* o = out.get();
     *o++ = 0x78;  // deflate, 32 KiB window
     *o++ = 0x01;  // fastest level, check bits
     BitWriter bits(o);
@@ -156,8 +159,11 @@ std::vector<std::uint8_t> zlib_compress(std::span<const std::uint8_t> data) {
         const Code dc = distance_code(distance);
         bits.put(lc.bits, lc.length);
         bits.put(dc.bits, dc.length);
+        // Like zlib's fast level: index the inside of short matches only. Long ones are runs, and
+        // the run's start, already indexed, keeps finding them.
         const std::size_t end = pos + length;
-        for (++pos; pos < end && pos + kMinMatch <= n; ++pos) head[hash4(p + pos)] = static_cast<std::uint32_t>(pos);
+        if (length <= kMaxInsert)
+            for (++pos; pos < end && pos + kMinMatch <= n; ++pos) head[hash4(p + pos)] = static_cast<std::uint32_t>(pos);
         pos = end;
     }
     for (; pos < n; ++pos) {
@@ -168,8 +174,7 @@ std::vector<std::uint8_t> zlib_compress(std::span<const std::uint8_t> data) {
     bits.put(end_of_block.bits, end_of_block.length);
     o = bits.finish();
     put_be32(o, adler32(data));
-    out.resize(static_cast<std::size_t>(o - out.data()));
-    return out;
+    return std::vector<std::uint8_t>(out.get(), o);
 }
 
 }  // namespace eng

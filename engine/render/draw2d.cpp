@@ -26,10 +26,10 @@ void fill_rect(Framebuffer& fb, const Rect& rect, Color color) {
     const int x1 = first_centre_at(right, fb.width());
     const int y0 = first_centre_at(top, fb.height());
     const int y1 = first_centre_at(bottom, fb.height());
-    const Rgba8 src = to_rgba8(color);
+    const detail::Pixel src = detail::packed(to_rgba8(color));
     for (int y = y0; y < y1; ++y) {
         Rgba8* row = fb.color().row(y);
-        for (int x = x0; x < x1; ++x) detail::blend_pixel(row[x], src, Blend::alpha);
+        for (int x = x0; x < x1; ++x) detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <span>
 
 #include "engine/render/checksum.h"
@@ -26,10 +27,8 @@ void append_chunk(std::vector<std::uint8_t>& out, const char type[4], std::span<
 }
 
 // Up filter: unchanged rows and vertical runs, common in our frames, become zero runs.
-std::vector<std::uint8_t> filtered_rows(const Image& image) {
+void filter_rows(const Image& image, std::uint8_t* o) {
     const std::size_t stride = static_cast<std::size_t>(image.width()) * 4;
-    std::vector<std::uint8_t> out((stride + 1) * static_cast<std::size_t>(image.height()));
-    std::uint8_t* o = out.data();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint8_t*>(image.row(y));
         *o++ = y == 0 ? 0 : 2;
@@ -41,7 +40,14 @@ std::vector<std::uint8_t> filtered_rows(const Image& image) {
         }
         o += stride;
     }
-    return out;
+}
+
+// The filtered rows are overwritten in full, so they skip the zero-fill a vector would do.
+std::vector<std::uint8_t> compressed_rows(const Image& image) {
+    const std::size_t size = (static_cast<std::size_t>(image.width()) * 4 + 1) * static_cast<std::size_t>(image.height());
+    const auto raw = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    filter_rows(image, raw.get());
+    return zlib_compress(std::span(raw.get(), size));
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ std::vector<std::uint8_t> encode_png(const Image& image) {
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, standard filters, no interlace
     append_chunk(out, "IHDR", header);
 
-    const std::vector<std::uint8_t> compressed = zlib_compress(filtered_rows(image));
+    const std::vector<std::uint8_t> compressed = compressed_rows(image);
     // A chunk length must stay below 2^31.
     constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
     for (std::size_t at = 0; at < compressed.size(); at += kMaxChunk)

@@ -1,6 +1,7 @@
 #include "engine/render/raster_triangle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -38,93 +39,159 @@ Edge make_edge(Point a, Point b, Point start) {
     return {-dy * kSub, dx * kSub, bias, dx * (start.y - a.y) - dy * (start.x - a.x) + bias};
 }
 
+// Attributes step along a row in double precision: the drift over a whole row stays far below
+// what a float or a colour byte can show, and each row restarts from exact edge values.
+// Pairs of doubles fill one SSE2 or NEON register, so nothing spills in the pixel loop.
+using D2 = double __attribute__((vector_size(16)));
+
+// Attribute pairs (r, g), (b, a), (u, v), (q, z), each at vertex a, as differences towards b and
+// c, and per pixel step; colour and UV are premultiplied by q when perspective-correct.
+enum Pair { kRg, kBa, kUv, kQz, kPairs };
+
 struct Setup {
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    Edge e0, e1, e2;
-    float inv_area = 0;
-    float z0 = 0, dz1 = 0, dz2 = 0;
-    float q0 = 0, dq1 = 0, dq2 = 0;
-    float c0[4] = {}, dc1[4] = {}, dc2[4] = {};
-    float t0[2] = {}, dt1[2] = {}, dt2[2] = {};
+    Edge e[3];
+    double inv_area = 0;
+    D2 at_a[kPairs]{}, to_b[kPairs]{}, to_c[kPairs]{}, dx[kPairs]{};
     Rgba8 flat;
 };
 
 void set_attributes(Setup& s, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool perspective) {
-    s.z0 = a.z;
-    s.dz1 = b.z - a.z;
-    s.dz2 = c.z - a.z;
-    // Perspective-correct attributes interpolate attr * q, then divide by the interpolated q.
-    const float qa = perspective ? a.q : 1.0f;
-    const float qb = perspective ? b.q : 1.0f;
-    const float qc = perspective ? c.q : 1.0f;
-    s.q0 = qa;
-    s.dq1 = qb - qa;
-    s.dq2 = qc - qa;
-    const float ca[4] = {a.color.r, a.color.g, a.color.b, a.color.a};
-    const float cb[4] = {b.color.r, b.color.g, b.color.b, b.color.a};
-    const float cc[4] = {c.color.r, c.color.g, c.color.b, c.color.a};
-    for (int i = 0; i < 4; ++i) {
-        s.c0[i] = ca[i] * qa;
-        s.dc1[i] = cb[i] * qb - s.c0[i];
-        s.dc2[i] = cc[i] * qc - s.c0[i];
+    D2 pairs[3][kPairs];
+    const RasterVertex* v[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        const double q = perspective ? v[i]->q : 1.0;
+        pairs[i][kRg] = D2{v[i]->color.r * q, v[i]->color.g * q};
+        pairs[i][kBa] = D2{v[i]->color.b * q, v[i]->color.a * q};
+        pairs[i][kUv] = D2{v[i]->uv.x * q, v[i]->uv.y * q};
+        pairs[i][kQz] = D2{q, v[i]->z};
     }
-    const float ta[2] = {a.uv.x, a.uv.y};
-    const float tb[2] = {b.uv.x, b.uv.y};
-    const float tc[2] = {c.uv.x, c.uv.y};
-    for (int i = 0; i < 2; ++i) {
-        s.t0[i] = ta[i] * qa;
-        s.dt1[i] = tb[i] * qb - s.t0[i];
-        s.dt2[i] = tc[i] * qc - s.t0[i];
+    const double l1_dx = static_cast<double>(s.e[1].step_x) * s.inv_area;
+    const double l2_dx = static_cast<double>(s.e[2].step_x) * s.inv_area;
+    for (int p = 0; p < kPairs; ++p) {
+        s.at_a[p] = pairs[0][p];
+        s.to_b[p] = pairs[1][p] - pairs[0][p];
+        s.to_c[p] = pairs[2][p] - pairs[0][p];
+        s.dx[p] = s.to_b[p] * l1_dx + s.to_c[p] * l2_dx;
     }
     s.flat = to_rgba8(a.color);
 }
 
-template <bool Smooth, bool Textured, bool Perspective>
-void scan(Framebuffer& fb, const Setup& s, const DrawState& state) {
-    i64 r0 = s.e0.row, r1 = s.e1.row, r2 = s.e2.row;
-    const i64 b1 = s.e1.bias, b2 = s.e2.bias;
-    for (int y = s.y0; y <= s.y1; ++y) {
-        i64 w0 = r0, w1 = r1, w2 = r2;
-        Rgba8* colour_row = fb.color().row(y);
-        float* depth_row = fb.depth_row(y);
-        bool entered = false;
-        for (int x = s.x0; x <= s.x1; ++x, w0 += s.e0.step_x, w1 += s.e1.step_x, w2 += s.e2.step_x) {
-            if ((w0 | w1 | w2) < 0) {
-                if (entered) break;  // convex: once left, the rest of the row is outside
-                continue;
-            }
-            entered = true;
-            const float l1 = static_cast<float>(w1 - b1) * s.inv_area;
-            const float l2 = static_cast<float>(w2 - b2) * s.inv_area;
-            const float z = s.z0 + l1 * s.dz1 + l2 * s.dz2;
-            if (state.depth_test && !(z < depth_row[x])) continue;
-            float rq = 1.0f;
-            if constexpr (Perspective) rq = 1.0f / (s.q0 + l1 * s.dq1 + l2 * s.dq2);
-            Rgba8 colour = s.flat;
-            if constexpr (Smooth) {
-                auto channel = [&](int i) { return unit_to_byte((s.c0[i] + l1 * s.dc1[i] + l2 * s.dc2[i]) * rq); };
-                colour = {channel(0), channel(1), channel(2), channel(3)};
-            }
-            if constexpr (Textured) {
-                const float u = (s.t0[0] + l1 * s.dt1[0] + l2 * s.dt2[0]) * rq;
-                const float v = (s.t0[1] + l1 * s.dt1[1] + l2 * s.dt2[1]) * rq;
-                colour = modulate(sample(*state.texture, u, v, state.filter), colour);
-            }
-            blend_pixel(colour_row[x], colour, state.blend);
-            if (state.depth_write) depth_row[x] = z;
+// unit_to_byte in double, written to compile without branches; NaN still reads as 0.
+std::uint8_t to_byte(double v) {
+    v = v > 0.0 ? v : 0.0;
+    v = v < 1.0 ? v : 1.0;
+    return static_cast<std::uint8_t>(static_cast<int>(v * 255.0 + 0.5));
+}
+
+struct Span {
+    int lo, hi;  // pixel offsets from the box's left column, inclusive; lo > hi when empty
+};
+
+// The exact covered run of a row: value + k * step >= 0 for all three edges.
+Span row_span(const i64 (&row)[3], const Edge (&e)[3], int width) {
+    i64 lo = 0, hi = width - 1;
+    for (int i = 0; i < 3; ++i) {
+        const i64 r = row[i], s = e[i].step_x;
+        if (s > 0) {
+            if (r < 0) lo = std::max(lo, (-r + s - 1) / s);
+        } else {
+            if (r < 0) return {1, 0};
+            if (s < 0) hi = std::min(hi, r / -s);
         }
-        r0 += s.e0.step_y;
-        r1 += s.e1.step_y;
-        r2 += s.e2.step_y;
+    }
+    if (lo > hi) return {1, 0};
+    return {static_cast<int>(lo), static_cast<int>(hi)};
+}
+
+// What a scan loop is compiled for: each combination gets its own loop without per-pixel branches.
+struct Mode {
+    bool smooth, textured, perspective, depth_test, depth_write;
+    Blend blend;
+};
+
+// Everything the loop reads lives in locals: pixel stores are byte stores, which may alias any
+// memory, and would otherwise force every setup value to be reloaded per pixel.
+template <Mode M>
+void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
+    const Setup s = setup;
+    const Filter filter = state.filter;
+    const Texels tex = M.textured ? Texels{state.texture->data(), state.texture->width(), state.texture->height()}
+                                  : Texels{nullptr, 0, 0};
+    // Images drawn untinted, the common UI case, skip the multiply (it would return the texel).
+    const bool untinted = s.flat == Rgba8{255, 255, 255, 255};
+    const Pixel flat = packed(s.flat);
+    const int width = s.x1 - s.x0 + 1;
+    const int stride = fb.width();
+    i64 row[3] = {s.e[0].row, s.e[1].row, s.e[2].row};
+    Span span = row_span(row, s.e, width);
+    for (int y = s.y0; y <= s.y1; ++y) {
+        Rgba8* colour_row = fb.color().row(y) + s.x0;
+        float* depth_row = fb.depth_row(y) + s.x0;
+        const i64 next_row[3] = {row[0] + s.e[0].step_y, row[1] + s.e[1].step_y, row[2] + s.e[2].step_y};
+        const Span next = y < s.y1 ? row_span(next_row, s.e, width) : Span{1, 0};
+        // Memory, not arithmetic, bounds large frames: ask for the next row's lines early.
+        for (int x = next.lo; x <= next.hi; x += 16) {
+            __builtin_prefetch(colour_row + stride + x, 1);
+            if constexpr (M.depth_test || M.depth_write) __builtin_prefetch(depth_row + stride + x, 1);
+        }
+        if (span.lo <= span.hi) {
+            const double l1 = static_cast<double>(row[1] + span.lo * s.e[1].step_x - s.e[1].bias) * s.inv_area;
+            const double l2 = static_cast<double>(row[2] + span.lo * s.e[2].step_x - s.e[2].bias) * s.inv_area;
+            D2 at[kPairs];
+            for (int p = 0; p < kPairs; ++p) at[p] = s.at_a[p] + s.to_b[p] * l1 + s.to_c[p] * l2;
+            for (int x = span.lo; x <= span.hi; ++x) {
+                const auto z = static_cast<float>(at[kQz][1]);
+                if (!M.depth_test || z < depth_row[x]) {
+                    double rq = 1.0;
+                    if constexpr (M.perspective) rq = 1.0 / at[kQz][0];
+                    Pixel colour = flat;
+                    if constexpr (M.smooth) {
+                        const D2 rg = at[kRg] * rq, ba = at[kBa] * rq;
+                        colour = packed({to_byte(rg[0]), to_byte(rg[1]), to_byte(ba[0]), to_byte(ba[1])});
+                    }
+                    if constexpr (M.textured) {
+                        const D2 uv = at[kUv] * rq;
+                        const Pixel texel = sample(tex, static_cast<float>(uv[0]), static_cast<float>(uv[1]), filter);
+                        colour = M.smooth || !untinted ? modulate(texel, colour) : texel;
+                    }
+                    store(colour_row + x, blend_pixel(load(colour_row + x), colour, M.blend));
+                    if constexpr (M.depth_write) depth_row[x] = z;
+                }
+                if constexpr (M.depth_test || M.depth_write || M.perspective) at[kQz] += s.dx[kQz];
+                if constexpr (M.smooth) {
+                    at[kRg] += s.dx[kRg];
+                    at[kBa] += s.dx[kBa];
+                }
+                if constexpr (M.textured) at[kUv] += s.dx[kUv];
+            }
+        }
+        row[0] = next_row[0];
+        row[1] = next_row[1];
+        row[2] = next_row[2];
+        span = next;
     }
 }
 
-template <bool Smooth, bool Textured>
-void scan_with(bool perspective, Framebuffer& fb, const Setup& s, const DrawState& state) {
-    if (perspective)
-        scan<Smooth, Textured, true>(fb, s, state);
-    else
-        scan<Smooth, Textured, false>(fb, s, state);
+using ScanFn = void (*)(Framebuffer&, const Setup&, const DrawState&);
+
+// Index bits: smooth, textured, perspective, depth test, depth write, then the blend mode.
+template <int I>
+constexpr Mode mode_of() {
+    return {(I & 1) != 0, (I & 2) != 0, (I & 4) != 0, (I & 8) != 0, (I & 16) != 0, static_cast<Blend>(I >> 5)};
+}
+
+template <int... I>
+constexpr std::array<ScanFn, sizeof...(I)> make_scans(std::integer_sequence<int, I...>) {
+    return {&scan<mode_of<I>()>...};
+}
+
+constexpr auto kScans = make_scans(std::make_integer_sequence<int, 32 * 3>{});
+
+ScanFn scan_for(const Mode& m) {
+    const int index = (m.smooth ? 1 : 0) | (m.textured ? 2 : 0) | (m.perspective ? 4 : 0) | (m.depth_test ? 8 : 0) |
+                      (m.depth_write ? 16 : 0) | static_cast<int>(m.blend) << 5;
+    return kScans[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -164,25 +231,16 @@ void rasterize_triangle(Framebuffer& fb, const RasterVertex& v0, const RasterVer
     s.x1 = static_cast<int>(x1);
     s.y0 = static_cast<int>(y0);
     s.y1 = static_cast<int>(y1);
-    s.e0 = make_edge(p1, p2, start);
-    s.e1 = make_edge(p2, p0, start);
-    s.e2 = make_edge(p0, p1, start);
-    s.inv_area = 1.0f / static_cast<float>(area);
+    s.e[0] = make_edge(p1, p2, start);
+    s.e[1] = make_edge(p2, p0, start);
+    s.e[2] = make_edge(p0, p1, start);
+    s.inv_area = 1.0 / static_cast<double>(area);
     const bool textured = state.texture != nullptr;
     const bool smooth = !(a->color == b->color && a->color == c->color);
     const bool perspective = (smooth || textured) && !(a->q == b->q && a->q == c->q);
     set_attributes(s, *a, *b, *c, perspective);
 
-    if (textured) {
-        if (smooth)
-            scan_with<true, true>(perspective, fb, s, state);
-        else
-            scan_with<false, true>(perspective, fb, s, state);
-    } else if (smooth) {
-        scan_with<true, false>(perspective, fb, s, state);
-    } else {
-        scan<false, false, false>(fb, s, state);
-    }
+    scan_for({smooth, textured, perspective, state.depth_test, state.depth_write, state.blend})(fb, s, state);
 }
 
 }  // namespace eng::detail
