@@ -1,0 +1,20 @@
+# SDL2_ttf as the target SDL2_ttf::SDL2_ttf: from the package's own CMake config when it ships one,
+# otherwise from pkg-config.
+find_package(SDL2_ttf CONFIG QUIET)
+if(NOT TARGET SDL2_ttf::SDL2_ttf)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(POUNCE_SDL2_TTF QUIET IMPORTED_TARGET SDL2_ttf)
+  endif()
+  if(TARGET PkgConfig::POUNCE_SDL2_TTF)
+    add_library(SDL2_ttf::SDL2_ttf INTERFACE IMPORTED)
+    target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE PkgConfig::POUNCE_SDL2_TTF)
+  endif()
+endif()
+
+include(FindPackageHandleStandardArgs)
+set(SDL2_ttf_TARGET_FOUND FALSE)
+if(TARGET SDL2_ttf::SDL2_ttf)
+  set(SDL2_ttf_TARGET_FOUND TRUE)
+endif()
+find_package_handle_standard_args(SDL2_ttf REQUIRED_VARS SDL2_ttf_TARGET_FOUND)

@@ -1,0 +1,16 @@
+#include "engine/render/image.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace eng {
+
+Image::Image(int width, int height, Rgba8 fill)
+    : width_(width), height_(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("Image: negative size");
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+void Image::fill(Rgba8 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+// Per-pixel integer maths shared by the triangle and rectangle paths: blending and sampling.
+// A pixel travels as one 32-bit word in memory byte order, and two channels share a word,
+// 16 bits each, while they are multiplied. Every byte is treated alike, so results do not
+// depend on byte order, and integer maths is exact everywhere.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "engine/render/image.h"
+#include "engine/render/rasterizer.h"
+
+namespace eng::detail {
+
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel kLanes = 0x00FF00FFu;
+inline constexpr Pixel kAlphaMask = std::bit_cast<Pixel>(Rgba8{0, 0, 0, 255});
+inline constexpr int kAlphaShift = std::countr_zero(kAlphaMask);
+
+inline Pixel packed(Rgba8 p) { return std::bit_cast<Pixel>(p); }
+inline Pixel load(const Rgba8* p) { return std::bit_cast<Pixel>(*p); }
+inline void store(Rgba8* p, Pixel v) { *p = std::bit_cast<Rgba8>(v); }
+inline std::uint32_t alpha(Pixel p) { return (p >> kAlphaShift) & 255; }
+
+// x / 255 rounded, exact for x in [0, 255 * 255].
+inline std::uint32_t div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// div255 on both 16-bit lanes of x.
+inline std::uint32_t div255_lanes(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// A pixel's four bytes spread to four 16-bit lanes of a 64-bit word, and back; lanes must
+// hold [0, 255] when gathered.
+inline std::uint64_t spread(Pixel p) {
+    std::uint64_t x = p;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    return (x | x << 8) & 0x00FF00FF00FF00FFull;
+}
+inline Pixel gather(std::uint64_t x) {
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
+    return static_cast<Pixel>(x | x >> 16);
+}
+
+using U16x4 = std::uint16_t __attribute__((vector_size(8)));
+
+inline Pixel modulate(Pixel a, Pixel b) {
+    U16x4 x = std::bit_cast<U16x4>(spread(a)) * std::bit_cast<U16x4>(spread(b)) + 128;
+    return gather(std::bit_cast<std::uint64_t>((x + (x >> 8)) >> 8));
+}
+
+// Source over destination. With the source alpha byte set to 255, the alpha lane's
+// div255(255 * a + d * (255 - a)) is exactly a + div255(d * (255 - a)), the "over" alpha.
+// Opaque and clear sources, most texels of most images, short-cut to the same result.
+[[gnu::always_inline]] inline Pixel blend_pixel(Pixel d, Pixel s, Blend blend) {
+    if (blend == Blend::none) return s;
+    const std::uint32_t a = alpha(s);
+    const std::uint32_t keep = 255 - a;
+    if (blend == Blend::alpha) {
+        if (a == 255) return s;
+        if (a == 0) return d;
+        s |= kAlphaMask;
+        const std::uint32_t even = div255_lanes((s & kLanes) * a + (d & kLanes) * keep);
+        const std::uint32_t odd = div255_lanes(((s >> 8) & kLanes) * a + ((d >> 8) & kLanes) * keep);
+        return even | odd << 8;
+    }
+    // Each lane of d + s * a / 255 stays below 511; saturate the lanes that passed 255.
+    std::uint32_t even = (d & kLanes) + div255_lanes((s & kLanes) * a);
+    std::uint32_t odd = ((d >> 8) & kLanes) + div255_lanes(((s >> 8) & kLanes) * a);
+    even = (even | ((even >> 8) & 0x00010001u) * 0xFF) & kLanes;
+    odd = (odd | ((odd >> 8) & 0x00010001u) * 0xFF) & kLanes;
+    const Pixel out_alpha = (a + div255(alpha(d) * keep)) << kAlphaShift;
+    return ((even | odd << 8) & ~kAlphaMask) | out_alpha;
+}
+
+inline float clamp_unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+// What sampling reads, held in locals so pixel stores cannot force it to be reloaded.
+struct Texels {
+    const Rgba8* data;
+    int w, h;
+    Pixel at(int x, int y) const { return load(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x); }
+};
+
+// Clamp-to-edge sampling; UV outside [0, 1] (or NaN) reads the border texel.
+[[gnu::always_inline]] inline Pixel sample(const Texels& img, float u, float v, Filter filter) {
+    const int w = img.w;
+    const int h = img.h;
+    u = clamp_unit(u);
+    v = clamp_unit(v);
+    if (filter == Filter::nearest) {
+        const int x = std::min(static_cast<int>(u * static_cast<float>(w)), w - 1);
+        const int y = std::min(static_cast<int>(v * static_cast<float>(h)), h - 1);
+        return img.at(x, y);
+    }
+    // Texel centres at +0.5, 8 fractional bits; shifted by one texel so the cast truncates a positive value.
+    const int fx = static_cast<int>((u * static_cast<float>(w) + 0.5f) * 256.0f) - 256;
+    const int fy = static_cast<int>((v * static_cast<float>(h) + 0.5f) * 256.0f) - 256;
+    const int x0 = std::clamp(fx >> 8, 0, w - 1);
+    const int x1 = std::clamp((fx >> 8) + 1, 0, w - 1);
+    const int y0 = std::clamp(fy >> 8, 0, h - 1);
+    const int y1 = std::clamp((fy >> 8) + 1, 0, h - 1);
+    const std::uint32_t tx = static_cast<std::uint32_t>(fx & 255), ty = static_cast<std::uint32_t>(fy & 255);
+    // The weights sum to 256, so a lane holds at most 255 * 256 and never carries into the next.
+    auto lerp = [](std::uint64_t a, std::uint64_t b, std::uint64_t t) {
+        return ((a * (256 - t) + b * t) >> 8) & 0x00FF00FF00FF00FFull;
+    };
+    const std::uint64_t top = lerp(spread(img.at(x0, y0)), spread(img.at(x1, y0)), tx);
+    const std::uint64_t bottom = lerp(spread(img.at(x0, y1)), spread(img.at(x1, y1)), tx);
+    return gather(lerp(top, bottom, ty));
+}
+
+}  // namespace eng::detail

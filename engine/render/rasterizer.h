@@ -1,0 +1,58 @@
+#pragma once
+// Deterministic software triangles: fixed-point edges (1/256 px), top-left fill rule, so triangles
+// sharing an edge draw each pixel once. Clip-space triangles are clipped to the near and far planes
+// (and a wide guard band), so geometry passing behind the camera draws correctly.
+#include <array>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/math.h"
+#include "engine/render/color.h"
+#include "engine/render/framebuffer.h"
+#include "engine/render/image.h"
+
+namespace eng {
+
+enum class Blend {
+    none,   // overwrite
+    alpha,  // source over destination by source alpha
+    add,    // destination plus source times source alpha, saturating
+};
+
+enum class Filter { nearest, bilinear };
+
+// Which triangles to drop, by the winding the viewer sees on screen.
+enum class Cull { none, clockwise, counter_clockwise };
+
+struct DrawState {
+    bool depth_test = false;  // a fragment passes when its depth is below the stored one
+    bool depth_write = false;
+    Blend blend = Blend::none;
+    Cull cull = Cull::none;
+    // Modulated by the vertex colour. UV (0, 0) is the image's top-left corner; edges clamp.
+    const Image* texture = nullptr;
+    Filter filter = Filter::nearest;
+};
+
+// Clip space as glm's default projections give it: visible where -w <= x, y, z <= w.
+// NDC y = +1 is the top row; NDC z maps to depth (z + 1) / 2.
+struct ClipVertex {
+    glm::vec4 pos{0.0f, 0.0f, 0.0f, 1.0f};
+    Color color;
+    Vec2 uv{0.0f, 0.0f};
+};
+
+// Framebuffer pixels (see framebuffer.h) and depth; attributes interpolate linearly on screen.
+struct ScreenVertex {
+    Vec2 pos{0.0f, 0.0f};
+    float depth = 0.0f;
+    Color color;
+    Vec2 uv{0.0f, 0.0f};
+};
+
+// Colour and UV are interpolated perspective-correctly. A triangle with a non-finite value is skipped.
+void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const DrawState& state);
+// A triangle with a non-finite value is skipped; far-off vertices are clipped, never overflow.
+void draw_triangle(Framebuffer& fb, const std::array<ScreenVertex, 3>& v, const DrawState& state);
+
+}  // namespace eng
