@@ -4,7 +4,7 @@
 
 namespace content {
 
-eng::UITexture& picture(eng::Node& n, const std::string& texture, int w, int h, eng::Color color, int depth) {
+eng::UITexture& picture(eng::Node& n, const std::string& texture, int w, int h, eng::Vec4 color, int depth) {
     auto& t = n.add<eng::UITexture>();
     t.texture = texture;
     t.width = w;
@@ -15,7 +15,7 @@ eng::UITexture& picture(eng::Node& n, const std::string& texture, int w, int h, 
 }
 
 eng::Label& text(eng::Node& parent, const std::string& name, const std::string& words, eng::Vec2 at, int size,
-                 int depth, eng::Color color) {
+                 int depth, eng::Vec4 color) {
     eng::Node& n = parent.add_child(name);
     n.set_local_position({at.x, at.y, 0.0f});
     auto& l = n.add<eng::Label>();
@@ -27,7 +27,7 @@ eng::Label& text(eng::Node& parent, const std::string& name, const std::string& 
 }
 
 eng::Node& button(eng::Node& parent, const std::string& name, eng::Vec2 at, int w, int h, const std::string& texture,
-                  eng::Color color, eng::Node& target, const std::string& handler, const std::string& caption) {
+                  eng::Vec4 color, eng::Node& target, const std::string& handler, const std::string& caption) {
     eng::Node& n = parent.add_child(name);
     n.set_local_position({at.x, at.y, 0.0f});
     picture(n, texture, w, h, color, 20);

@@ -28,8 +28,8 @@ using eng::Vec2;
 // Panels slide in units eight times the UI's own, so that the parking offsets (572, 768, 888)
 // keep a panel clear of even a very tall screen; their content is laid out in UI units.
 constexpr float kPanelUnit = 8.0f;
-const eng::Color kButton = rgb(255, 250, 240);
-const eng::Color kTitle = rgb(255, 236, 200);
+const eng::Vec4 kButton = rgb(255, 250, 240);
+const eng::Vec4 kTitle = rgb(255, 236, 200);
 
 struct Menu {
     Node* root;

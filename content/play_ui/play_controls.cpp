@@ -14,7 +14,7 @@ void add_play_controls(eng::Node& ui) {
     c.img_unlock = "ic_unlock";
     c.img_sound_on = "ic_sound_on";
     c.img_sound_off = "ic_sound_off";
-    const eng::Color tint = rgb(255, 255, 255, 200);
+    const eng::Vec4 tint = rgb(255, 255, 255, 200);
     eng::Node& lock = button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
     eng::Node& group = controls.add_child("rightUP_btns");
     button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_options", tint, controls, "onClick_option");

@@ -8,6 +8,7 @@ namespace eng {
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
 using Quat = glm::quat;
 
 Quat quat_from_euler(Vec3 degrees);

@@ -8,7 +8,6 @@
 
 namespace eng {
 
-using Vec4 = glm::vec4;
 
 struct Shader {
     std::string name;

@@ -7,14 +7,13 @@
 
 namespace eng {
 
-using Color = glm::vec4;
 
 class Widget : public Behaviour<Widget> {
 public:
     static constexpr std::string_view kType = "Widget";
     int width = 100;
     int height = 100;
-    Color color{1.0f};
+    Vec4 color{1.0f};
     int depth = 0;
 
     float alpha() const { return color.a; }
