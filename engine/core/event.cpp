@@ -31,7 +31,8 @@ void Event::emit() {
     ids.reserve(state->slots.size());
     for (const Slot& s : state->slots) ids.push_back(s.id);
     for (const std::uint64_t id : ids) {
-        const auto it = std::find_if(state->slots.begin(), state->slots.end(), [id](const Slot& s) { return s.id == id; });
+        const auto it =
+            std::find_if(state->slots.begin(), state->slots.end(), [id](const Slot& s) { return s.id == id; });
         if (it == state->slots.end()) continue;
         const std::shared_ptr<const std::function<void()>> call = it->call;
         (*call)();

@@ -30,7 +30,8 @@ void LocalizationData::Init() {
     const std::string path = resource_path(language);
     const std::optional<std::string> text = platform_->resources.text(path);
     if (!text) {
-        platform_->log->warn("There is no localization table at " + path + "; " + language + " texts fall back to their defaults");
+        platform_->log->warn("There is no localization table at " + path + "; " + language +
+                             " texts fall back to their defaults");
         csv = CSVObject();
         return;
     }

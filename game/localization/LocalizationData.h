@@ -23,7 +23,8 @@ public:
     // "Localization/" + language + "/translation"; a missing resource leaves the table empty, with a warning.
     void Init();
     // The cell's text (numbers in their canonical form); otherwise the warning line and `defaultString`.
-    std::string GetValueByCode(std::string_view code, std::string_view defaultString, std::string_view columnName) const;
+    std::string GetValueByCode(std::string_view code, std::string_view defaultString,
+                               std::string_view columnName) const;
 
     static std::string resource_path(std::string_view language);
 

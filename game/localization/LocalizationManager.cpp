@@ -31,8 +31,10 @@ void LocalizationManager::awake() {
     for (const std::string& language : languages) localizationDatas.try_emplace(language, language, world().platform());
     // English is where every unlisted language ends up, so its table is needed even when it is not listed.
     if (!AreLanguagesContain(kFallbackLanguage)) {
-        world().log().warn("LocalizationManager: English is not among the listed languages; its table is loaded as the fallback");
-        localizationDatas.try_emplace(std::string(kFallbackLanguage), std::string(kFallbackLanguage), world().platform());
+        world().log().warn(
+            "LocalizationManager: English is not among the listed languages; its table is loaded as the fallback");
+        const std::string english(kFallbackLanguage);
+        localizationDatas.try_emplace(english, english, world().platform());
     }
     UpdateLanguageFromSystem();
 }
@@ -60,12 +62,15 @@ eng::Connection LocalizationManager::AddFunctionToChangeEvent(std::function<void
     return onLanguageChanged.connect(std::move(action));
 }
 
-void LocalizationManager::RemoveFunctionFromChangeEvent(eng::Connection& action) { onLanguageChanged.disconnect(action); }
+void LocalizationManager::RemoveFunctionFromChangeEvent(eng::Connection& action) {
+    onLanguageChanged.disconnect(action);
+}
 
 const LocalizationData* LocalizationManager::GetCurrentLocalizationData() const {
     const std::string_view language = forced_language(Statics::LangTest, currentLanguage);
     if (const auto it = localizationDatas.find(language); it != localizationDatas.end()) return &it->second;
-    world().log().warn("LocalizationManager: " + std::string(language) + " is not among the listed languages; English is used");
+    world().log().warn("LocalizationManager: " + std::string(language) +
+                       " is not among the listed languages; English is used");
     const auto it = localizationDatas.find(kFallbackLanguage);
     return it == localizationDatas.end() ? nullptr : &it->second;
 }
@@ -86,7 +91,8 @@ std::string LocalizationManager::GetStringFromCode(std::string_view code, std::s
 
 std::string LocalizationManager::GetTextFromCodeAndColumnName(std::string_view code, std::string_view defaultString,
                                                               std::string_view columnName) const {
-    if (const LocalizationData* data = GetCurrentLocalizationData()) return data->GetValueByCode(code, defaultString, columnName);
+    if (const LocalizationData* data = GetCurrentLocalizationData())
+        return data->GetValueByCode(code, defaultString, columnName);
     world().log().warn(std::string(LocalizationData::kErrorLine) + std::string(code));
     return std::string(defaultString);
 }

@@ -4,7 +4,8 @@
 #include "game/localization/LocalizationManager.h"
 
 void LocalizedComponent::on_destroy() {
-    if (LocalizationManager* manager = LocalizationManager::Instance.get()) manager->RemoveFunctionFromChangeEvent(onChangeAction);
+    if (LocalizationManager* manager = LocalizationManager::Instance.get())
+        manager->RemoveFunctionFromChangeEvent(onChangeAction);
 }
 
 LocalizationManager* LocalizedComponent::manager_for_start() const {

@@ -61,7 +61,8 @@ public:
             const auto* text = code == row.end() ? nullptr : std::get_if<std::string>(&code->second);
             if (!text) continue;
             const auto [first, added] = codes.try_emplace(*text, line);
-            if (!added) report(line, "duplicate code " + *text + " (first at line " + std::to_string(first->second) + ")");
+            if (!added)
+                report(line, "duplicate code " + *text + " (first at line " + std::to_string(first->second) + ")");
         }
         if (!has_code) return std::nullopt;
         return codes;
@@ -69,7 +70,9 @@ public:
 
 private:
     bool check_header(const std::vector<std::string_view>& names) {
-        const auto has = [&](std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+        const auto has = [&](std::string_view name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
         for (std::string_view needed : {"CODE", "CONTENT"})
             if (!has(needed)) report(1, "the header has no " + std::string(needed) + " column");
         for (std::string_view name : names)
@@ -150,7 +153,8 @@ int run_tables_tool(const std::vector<std::string>& args, std::ostream& out, std
     }
     const std::vector<std::string> problems = check_tables(tables);
     for (const std::string& p : problems) out << p << "\n";
-    out << "tables: " << tables.size() << " files, " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+    out << "tables: " << tables.size() << " files, " << problems.size()
+        << (problems.size() == 1 ? " problem\n" : " problems\n");
     return problems.empty() ? 0 : 1;
 }
 
