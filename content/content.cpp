@@ -6,6 +6,7 @@
 #include "content/chase/sets.h"
 #include "content/menu/menu_scene.h"
 #include "content/scare/hate_scene.h"
+#include "content/localization/localization.h"
 #include "engine/core/world.h"
 
 namespace content {
@@ -17,6 +18,7 @@ void register_all(eng::World& world) {
     register_menu_scene(world, sets);
     register_hate_scene(world);
     register_bird_scene(world);
+    register_localization(world);
 }
 
 const char* start_scene() { return "main_ios"; }

@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libglm-dev
           libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+# Callers may name more, e.g. scripts/fuzz.sh its compiler.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

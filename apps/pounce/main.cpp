@@ -7,6 +7,8 @@
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
+#include "apps/pounce/tools/csv_tool.h"
+#include "apps/pounce/tools/tables_tool.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ int run_sim(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "csv") return pounce::run_csv_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "tables") return pounce::run_tables_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kUsage;
         return 0;

@@ -1,7 +1,6 @@
 #include "game/localization/CSVReader.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -14,9 +13,8 @@ CSVValue read_value(std::string_view field, const NumberCulture& culture) {
     if (first == std::string_view::npos) return std::string();
     field = field.substr(first, field.find_last_not_of(CSVReader::TRIM_CHARS) - first + 1);
 
-    std::string text;
-    text.reserve(field.size());
-    std::remove_copy(field.begin(), field.end(), std::back_inserter(text), '\\');
+    std::string text(field);
+    std::erase(text, '\\');
     if (const auto integer = read_int32(text)) return *integer;
     if (const auto number = read_float(text, culture)) return *number;
     return text;
@@ -28,6 +26,7 @@ CSVObject CSVReader::Read(std::string_view content, const NumberCulture& culture
     CSVObject table;
     const std::vector<std::string_view> lines = split_lines(content);
     const std::vector<std::string_view> names = split_fields(lines.front());
+    table.dict.reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> fields = split_fields(lines[i]);
         // Blank lines and the end of a text that finishes with a line break.

@@ -24,8 +24,15 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 std::vector<std::string_view> split_fields(std::string_view line) {
     // The lookahead holds exactly when the quotes left after the comma pair up with none over,
     // so only the parity of the quotes still ahead matters.
-    bool odd_quotes_ahead = std::count(line.begin(), line.end(), '"') % 2 != 0;
+    std::size_t quotes = 0;
+    std::size_t commas = 0;
+    for (const char c : line) {
+        quotes += c == '"';
+        commas += c == ',';
+    }
+    bool odd_quotes_ahead = quotes % 2 != 0;
     std::vector<std::string_view> fields;
+    fields.reserve(commas + 1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '"') {

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text.h"
 
 namespace pounce {
 
@@ -170,8 +171,10 @@ void SimRunner::buttons() {
 
 void SimRunner::labels() {
     world_->visit_active([&](eng::Node& n) {
-        if (auto* l = n.get<eng::Label>()) {
-            std::string text = l->text;
+        const auto* label = n.get<eng::Label>();
+        const auto* element = n.get<eng::Text>();
+        if (label || element) {
+            std::string text = label ? label->text : element->text;
             // One trace line per label: line breaks print as \n.
             for (std::size_t p = 0; (p = text.find('\n', p)) != std::string::npos; p += 2) text.replace(p, 1, "\\n");
             out("label " + n.name() + " " + text);

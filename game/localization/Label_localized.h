@@ -1,0 +1,14 @@
+#pragma once
+// Fills the UI kit's label of its node from the translation of `localizedCode`; a missing
+// translation empties the label.
+#include "engine/ui/label.h"
+#include "game/localization/LocalizedComponent.h"
+
+class Label_localized : public eng::Behaviour<Label_localized, LocalizedComponent> {
+public:
+    static constexpr std::string_view kType = "Label_localized";
+    eng::Ref<eng::Label> label;
+
+    void start() override;
+    void UpdateContent() override;
+};

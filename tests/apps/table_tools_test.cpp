@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "apps/pounce/tools/csv_tool.h"
+#include "apps/pounce/tools/tables_tool.h"
+#include "content/localization/embedded_tables.h"
+
+namespace {
+
+TEST(TablesTool, ReportsEveryProblemOfABrokenFolderWithFileAndLine) {
+    const std::string dir = POUNCE_BROKEN_TABLES;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(pounce::run_tables_tool({dir}, out, err), 1);
+    const std::string en = dir + "/English.csv";
+    const std::string ja = dir + "/Japanese.csv";
+    const std::string ko = dir + "/Korean.csv";
+    EXPECT_EQ(out.str(), en + ":4: the CONTENT cell 007 will be read as the number 7\n" +
+                             en + ":5: duplicate code HELLO (first at line 2)\n" +
+                             en + ":6: the row has fewer fields (1) than the header (2)\n" +
+                             ja + ":1: the header has no CONTENT column\n" +
+                             ja + ":1: the column name [ CONTENT] holds a space or a quote\n" +
+                             ko + ":1: the header has no CODE column\n" +
+                             ko + ":1: the column name [\"CODE\"] holds a space or a quote\n" +
+                             ja + ": code AGENT is missing (" + en + ":4 has it)\n" +
+                             ja + ": code BYE is missing (" + en + ":3 has it)\n" +
+                             ja + ": code SHORT is missing (" + en + ":6 has it)\n" +
+                             "tables: 3 files, 10 problems\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(TablesTool, ShippedTablesPassAndAMissingFolderIsAnError) {
+    std::vector<pounce::TableFile> shipped;
+    for (const content::EmbeddedTable& t : content::embedded_tables())
+        shipped.push_back({std::string(t.file), std::string(t.text)});
+    EXPECT_EQ(shipped.size(), 5u);
+    EXPECT_EQ(pounce::check_tables(shipped), std::vector<std::string>{});
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(pounce::run_tables_tool({std::string(POUNCE_BROKEN_TABLES) + "/no such folder"}, out, err), 2);
+    EXPECT_NE(err.str().find("cannot read the folder"), std::string::npos);
+}
+
+TEST(CsvTool, PrintsTypedCellsInColumnOrderAsJson) {
+    const std::string text = "\"CODE\",X,X,NOTE\nA,1,2.5,\"say \"\"hi\"\"\"\nB,x,y,a\tb\\\\c\nC,7\n";
+    EXPECT_EQ(pounce::csv_json_lines(text),
+              (std::vector<std::string>{
+                  R"({"\"CODE\"": ["text", "A"], "X": ["float", 2.5], "NOTE": ["text", "say \"\"hi"]})",
+                  R"({"\"CODE\"": ["text", "B"], "X": ["text", "y"], "NOTE": ["text", "a\tbc"]})",
+                  R"({"\"CODE\"": ["text", "C"], "X": ["int", 7]})",
+              }));
+}
+
+}  // namespace
