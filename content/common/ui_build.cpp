@@ -1,6 +1,7 @@
 #include "content/common/ui_build.h"
 
 #include "engine/ui/button_message.h"
+#include "game/localization/Label_localized.h"
 
 namespace content {
 
@@ -26,15 +27,22 @@ eng::Label& text(eng::Node& parent, const std::string& name, const std::string& 
     return l;
 }
 
+eng::Label& localized(eng::Label& label, const std::string& code) {
+    auto& l = label.node().add<Label_localized>();
+    l.localizedCode = code;
+    l.label = &label;
+    return label;
+}
+
 eng::Node& button(eng::Node& parent, const std::string& name, eng::Vec2 at, int w, int h, const std::string& texture,
-                  eng::Vec4 color, eng::Node& target, const std::string& handler, const std::string& caption) {
+                  eng::Vec4 color, eng::Node& target, const std::string& handler, const std::string& code) {
     eng::Node& n = parent.add_child(name);
     n.set_local_position({at.x, at.y, 0.0f});
     picture(n, texture, w, h, color, 20);
     auto& b = n.add<eng::ButtonMessage>();
     b.target = &target;
     b.function_name = handler;
-    if (!caption.empty()) text(n, name + "_caption", caption, {0.0f, -h / 2.0f - 60.0f}, 64, 21);
+    if (!code.empty()) localized(text(n, name + "_caption", "", {0.0f, -h / 2.0f - 60.0f}, 64, 21), code);
     return n;
 }
 

@@ -1,8 +1,11 @@
 #include "content/menu/menu_scene.h"
 
+#include <cctype>
+
 #include "content/chase/sets.h"
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
+#include "content/localization/localization.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -49,36 +52,45 @@ Node& panel(Node& panels, const char* name, float content_y) {
     return content;
 }
 
-void title(Node& content, const char* name, const char* words) { text(content, name, words, {0, 1100}, 120, 30, kTitle); }
+void title(Node& content, const char* name, const char* code) {
+    localized(text(content, name, "", {0, 1100}, 120, 30, kTitle), code);
+}
+
+// "Ladybugs" -> "SET_LADYBUGS"
+std::string set_code(const std::string& set) {
+    std::string code = "SET_";
+    for (char c : set) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
 
 void main_panel(Node& c, Node& m, Node& links) {
-    title(c, "title_main", "Pounce");
-    button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kButton, m, "onclick_goLike", "Chase prey");
-    button(c, "btn_scare", {0, 0}, 1100, 340, "ic_scare", kButton, m, "onClick_goScare", "Scare away");
-    button(c, "btn_info", {-300, -500}, 380, 300, "ic_info", kButton, m, "onClick_info", "About");
-    button(c, "btn_bird", {300, -500}, 380, 300, "ic_bird", kButton, links, "onClick_goBird", "Visit the bird");
-    button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kButton, m, "onClick_quit", "Quit");
+    title(c, "title_main", "MENU_TITLE");
+    button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kButton, m, "onclick_goLike", "MENU_LIKE");
+    button(c, "btn_scare", {0, 0}, 1100, 340, "ic_scare", kButton, m, "onClick_goScare", "MENU_HATE");
+    button(c, "btn_info", {-300, -500}, 380, 300, "ic_info", kButton, m, "onClick_info", "MENU_INFO");
+    button(c, "btn_bird", {300, -500}, 380, 300, "ic_bird", kButton, links, "onClick_goBird", "BIRD_BUTTON");
+    button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kButton, m, "onClick_quit", "MENU_QUIT");
 }
 
 void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
-    title(c, "title_like", "Pick the prey");
+    title(c, "title_like", "MENU_LIKE");
     const char* icons[] = {"ic_ladybug", "ic_mouse", "ic_beetle", "ic_fish", "ic_butterfly", "ic_fly"};
     for (std::size_t i = 0; i < sets.size() && i < 6; ++i) {
         const float x = i % 2 == 0 ? -450.0f : 450.0f;
         const float y = 700.0f - static_cast<float>(i / 2) * 480.0f;
         Node& b = button(c, "btn_like_" + sets[i]->name(), {x, y}, 760, 340, icons[i], kButton, m, "onClick_goto_game",
-                         sets[i]->name());
+                         set_code(sets[i]->name()));
         b.add<TargetSet_info>().target_anim_set = sets[i];
     }
     Node& mixed = button(c, "btn_like_mixed", {0, -700}, 1000, 280, "ic_mixed", kButton, m, "onClick_goto_game",
-                         "All of them, a minute each");
+                         "MENU_MIXED");
     mixed.add<TargetSet_info>();
-    button(c, "btn_like_options", {-450, -1080}, 380, 200, "ic_options", kButton, m, "onClick_option", "Options");
-    button(c, "btn_like_back", {450, -1080}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "Back");
+    button(c, "btn_like_options", {-450, -1080}, 380, 200, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
+    button(c, "btn_like_back", {450, -1080}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 
 void hate_panel(Node& c, Node& m) {
-    title(c, "title_hate", "Scare away");
+    title(c, "title_hate", "MENU_HATE");
     // The cat button stores the vacuum and the vacuum button the cat; each shows what it brings.
     struct Scare {
         const char* node;
@@ -88,13 +100,13 @@ void hate_panel(Node& c, Node& m) {
         Vec2 at;
     };
     const Scare scares[] = {
-        {"btn_scare_zombie", "onClick_hate_zombie", "ic_zombie", "Zombie", {-450, 550}},
-        {"btn_scare_wolf", "onClick_hate_wolf", "ic_wolf", "Wolf", {450, 550}},
-        {"btn_scare_vacuum", "onClick_hate_cat", "ic_vacuum", "Vacuum cleaner", {-450, -100}},
-        {"btn_scare_cat", "onClick_hate_vacuum", "ic_cat", "Cat", {450, -100}},
+        {"btn_scare_zombie", "onClick_hate_zombie", "ic_zombie", "HATE_ZOMBIE", {-450, 550}},
+        {"btn_scare_wolf", "onClick_hate_wolf", "ic_wolf", "HATE_WOLF", {450, 550}},
+        {"btn_scare_vacuum", "onClick_hate_cat", "ic_vacuum", "HATE_VACUUM", {-450, -100}},
+        {"btn_scare_cat", "onClick_hate_vacuum", "ic_cat", "HATE_CAT", {450, -100}},
     };
     for (const Scare& s : scares) button(c, s.node, s.at, 760, 480, s.icon, kButton, m, s.handler, s.caption);
-    button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "Back");
+    button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 
 void option_row(Node& c, Node& options, const char* prefix, const char* icon, const char* handler, float y,
@@ -109,36 +121,32 @@ void option_row(Node& c, Node& options, const char* prefix, const char* icon, co
 
 void options_panel(Node& c, Node& m, Node& options_node) {
     auto& o = options_node.add<Option_manager>();
-    title(c, "title_options", "Options");
-    text(c, "label_sound", "Sound", {0, 900}, 72, 30);
-    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node, "onClick_sound_on", "On");
-    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node, "onClick_sound_off", "Off");
-    text(c, "label_vibration", "Vibration", {0, 400}, 72, 30);
-    o.btn_vib_on = &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kButton, options_node, "onClick_vib_on", "On");
-    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kButton, options_node, "onClick_vib_off", "Off");
-    text(c, "label_speed", "Speed", {0, -80}, 72, 30);
+    title(c, "title_options", "MENU_OPTIONS");
+    localized(text(c, "label_sound", "", {0, 900}, 72, 30), "OPT_SOUND");
+    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node, "onClick_sound_on", "OPT_ON");
+    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node, "onClick_sound_off", "OPT_OFF");
+    localized(text(c, "label_vibration", "", {0, 400}, 72, 30), "OPT_VIBRATION");
+    o.btn_vib_on = &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kButton, options_node, "onClick_vib_on", "OPT_ON");
+    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kButton, options_node, "onClick_vib_off", "OPT_OFF");
+    localized(text(c, "label_speed", "", {0, -80}, 72, 30), "OPT_SPEED");
     std::vector<Node*> spd;
     option_row(c, options_node, "btn_spd", "ic_num", "onClick_speed", -250, spd);
-    text(c, "label_max_obj", "How many at once", {0, -530}, 72, 30);
+    localized(text(c, "label_max_obj", "", {0, -530}, 72, 30), "OPT_MAX_OBJ");
     std::vector<Node*> max;
     option_row(c, options_node, "btn_max", "ic_num", "onClick_maxObj", -700, max);
     o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
     o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
-    button(c, "btn_option_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "Done");
+    button(c, "btn_option_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "MENU_BACK");
 }
 
-void info_panel(Node& c, Node& m) {
-    title(c, "title_info", "About Pounce");
-    text(c, "label_howto",
-         "Put the phone or tablet flat on the floor and let your cat paw at the creatures. "
-         "Each catch crunches and the creature shrinks away; a new one comes.",
-         {0, 600}, 60, 30)
-        .width = 1700;
-    text(c, "label_lock", "Tap the lock to keep paws from leaving the play; tap it again and wait for the countdown to unlock.",
-         {0, 50}, 60, 30)
-        .width = 1700;
-    text(c, "label_credits", "Made with care for cats and their people. Version 1.0", {0, -650}, 48, 30).width = 1700;
-    button(c, "btn_info_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "Done");
+void info_panel(Node& c, Node& m, Node& languages) {
+    title(c, "title_info", "MENU_INFO");
+    localized(text(c, "label_howto", "", {0, 650}, 60, 30), "INFO_HOWTO").width = 1700;
+    localized(text(c, "label_lock", "", {0, 150}, 60, 30), "INFO_LOCK").width = 1700;
+    button(c, "btn_language", {0, -330}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
+           "INFO_LANGUAGE");
+    localized(text(c, "label_credits", "", {0, -720}, 48, 30), "INFO_CREDITS").width = 1700;
+    button(c, "btn_info_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
 }
 
 void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, Node* ads_tpl) {
@@ -183,7 +191,7 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     like_panel(like, manager, sets);
     hate_panel(hate, manager);
     options_panel(options, manager, *options.parent());
-    info_panel(info, manager);
+    info_panel(info, manager, make_localization_manager(w));
 
     // The device's back key acts as the back buttons do.
     Node& back_key = ui.add_child("key_back");
