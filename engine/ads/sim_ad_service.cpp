@@ -12,16 +12,46 @@ std::string SimAdState::describe() const {
            " inter_shown=" + std::to_string(inter_shown);
 }
 
-class SimAdService::Banner : public BannerAd {
-public:
-    Banner(SimAdService& s, std::string unit) : service(s), unit(std::move(unit)) {}
-    void on_event(AdListener l) override { listener = std::move(l); }
-    void load(const AdRequest& r) override {
+// What a simulated banner and interstitial share: the pending load and the destroyed state.
+struct SimAdService::SimAd {
+    SimAd(SimAdService& s, std::string u, const char* what) : service(s), unit(std::move(u)), what(what) {}
+    void live() const {
+        if (destroyed) throw std::runtime_error(std::string("the ") + what + " was destroyed");
+    }
+    void begin_load(const char* call, const AdRequest& r) {
         live();
-        service.report_("banner-load " + r.describe());
+        service.report_(std::string(call) + " " + r.describe());
         pending = service.latency_;
         loading = true;
     }
+    // True on the frame a load succeeds; a failed load raises its event here.
+    bool load_done(double dt) {
+        if (!loading || destroyed) return false;
+        pending -= dt;
+        if (pending > 0) return false;
+        loading = false;
+        if (!service.fail_) return true;
+        raise(AdEvent::failed_to_load);
+        return false;
+    }
+    void raise(AdEvent e) const {
+        if (listener) listener(e);
+    }
+
+    SimAdService& service;
+    std::string unit;
+    const char* what;
+    AdListener listener;
+    double pending = 0;
+    bool loading = false;
+    bool destroyed = false;
+};
+
+class SimAdService::Banner : public BannerAd, public SimAd {
+public:
+    Banner(SimAdService& s, std::string unit) : SimAd(s, std::move(unit), "banner") {}
+    void on_event(AdListener l) override { listener = std::move(l); }
+    void load(const AdRequest& r) override { begin_load("banner-load", r); }
     void show() override {
         live();
         service.report_("banner-show");
@@ -42,43 +72,20 @@ public:
         service.state_.banner_visible = service.state_.banner_loaded = false;
     }
     void advance(double dt) {
-        if (!loading || destroyed) return;
-        pending -= dt;
-        if (pending > 0) return;
-        loading = false;
-        if (service.fail_) {
-            if (listener) listener(AdEvent::failed_to_load);
-            return;
-        }
+        if (!load_done(dt)) return;
         service.state_.banner_loaded = true;
         service.state_.banner_visible = !hidden;
-        if (listener) listener(AdEvent::loaded);
+        raise(AdEvent::loaded);
     }
 
-    SimAdService& service;
-    std::string unit;
-    AdListener listener;
-    double pending = 0;
-    bool loading = false;
     bool hidden = false;
-    bool destroyed = false;
-
-private:
-    void live() const {
-        if (destroyed) throw std::runtime_error("the banner was destroyed");
-    }
 };
 
-class SimAdService::Interstitial : public InterstitialAd {
+class SimAdService::Interstitial : public InterstitialAd, public SimAd {
 public:
-    Interstitial(SimAdService& s, std::string unit) : service(s), unit(std::move(unit)) {}
+    Interstitial(SimAdService& s, std::string unit) : SimAd(s, std::move(unit), "interstitial") {}
     void on_event(AdListener l) override { listener = std::move(l); }
-    void load(const AdRequest& r) override {
-        live();
-        service.report_("inter-load " + r.describe());
-        pending = service.latency_;
-        loading = true;
-    }
+    void load(const AdRequest& r) override { begin_load("inter-load", r); }
     bool is_loaded() const override { return loaded && !destroyed; }
     void show() override {
         live();
@@ -86,7 +93,7 @@ public:
         if (!loaded) throw std::runtime_error("the interstitial is not loaded");
         service.state_.inter_showing = true;
         ++service.state_.inter_shown;
-        if (listener) listener(AdEvent::opening);
+        raise(AdEvent::opening);
     }
     void destroy() override {
         live();
@@ -96,31 +103,13 @@ public:
         service.state_.inter_loaded = false;
     }
     void advance(double dt) {
-        if (!loading || destroyed) return;
-        pending -= dt;
-        if (pending > 0) return;
-        loading = false;
-        if (service.fail_) {
-            if (listener) listener(AdEvent::failed_to_load);
-            return;
-        }
+        if (!load_done(dt)) return;
         loaded = true;
         service.state_.inter_loaded = true;
-        if (listener) listener(AdEvent::loaded);
+        raise(AdEvent::loaded);
     }
 
-    SimAdService& service;
-    std::string unit;
-    AdListener listener;
-    double pending = 0;
-    bool loading = false;
     bool loaded = false;
-    bool destroyed = false;
-
-private:
-    void live() const {
-        if (destroyed) throw std::runtime_error("the interstitial was destroyed");
-    }
 };
 
 SimAdService::SimAdService(double latency_seconds, bool fail_every_load, Reporter report)
@@ -160,7 +149,7 @@ void SimAdService::advance(double dt) {
 void SimAdService::close_interstitial() {
     if (!state_.inter_showing) return;
     state_.inter_showing = false;
-    if (auto i = inter_.lock(); i && i->listener) i->listener(AdEvent::closed);
+    if (auto i = inter_.lock()) i->raise(AdEvent::closed);
 }
 
 }  // namespace eng

@@ -39,10 +39,9 @@ public:
     void close_interstitial();
 
 private:
+    struct SimAd;
     class Banner;
     class Interstitial;
-    friend class Banner;
-    friend class Interstitial;
 
     double latency_;
     bool fail_;
