@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libglm-dev
-          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev fonts-wqy-microhei)
 # Callers may name more, e.g. scripts/fuzz.sh its compiler.
 packages+=("$@")
 

@@ -25,8 +25,4 @@ inline Rgba8 to_rgba8(const Color& c) {
     return {unit_to_byte(c.r), unit_to_byte(c.g), unit_to_byte(c.b), unit_to_byte(c.a)};
 }
 
-inline Color to_color(const Rgba8& c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
-
 }  // namespace eng

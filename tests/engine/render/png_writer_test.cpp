@@ -134,7 +134,7 @@ TEST(PngWriter, WritesTheFileAndReportsFailure) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST(PngWriter, FullDiskLeavesNoTruncatedFile) {
+TEST(PngWriter, ReportsAFullDisk) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     EXPECT_FALSE(write_png(pattern(64, 64, 0), "/dev/full"));
 }

@@ -124,7 +124,7 @@ TEST(SharedEdges, PixelCentresOnEdgesFollowTheTopLeftRule) {
     }
 }
 
-TEST(Rasterizer, SkipsTrianglesWithNonFiniteValues) {
+TEST(Rasterizer, SkipsWhatCannotBeDrawn) {
     Framebuffer fb(8, 8);
     fb.clear(kBlack);
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -134,6 +134,10 @@ TEST(Rasterizer, SkipsTrianglesWithNonFiniteValues) {
     draw_triangle(fb, {sv(0, 0), sv(8, 0), sv(0, 8, 0, {nan, 0, 0, 1})}, counting());
     const ClipVertex c0{{-1, -1, 0, 1}, kOneCount, {0, 0}}, c1{{1, -1, 0, 1}, kOneCount, {0, 0}};
     draw_triangle(fb, {c0, c1, ClipVertex{{0, 1, 0, nan}, kOneCount, {0, 0}}}, counting());
+    const Image no_texels;
+    DrawState textured = counting();
+    textured.texture = &no_texels;
+    draw_triangle(fb, {sv(0, 0), sv(8, 0), sv(0, 8)}, textured);
     EXPECT_EQ(fb.color(), Image(8, 8, kBlack));
 }
 
