@@ -1,34 +1,17 @@
 #pragma once
-// The UI kit's colour tween: tints the node's widget, else the "_Color" of its renderer's
-// material, from `from` to `to` while enabled, in scaled time unless told to ignore the time
-// scale. A once tween disables itself at the end.
+// The UI kit's colour tween: the colour of the node's widget, else the "_Color" of its
+// renderer's material.
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/ui/tween_repeat.h"
+#include "engine/ui/ui_tween.h"
 
 namespace eng {
 
-class TweenColor : public Behaviour<TweenColor> {
+class TweenColor : public UITween<TweenColor, Vec4> {
 public:
     static constexpr std::string_view kType = "TweenColor";
-
-    glm::vec4 from{1.0f};
-    glm::vec4 to{1.0f};
-    float duration = 1.0f;
-    TweenRepeat style = TweenRepeat::once;
-    bool ignore_time_scale = false;
-
-    // Starts over from `from` and enables the component.
-    void play_forward();
-    // Sets the end colour at once and stops.
-    void jump_to_end();
-    void update() override;
-
-private:
-    void apply(float progress);
-    float elapsed_ = 0.0f;
+    void set_value(Vec4 c);
 };
 
 }  // namespace eng
