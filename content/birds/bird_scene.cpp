@@ -15,7 +15,7 @@
 #include "game/play_ui/CheckFPS_manager.h"
 #include "game/play_ui/Shakeloop_tween.h"
 #include "game/play_ui/SpinPlanet.h"
-#include "game/screen/FHD_corrector_xs.h"
+#include "content/common/ui_build.h"
 
 namespace content {
 
@@ -24,16 +24,8 @@ namespace {
 using eng::Mesh;
 using eng::Vec3;
 
-// UI elements sit this far below the top edge on a 4:3 screen; on the reference long screen
-// the top edge is 832 UI units higher, so the corrector keeps them this far below it.
+// UI elements sit this far below the top edge on a 4:3 screen.
 constexpr float kTopRowY = 1180.0f;
-constexpr float kLongScreenRise = 832.0f;
-
-void keep_below_top(eng::Node& n) {
-    auto& c = n.add<FHD_corrector_xs>();
-    c.is_using_pos = true;
-    c.fhd_pos = n.local_position() + Vec3(0.0f, kLongScreenRise, 0.0f);
-}
 
 void decorate(eng::Node& stage) {
     eng::Node& flower = stage.add_child("flower");

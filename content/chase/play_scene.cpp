@@ -3,6 +3,7 @@
 #include "content/chase/effects.h"
 #include "content/chase/sets.h"
 #include "content/common/build.h"
+#include "content/common/ui_build.h"
 #include "content/play_ui/play_controls.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
@@ -14,7 +15,6 @@
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/SceneManager_game1.h"
 #include "game/chase/TouchEffect_manager.h"
-#include "game/screen/FHD_corrector_xs.h"
 
 namespace content {
 
@@ -66,10 +66,7 @@ void build(eng::World& w, const Effects& fx) {
     auto& label = countdown.add<eng::Label>();
     label.font_size = 140;
     label.depth = 60;
-    // Authored for 4:3; on the reference long screen the top edge is 832 UI units higher.
-    auto& corrector = countdown.add<FHD_corrector_xs>();
-    corrector.is_using_pos = true;
-    corrector.fhd_pos = {0, 1150 + 832, 0};
+    keep_below_top(countdown);
     countdown.set_active(false);
     add_play_controls(ui);
 

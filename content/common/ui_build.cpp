@@ -2,6 +2,7 @@
 
 #include "engine/ui/button_message.h"
 #include "game/localization/Label_localized.h"
+#include "game/screen/FHD_corrector_xs.h"
 
 namespace content {
 
@@ -32,6 +33,14 @@ eng::Label& localized(eng::Label& label, const std::string& code) {
     l.localizedCode = code;
     l.label = &label;
     return label;
+}
+
+void keep_below_top(eng::Node& n) {
+    // On the reference long screen the top edge is this many UI units above the 4:3 one.
+    constexpr float kLongScreenRise = 832.0f;
+    auto& c = n.add<FHD_corrector_xs>();
+    c.is_using_pos = true;
+    c.fhd_pos = n.local_position() + eng::Vec3(0.0f, kLongScreenRise, 0.0f);
 }
 
 eng::Node& button(eng::Node& parent, const std::string& name, eng::Vec2 at, int w, int h, const std::string& texture,

@@ -13,6 +13,8 @@ eng::Label& text(eng::Node& parent, const std::string& name, const std::string& 
                  int depth, eng::Vec4 color = eng::Vec4(1.0f));
 // Shows the translation of `code` on the label, in the language in force.
 eng::Label& localized(eng::Label& label, const std::string& code);
+// Laid out for 4:3, the node keeps its distance below the top edge on longer screens.
+void keep_below_top(eng::Node& n);
 // A button node: a picture, a click message to `handler` on `target`, and below it a caption
 // showing the translation of `code` (none when empty).
 eng::Node& button(eng::Node& parent, const std::string& name, eng::Vec2 at, int w, int h, const std::string& texture,
