@@ -54,4 +54,29 @@ void draw_image(Framebuffer& fb, const Image& image, const Rect& dst, Color tint
                uv);
 }
 
+void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color color) {
+    constexpr int kArcSteps = 6;
+    constexpr float kHalfPi = 1.57079632679f;
+    const Vec2 u = corners[1] - corners[0], v = corners[3] - corners[0];
+    const float w = glm::length(u), h = glm::length(v);
+    if (!(w > 0.0f) || !(h > 0.0f)) return;
+    const Vec2 ux = u / w, vy = v / h;
+    const float r = std::clamp(radius, 0.0f, 0.5f * std::min(w, h));
+    // Corner centres in the rectangle's own pixels, clockwise from the top left.
+    const Vec2 centres[4] = {{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}};
+    std::array<ScreenVertex, 4 * (kArcSteps + 1)> ring;
+    std::size_t k = 0;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= kArcSteps; ++i) {
+            const float a = kHalfPi * (static_cast<float>(c) + 2.0f + static_cast<float>(i) / kArcSteps);
+            const Vec2 local = centres[c] + r * Vec2(std::cos(a), std::sin(a));
+            ring[k++] = {corners[0] + ux * local.x + vy * local.y, 0.0f, color, {0, 0}};
+        }
+    const ScreenVertex middle{corners[0] + ux * (0.5f * w) + vy * (0.5f * h), 0.0f, color, {0, 0}};
+    DrawState state;
+    state.blend = Blend::alpha;
+    // A fan: shared edges draw each pixel once, so the blend never doubles.
+    for (std::size_t i = 0; i < ring.size(); ++i) draw_triangle(fb, {middle, ring[i], ring[(i + 1) % ring.size()]}, state);
+}
+
 }  // namespace eng

@@ -26,4 +26,8 @@ void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color 
 void draw_image(Framebuffer& fb, const Image& image, const Rect& dst, Color tint, Filter filter,
                 const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
 
+// A rectangle with round corners of `radius` pixels, on the parallelogram whose top-left,
+// top-right and bottom-left corners are corners[0], [1] and [3]; alpha-blended.
+void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color color);
+
 }  // namespace eng

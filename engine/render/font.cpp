@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <stdexcept>
 #include <utility>
 
@@ -42,15 +44,16 @@ struct Font::Impl {
     int size = kOpenSize;
     std::size_t capacity = 0;
     std::uint64_t uses = 0;
-    std::map<std::pair<std::string, int>, Entry> cache;
+    std::map<std::tuple<std::string, int, int>, Entry> cache;
 
-    Image draw(const std::string& text, int pixel_size) {
+    Image draw(const std::string& text, int pixel_size, int wrap_width) {
         if (pixel_size != size) {
             if (TTF_SetFontSize(font, pixel_size) != 0) throw std::runtime_error(std::string("Font: ") + TTF_GetError());
             size = pixel_size;
         }
         if (text.empty()) return Image(0, TTF_FontHeight(font));
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                              static_cast<Uint32>(wrap_width));
         if (!surface) throw std::runtime_error(std::string("Font: ") + TTF_GetError());
         return to_image(surface);
     }
@@ -73,6 +76,7 @@ Font::Font(const std::string& path, std::size_t cache_capacity) : impl_(std::mak
     }
     // Fixed hinting so the same FreeType build draws the same pixels whatever its default.
     TTF_SetFontHinting(impl_->font, TTF_HINTING_NORMAL);
+    TTF_SetFontWrappedAlign(impl_->font, TTF_WRAPPED_ALIGN_CENTER);
     impl_->capacity = cache_capacity;
 }
 
@@ -81,16 +85,16 @@ Font::~Font() {
     TTF_Quit();
 }
 
-std::shared_ptr<const Image> Font::render(std::string_view utf8, int pixel_size) {
+std::shared_ptr<const Image> Font::render(std::string_view utf8, int pixel_size, int wrap_width) {
     if (pixel_size < 1) throw std::invalid_argument("Font: pixel size below 1");
     Impl& im = *impl_;
-    auto key = std::make_pair(std::string(utf8), pixel_size);
+    auto key = std::make_tuple(std::string(utf8), pixel_size, std::max(0, wrap_width));
     ++im.uses;
     if (auto it = im.cache.find(key); it != im.cache.end()) {
         it->second.last_use = im.uses;
         return it->second.image;
     }
-    auto image = std::make_shared<const Image>(im.draw(key.first, pixel_size));
+    auto image = std::make_shared<const Image>(im.draw(std::get<0>(key), pixel_size, std::get<2>(key)));
     if (im.capacity == 0) return image;
     if (im.cache.size() >= im.capacity) im.evict_oldest();
     im.cache.emplace(std::move(key), Impl::Entry{image, im.uses});

@@ -2,6 +2,12 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/projection.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 
 namespace eng {
 
@@ -12,11 +18,67 @@ FrameRenderer::~FrameRenderer() = default;
 const Image& FrameRenderer::render(const World& world) {
     const Screen& s = world.platform().screen;
     if (frame_.width() != s.width || frame_.height() != s.height) frame_ = Framebuffer(s.width, s.height);
+    scene_items_.clear();
+    ui_items_.clear();
+    ui_order_ = 0;
+    for (const auto& root : world.roots()) collect(*root, Placement{}, UiContext{});
+
     const Camera* cam = Camera::main(world);
     const Vec3 bg = cam ? cam->background : Vec3(0.0f);
-    frame_.clear(Rgba8{static_cast<std::uint8_t>(bg.r * 255), static_cast<std::uint8_t>(bg.g * 255),
-                       static_cast<std::uint8_t>(bg.b * 255), 255});
+    const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
+    if (cam)
+        scene_.draw(frame_, projection_of(*cam, s.width, s.height), background, scene_items_);
+    else
+        frame_.color().fill(background);
+    ui_.draw(frame_, ui_items_, font_, textures_);
     return frame_.color();
+}
+
+// Placements compose as Node::position, rotation and lossy_scale do, once per node.
+void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext ui) {
+    if (!node.alive() || !node.active_self()) return;
+    Placement at;
+    at.position = parent.position + parent.rotation * (parent.scale * node.local_position());
+    at.rotation = parent.rotation * node.local_rotation();
+    at.scale = parent.scale * node.local_scale();
+    for (const auto& c : node.components()) {
+        if (!c->alive()) continue;
+        if (const auto* p = dynamic_cast<const Panel*>(c.get())) ui.alpha *= p->alpha;
+        if (const auto* r = dynamic_cast<const UIRoot*>(c.get())) {
+            ui.root = r;
+            ui.root_placement = at;
+        }
+    }
+    for (const auto& c : node.components()) {
+        if (!c->alive() || !c->enabled()) continue;
+        const Component& comp = *c;
+        if (const auto* m = dynamic_cast<const MeshRenderer*>(&comp)) {
+            if (m->shared_material) scene_items_.push_back({at.position, at.rotation, at.scale, m});
+        } else if (const auto* t = dynamic_cast<const UITexture*>(&comp)) {
+            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth);
+        } else if (const auto* l = dynamic_cast<const Label*>(&comp)) {
+            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth);
+        } else if (dynamic_cast<const Text*>(&comp)) {
+            add_ui_item(comp, UiItem::Kind::text, at, ui, 0);
+        }
+    }
+    for (const auto& child : node.children()) collect(*child, at, ui);
+}
+
+void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth) {
+    if (!ui.root) return;
+    const Placement& r = ui.root_placement;
+    const Quat to_root = glm::inverse(r.rotation);
+    const Vec3 inv_scale(r.scale.x != 0 ? 1 / r.scale.x : 0, r.scale.y != 0 ? 1 / r.scale.y : 0,
+                         r.scale.z != 0 ? 1 / r.scale.z : 0);
+    const Vec3 local = inv_scale * (to_root * (at.position - r.position));
+    const Vec3 ax = inv_scale * (to_root * (at.rotation * Vec3(at.scale.x, 0, 0)));
+    const Vec3 ay = inv_scale * (to_root * (at.rotation * Vec3(0, at.scale.y, 0)));
+    const float px = ui.root->pixels_per_unit_x(), py = ui.root->pixels_per_unit_y();
+    const Vec2 screen = ui.root->to_screen({local.x, local.y});
+    const float height = static_cast<float>(frame_.height());
+    ui_items_.push_back({kind, &c, {screen.x, height - screen.y}, {ax.x * px, -ax.y * py},
+                         {ay.x * px, -ay.y * py}, ui.alpha, depth, ui_order_++});
 }
 
 }  // namespace eng

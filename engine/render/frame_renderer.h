@@ -1,16 +1,22 @@
 #pragma once
 // Draws a world as its main camera sees it, then its UI on top, into an RGBA frame in memory.
-// The same deterministic software path serves the window and the simulator's screenshots.
+// The same deterministic software path serves the window and the simulator's screenshots: one
+// path, so a screenshot shows exactly what a player saw, on every machine.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/framebuffer.h"
 #include "engine/render/image.h"
+#include "engine/render/scene_pass.h"
+#include "engine/render/ui_pass.h"
 
 namespace eng {
 
 class Font;
+class Node;
+class UIRoot;
 class World;
 
 class FrameRenderer {
@@ -26,9 +32,28 @@ public:
     const Image& render(const World& world);
 
 private:
+    struct Placement {
+        Vec3 position{0.0f};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1.0f};
+    };
+    struct UiContext {
+        const UIRoot* root = nullptr;
+        Placement root_placement;
+        float alpha = 1.0f;
+    };
+
+    void collect(const Node& node, const Placement& parent, UiContext ui);
+    void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth);
+
     Font* font_;
     TextureLookup textures_;
     Framebuffer frame_;
+    ScenePass scene_;
+    UiPass ui_;
+    std::vector<SceneItem> scene_items_;
+    std::vector<UiItem> ui_items_;
+    int ui_order_ = 0;
 };
 
 }  // namespace eng

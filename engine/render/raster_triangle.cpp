@@ -237,7 +237,7 @@ void rasterize_triangle(Framebuffer& fb, const RasterVertex& v0, const RasterVer
     s.inv_area = 1.0 / static_cast<double>(area);
     const bool textured = state.texture != nullptr;
     const bool smooth = !(a->color == b->color && a->color == c->color);
-    const bool perspective = (smooth || textured) && !(a->q == b->q && a->q == c->q);
+    const bool perspective = state.perspective_correct && (smooth || textured) && !(a->q == b->q && a->q == c->q);
     set_attributes(s, *a, *b, *c, perspective);
 
     scan_for({smooth, textured, perspective, state.depth_test, state.depth_write, state.blend})(fb, s, state);

@@ -32,6 +32,9 @@ struct DrawState {
     // Modulated by the vertex colour. UV (0, 0) is the image's top-left corner; edges clamp.
     const Image* texture = nullptr;
     Filter filter = Filter::nearest;
+    // Off: clip-space attributes interpolate linearly on screen, which is cheaper and looks the
+    // same on triangles too small for the perspective to bend their shading.
+    bool perspective_correct = true;
 };
 
 // Clip space as glm's default projections give it: visible where -w <= x, y, z <= w.

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace eng {
+class Image;
 class Node;
 class World;
 struct Platform;
@@ -24,6 +25,8 @@ struct SimGame {
     std::function<std::string(eng::Node&)> button_extra;
     // Lines of the `report` read-out.
     std::function<std::vector<std::string>(eng::World&)> report;
+    // Pictures by resource name for screenshots; null for an unknown name.
+    std::function<const eng::Image*(const std::string&)> textures;
 };
 
 }  // namespace pounce

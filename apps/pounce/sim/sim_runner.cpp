@@ -1,6 +1,7 @@
 #include "apps/pounce/sim/sim_runner.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/core/format.h"
 #include "engine/ads/sim_ad_service.h"
@@ -8,6 +9,7 @@
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/png_writer.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text.h"
@@ -139,9 +141,21 @@ bool SimRunner::execute(const Command& c) {
         if (game_.report)
             for (const auto& line : game_.report(*world_)) out(line);
     } else if (v == "screenshot") {
-        return fail("screenshots need the frame renderer, which this build lacks");
+        try {
+            if (!eng::write_png(render(), c.args[0])) return fail("cannot write " + c.args[0]);
+        } catch (const std::exception& e) {
+            return fail(std::string("screenshot: ") + e.what());
+        }
     }
     return true;
+}
+
+const eng::Image& SimRunner::render() {
+    if (!renderer_) {
+        font_ = std::make_unique<eng::Font>();
+        renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game_.textures);
+    }
+    return renderer_->render(*world_);
 }
 
 void SimRunner::dump(const std::string& name) {

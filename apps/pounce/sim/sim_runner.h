@@ -11,6 +11,8 @@
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
+#include "engine/render/font.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/ui/click_router.h"
 
 namespace pounce {
@@ -23,6 +25,8 @@ public:
     int run(const std::string& script_text);
 
     eng::World& world() { return *world_; }
+    // The current frame as a screenshot shows it.
+    const eng::Image& render();
     eng::Platform& platform() { return platform_; }
 
 private:
@@ -48,6 +52,9 @@ private:
     std::vector<eng::Key> pending_keys_;
     std::vector<std::string> pending_presses_;
     eng::ClickRouter router_;
+    // Made at the first screenshot: runs without one never open the font.
+    std::unique_ptr<eng::Font> font_;
+    std::unique_ptr<eng::FrameRenderer> renderer_;
 };
 
 }  // namespace pounce

@@ -1,0 +1,56 @@
+#pragma once
+// The UI half of a frame: pictures, labels and text elements over the scene, by depth and then
+// hierarchy order. Rendered text is kept while it is shown, so a steady frame allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/framebuffer.h"
+
+namespace eng {
+
+class Component;
+class Font;
+class Image;
+
+struct UiItem {
+    enum class Kind { picture, label, text };
+    Kind kind;
+    const Component* element;
+    Vec2 centre;      // framebuffer pixels
+    Vec2 axis_x;      // framebuffer pixels per UI unit along the node's x axis
+    Vec2 axis_y;      // and along its y axis (up in the UI, so mostly negative framebuffer y)
+    float alpha;      // of the panels above
+    int depth;
+    int order;        // in the hierarchy
+};
+
+class UiPass {
+public:
+    using TextureLookup = std::function<const Image*(const std::string&)>;
+
+    // Reorders `items`.
+    void draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures);
+
+private:
+    struct CachedText {
+        std::string text;
+        int pixel_size;
+        int wrap;
+        std::shared_ptr<const Image> image;
+        std::uint64_t used;
+    };
+
+    void draw_picture(Framebuffer& fb, const UiItem& item, const TextureLookup& textures);
+    void draw_text(Framebuffer& fb, const UiItem& item, Font& font, const std::string& text, float size, float wrap,
+                   Vec4 color);
+    const Image& text_image(Font& font, const std::string& text, int pixel_size, int wrap);
+
+    std::vector<CachedText> texts_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace eng
