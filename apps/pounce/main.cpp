@@ -1,4 +1,5 @@
 // The pounce command: the desktop game, and the headless simulator (`pounce sim`).
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -29,7 +30,9 @@ int run_sim(const std::vector<std::string>& args) {
         text << std::cin.rdbuf();
     } else {
         std::ifstream file(options->script, std::ios::binary);
-        if (!file) {
+        // A folder opens as a file that reads empty: it would pass for an empty script.
+        std::error_code ec;
+        if (!file || std::filesystem::is_directory(options->script, ec)) {
             std::cerr << "pounce sim: cannot read " << options->script << "\n";
             return 2;
         }

@@ -1,38 +1,182 @@
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
+#include "engine/device/log.h"
+#include "engine/prefs/sqlite_prefs.h"
 #include "game/core/Statics.h"
 
 namespace {
 
-std::string run(const std::string& prefs, const std::string& script) {
+namespace fs = std::filesystem;
+
+std::string run(const std::string& prefs, const std::string& script, int* status = nullptr) {
     Statics::reset();
     pounce::SimOptions o;
     o.prefs_file = prefs;
     std::ostringstream out;
     {
         pounce::SimRunner runner(o, out, pounce::product_game());
-        EXPECT_EQ(runner.run(script), 0);
+        const int s = runner.run(script);
+        if (status)
+            *status = s;
+        else
+            EXPECT_EQ(s, 0);
     }
     Statics::reset();
     return out.str();
 }
 
+class TempDir {
+public:
+    TempDir() {
+        char dir[] = "/tmp/pounce-prefs-XXXXXX";
+        if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
+        path_ = dir;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 TEST(PrefsAcrossRuns, OptionsChosenInOneRunAreInForceInTheNext) {
-    char dir[] = "/tmp/pounce-prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string file = std::string(dir) + "/settings.db";
+    TempDir dir;
+    const std::string file = dir.file("settings.db");
     run(file, "scene main_ios\nframes 2\npress btn_sound_off\npress btn_spd5\npress btn_max1\nframes 2\n");
     const std::string second = run(file, "prefs\nscene main_ios\nframes 2\nstatics\n");
     EXPECT_NE(second.find("out pref is_using_sound=FALSE text"), std::string::npos) << second;
     EXPECT_NE(second.find("out pref anim_speed=5 int"), std::string::npos);
     EXPECT_NE(second.find("out pref max_obj=1 int"), std::string::npos);
     EXPECT_NE(second.find("out Statics.anim_speed=5"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
+
+class QuietLog : public eng::Log {
+public:
+    void write(eng::LogLevel, std::string_view) override {}
+};
+
+// A store the owner left with sound off, speed 5 and one object, and enough other entries to
+// fill several pages of the file.
+void write_chosen_options(const std::string& path) {
+    QuietLog log;
+    eng::SqlitePrefs p(path, log);
+    p.set_text("is_using_sound", "FALSE");
+    p.set_int("anim_speed", 5);
+    p.set_int("max_obj", 1);
+    for (int i = 0; i < 300; ++i) p.set_text("filler" + std::to_string(i), std::string(200, 'f'));
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `body` in a child as nobody when we are root (permission bits stop no root), and hands
+// back what it returned.
+std::string as_unprivileged(const TempDir& dir, const std::function<std::string()>& body) {
+    if (geteuid() != 0) return body();
+    constexpr uid_t nobody = 65534;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) EXPECT_EQ(lchown(e.path().c_str(), nobody, nobody), 0);
+    EXPECT_EQ(chown(dir.path().c_str(), nobody, nobody), 0);
+    const std::string out = dir.file("child-trace.txt");
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(3);
+        write_bytes(out, body());
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return read_bytes(out);
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<void(const TempDir&, const std::string&)> make;
+    bool warns;
+    bool keeps_chosen_options;  // else the defaults: sound on, speed 3, three objects
+    bool read_only;
+};
+
+class GameOnBrokenSettings : public ::testing::TestWithParam<BrokenFile> {};
+
+// The game starts, plays and goes back to the menu on every kind of damaged settings file.
+TEST_P(GameOnBrokenSettings, StartsWithAWarningAndSaneOptions) {
+    const BrokenFile& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    c.make(dir, path);
+    const char* script =
+        "scene main_ios\nframes 2\nstatics\npress btn_like\nseconds 1\npress btn_like_Mice\nseconds 3\n"
+        "press btn_play_lock\nframes 2\npress btn_play_close\nseconds 2\n";
+    auto play = [&] {
+        int status = -1;
+        std::string trace = run(path, script, &status);
+        return "status " + std::to_string(status) + "\n" + trace;
+    };
+    const std::string trace = c.read_only ? as_unprivileged(dir, play) : play();
+    EXPECT_EQ(trace.rfind("status 0\n", 0), 0u) << trace;
+    EXPECT_EQ(trace.find(" error "), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(" warn settings:") != std::string::npos, c.warns) << trace;
+    EXPECT_NE(trace.find(" scene GamePlay_ios"), std::string::npos) << trace;
+    const bool chosen = c.keeps_chosen_options;
+    EXPECT_NE(trace.find(chosen ? "Statics.is_using_sound=false" : "Statics.is_using_sound=true"), std::string::npos);
+    EXPECT_NE(trace.find(chosen ? "Statics.anim_speed=5" : "Statics.anim_speed=3"), std::string::npos);
+    EXPECT_NE(trace.find(chosen ? "Statics.max_obj=1" : "Statics.max_obj=3"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameOnBrokenSettings,
+    ::testing::Values(
+        BrokenFile{"garbage", [](const TempDir&, const std::string& p) { write_bytes(p, std::string(8192, '\x9c')); }, true,
+                   false, false},
+        BrokenFile{"truncated",
+                   [](const TempDir&, const std::string& p) {
+                       write_chosen_options(p);
+                       const std::string whole = read_bytes(p);
+                       write_bytes(p, whole.substr(0, whole.size() / 2));
+                   },
+                   true, false, false},
+        BrokenFile{"zero_length", [](const TempDir&, const std::string& p) { write_bytes(p, ""); }, false, false, false},
+        BrokenFile{"folder_in_its_place", [](const TempDir&, const std::string& p) { fs::create_directory(p); }, true,
+                   false, false},
+        BrokenFile{"options_of_the_wrong_kind",
+                   [](const TempDir&, const std::string& p) {
+                       QuietLog log;
+                       eng::SqlitePrefs prefs(p, log);
+                       prefs.set_int("is_using_sound", 1);
+                       prefs.set_text("anim_speed", "fast");
+                       prefs.set_text("max_obj", "");
+                   },
+                   false, false, false},
+        BrokenFile{"read_only",
+                   [](const TempDir&, const std::string& p) {
+                       write_chosen_options(p);
+                       ASSERT_EQ(chmod(p.c_str(), 0444), 0);
+                   },
+                   true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

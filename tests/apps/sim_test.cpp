@@ -52,7 +52,8 @@ TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
 
 TEST(Sim, MalformedLineStopsBeforeAnythingRuns) {
     const char* bad[] = {"frames 1\nframes x\n", "frames 1\nbogus\n", "frames 1\ntouch 1\n", "frames 1\nkey space\n",
-                         "frames 1\nframes -3\n", "frames 1\nframes 1.5\n", "frames 1\nscene\n"};
+                         "frames 1\nframes -3\n", "frames 1\nframes 1.5\n", "frames 1\nscene\n",
+                         "frames 1\ntouch 1e300 5\n", "frames 1\nclick 4 -1e39\n", "frames 1\ntimescale 1e39\n"};
     for (const char* script : bad) {
         const SimRun r = simulate(script);
         EXPECT_EQ(r.status, 2) << script;
@@ -72,12 +73,39 @@ TEST(Sim, OptionsAreCheckedWithAClearMessage) {
     EXPECT_TRUE(pounce::parse_sim_options({"--seed", "5", "--screen", "720x1280", "--platform", "ios", "x.txt"}, err));
     const std::vector<std::vector<std::string>> bad = {
         {}, {"--seed"}, {"--seed", "x", "s"}, {"--screen", "12", "s"}, {"--screen", "0x5", "s"},
-        {"--platform", "dos", "s"}, {"--fps", "0", "s"}, {"--ads-latency", "-1", "s"}, {"--wat", "s"}, {"a", "b"}};
+        {"--platform", "dos", "s"}, {"--fps", "0", "s"}, {"--ads-latency", "-1", "s"}, {"--wat", "s"}, {"a", "b"},
+        {"--screen", "0x0", "s"}, {"--screen", "x", "s"}, {"--screen", "1080x99999", "s"}, {"--seed", "-1", "s"},
+        {"--fps", "1001", "s"}, {"--ads-latency", "nan", "s"}, {"--ads-latency", "inf", "s"}};
     for (const auto& args : bad) {
         err.clear();
         EXPECT_FALSE(pounce::parse_sim_options(args, err));
         EXPECT_FALSE(err.empty());
     }
+}
+
+TEST(Sim, UnknownLanguageWarnsAndTheDeviceSpeaksEnglish) {
+    // Each name as the warning shows it: on one trace line.
+    const std::pair<std::string, std::string> names[] = {
+        {"Klingon", "Klingon"}, {"english", "english"}, {"", ""}, {"Eng\nlish", "Eng?lish"}};
+    for (const auto& [language, shown] : names) {
+        pounce::SimOptions options;
+        options.language = language;
+        std::ostringstream out;
+        pounce::SimGame game;
+        game.setup = [](eng::World& w) { test::register_test_scene(w); };
+        pounce::SimRunner runner(options, out, game);
+        EXPECT_EQ(runner.run("scene TestScene\nframes 2\n"), 0);
+        EXPECT_EQ(runner.platform().device->system_language(), "English");
+        EXPECT_EQ(out.str().rfind("0 warn --language: no language named '" + shown + "'; the device reports English\n", 0),
+                  0u)
+            << out.str();
+    }
+    pounce::SimOptions japanese;
+    japanese.language = "Japanese";
+    std::ostringstream out;
+    pounce::SimRunner runner(japanese, out, pounce::SimGame{});
+    EXPECT_EQ(runner.platform().device->system_language(), "Japanese");
+    EXPECT_EQ(out.str().find("warn"), std::string::npos);
 }
 
 }  // namespace

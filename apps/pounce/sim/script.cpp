@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace pounce {
@@ -32,6 +33,9 @@ bool to_number(const std::string& s, double& out) {
     return res.ec == std::errc() && res.ptr == end && std::isfinite(out);
 }
 
+// Positions and the time scale are kept as floats.
+bool fits_float(double v) { return std::abs(v) <= std::numeric_limits<float>::max(); }
+
 std::optional<std::string> check(Command& c, Args form) {
     const auto n = c.args.size();
     switch (form) {
@@ -55,6 +59,8 @@ std::optional<std::string> check(Command& c, Args form) {
             for (const auto& a : c.args) {
                 double v = 0;
                 if (!to_number(a, v)) return "'" + a + "' is not a number";
+                if ((form == Args::point || form == Args::points || form == Args::number) && !fits_float(v))
+                    return "'" + a + "' is too large";
                 c.numbers.push_back(v);
             }
             if (form == Args::point && n != 2) return "click takes X Y";

@@ -5,6 +5,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ads/sim_ad_service.h"
+#include "engine/device/language.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -16,6 +17,17 @@
 
 namespace pounce {
 
+namespace {
+
+// A name from the command line, fit for one trace line.
+std::string shown(const std::string& name) {
+    std::string out;
+    for (char c : name.substr(0, 40)) out += c >= ' ' && c <= '~' ? c : '?';
+    return name.size() > 40 ? out + "..." : out;
+}
+
+}  // namespace
+
 SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     : options_(options), game_(std::move(game)), trace_(out) {
     platform_.screen = {options.width, options.height};
@@ -23,7 +35,13 @@ SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     auto log = std::make_unique<eng::TraceLog>(trace_);
     log_ = log.get();
     platform_.log = std::move(log);
-    auto device = std::make_unique<eng::SimDevice>(trace_, options.platform, options.language);
+    std::string language = options.language;
+    if (!eng::is_known_language(language)) {
+        language = eng::kFallbackLanguage;
+        platform_.log->warn("--language: no language named '" + shown(options.language) + "'; the device reports " +
+                            language);
+    }
+    auto device = std::make_unique<eng::SimDevice>(trace_, options.platform, language);
     device_ = device.get();
     platform_.device = std::move(device);
     if (options.prefs_file.empty())

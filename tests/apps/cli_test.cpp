@@ -1,0 +1,112 @@
+// The pounce command at its door: options out of range, scripts that are missing, folders or
+// garbage. Each gets a clear message and exit status 2, or a warning and a sane default.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Cli : public ::testing::Test {
+protected:
+    Cli() {
+        char dir[] = "/tmp/pounce-cli-XXXXXX";
+        if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
+        dir_ = dir;
+        write("ok.txt", "scene main_ios\nframes 2\n");
+    }
+    ~Cli() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return (dir_ / name).string();
+    }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Runs the binary with these arguments (none holds a space or a quote) and no input.
+    Result pounce(const std::vector<std::string>& args) const {
+        std::string cmd = POUNCE_BIN;
+        for (const std::string& a : args) cmd += " '" + a + "'";
+        cmd += " </dev/null >" + file("out") + " 2>" + file("err");
+        const int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        r.out = slurp(dir_ / "out");
+        r.err = slurp(dir_ / "err");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {
+    const std::string ok = file("ok.txt");
+    const std::string garbage = write("garbage.txt", std::string("\x7f\x45\x4c\x46\x02\x01\0\0 junk", 13));
+    const std::string nowhere = write("nowhere.txt", "frames 1\nscene Nowhere\n");
+    struct Case {
+        std::vector<std::string> args;
+        const char* err;  // in standard error, or else in the trace
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"sim"}, "a script file", ""},
+        {{"sim", "--screen", "0x0", ok}, "--screen takes WxH", ""},
+        {{"sim", "--screen", "1080x", ok}, "--screen takes WxH", ""},
+        {{"sim", "--fps", "0", ok}, "--fps takes 1 to 1000", ""},
+        {{"sim", "--fps", "sixty", ok}, "--fps takes 1 to 1000", ""},
+        {{"sim", "--platform", "amiga", ok}, "--platform takes", ""},
+        {{"sim", "--seed", "-1", ok}, "--seed takes a whole number", ""},
+        {{"sim", "--ads-latency", "-2", ok}, "--ads-latency takes seconds", ""},
+        {{"sim", "--prefs"}, "--prefs needs a value", ""},
+        {{"sim", "--bogus", ok}, "unknown option --bogus", ""},
+        {{"sim", ok, ok}, "only one script", ""},
+        {{"sim", file("missing.txt")}, "cannot read", ""},
+        {{"sim", dir_.string()}, "cannot read", ""},
+        {{"sim", garbage}, "", "0 error script line 1: unknown command"},
+        {{"sim", nowhere}, "", "1 error script line 2: no scene named Nowhere"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        const Result r = pounce(c.args);
+        EXPECT_EQ(r.status, 2) << shown << "\n" << r.err << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << shown << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << shown << "\n" << r.out;
+    }
+}
+
+TEST_F(Cli, DoubtfulSettingsWarnAndTheGameGoesOn) {
+    const std::string ok = file("ok.txt");
+    const Result klingon = pounce({"sim", "--language", "Klingon", ok});
+    EXPECT_EQ(klingon.status, 0) << klingon.err;
+    EXPECT_NE(klingon.out.find("0 warn --language: no language named 'Klingon'; the device reports English"),
+              std::string::npos)
+        << klingon.out;
+    EXPECT_NE(klingon.out.find("scene main_ios"), std::string::npos);
+
+    const Result folder = pounce({"sim", "--prefs", dir_.string(), ok});
+    EXPECT_EQ(folder.status, 0) << folder.err;
+    EXPECT_NE(folder.out.find("warn settings: cannot write settings file"), std::string::npos) << folder.out;
+    EXPECT_EQ(folder.out.find(" error "), std::string::npos) << folder.out;
+}
+
+}  // namespace
