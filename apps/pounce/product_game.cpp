@@ -4,6 +4,7 @@
 
 #include "content/chase/sets.h"
 #include "content/content.h"
+#include "content/pictures/pictures.h"
 #include "engine/core/world.h"
 #include "game/chase/Obj_set_manager.h"
 #include "game/chase/button_values.h"
@@ -44,6 +45,7 @@ SimGame product_game() {
         return set_statics_field(field, value, lookup_in(w));
     };
     g.button_extra = button_values;
+    g.textures = content::texture_lookup();
     return g;
 }
 

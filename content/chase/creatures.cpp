@@ -1,7 +1,7 @@
 #include "content/chase/creatures.h"
 
+#include "content/chase/creature_motion.h"
 #include "content/common/build.h"
-#include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -13,16 +13,20 @@ namespace content {
 namespace {
 
 using eng::Mesh;
+using eng::Node;
 using eng::Vec3;
 using eng::Vec4;
 
 // Flying bodies hang this high above the crawl plane before the height map lifts them.
 constexpr float kFlyingRootY = 2.0f;
 
+const Vec4 kBlack = rgb(20, 20, 24);
+const Vec4 kWhite = rgb(250, 250, 250);
+
 // The parts every chase object has: tag, planner, movement, sound, collider and body. Its body
 // parts go under the returned node (the "root" child for flying creatures).
-eng::Node& chase_object(eng::World& world, const std::string& name, bool flying, Vec3 collider_size) {
-    eng::Node& n = world.make_template(name);
+Node& chase_object(eng::World& world, const std::string& name, bool flying, Vec3 collider_size) {
+    Node& n = world.make_template(name);
     n.set_tag("object");
     n.add<One_obj_manager>();
     n.add<One_obj_movement>().is_ignoreStoping_at_duplication = flying;
@@ -34,70 +38,174 @@ eng::Node& chase_object(eng::World& world, const std::string& name, bool flying,
     col.center = flying ? Vec3(0.0f, 5.0f, 0.0f) : Vec3(0.0f, collider_size.y * 0.5f, 0.0f);
     n.add<eng::Rigidbody>();
     if (!flying) return n;
-    eng::Node& root = n.add_child("root");
+    Node& root = n.add_child("root");
     root.set_local_position({0.0f, kFlyingRootY, 0.0f});
     return root;
 }
 
-eng::Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
-    eng::Node& b = chase_object(w, name, false, {3.0f, 1.6f, 4.0f});
-    part(b, "shell", Mesh::sphere, {0, 0.6f, 0}, {3.0f, 1.4f, 3.6f}, shell);
-    part(b, "head", Mesh::sphere, {0, 0.5f, 1.9f}, {1.5f, 1.0f, 1.1f}, rgb(25, 25, 30));
-    part(b, "seam", Mesh::box, {0, 1.25f, -0.2f}, {0.12f, 0.1f, 3.0f}, rgb(20, 20, 20));
-    const Vec3 dots[] = {{-0.8f, 1.15f, 0.6f}, {0.8f, 1.15f, 0.6f}, {-0.9f, 1.1f, -0.7f}, {0.9f, 1.1f, -0.7f}};
-    for (Vec3 d : dots) part(b, "spot", Mesh::sphere, d, {0.6f, 0.35f, 0.6f}, spots);
-    return &b;
+// A joint that a motion swings; the limb hangs off it.
+Node& joint(Node& parent, const std::string& name, Vec3 at, float yaw = 0.0f) {
+    Node& j = parent.add_child(name);
+    j.set_local_position(at);
+    j.set_local_euler({0.0f, yaw, 0.0f});
+    return j;
 }
 
-eng::Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
-    eng::Node& b = chase_object(w, name, false, {2.4f, 1.8f, 4.4f});
-    part(b, "body", Mesh::sphere, {0, 0.8f, 0}, {2.2f, 1.6f, 3.4f}, fur);
-    part(b, "head", Mesh::sphere, {0, 0.9f, 1.9f}, {1.4f, 1.2f, 1.6f}, fur);
-    part(b, "ear_l", Mesh::sphere, {-0.6f, 1.6f, 1.7f}, {0.8f, 0.8f, 0.2f}, ears);
-    part(b, "ear_r", Mesh::sphere, {0.6f, 1.6f, 1.7f}, {0.8f, 0.8f, 0.2f}, ears);
-    part(b, "nose", Mesh::sphere, {0, 0.9f, 2.75f}, {0.3f, 0.3f, 0.3f}, rgb(240, 140, 160));
-    part(b, "tail", Mesh::box, {0, 0.4f, -2.6f}, {0.15f, 0.15f, 2.4f}, ears, {-10, 0, 0});
-    return &b;
-}
+const char* side_name(int side) { return side < 0 ? "_l" : "_r"; }
 
-eng::Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
-    eng::Node& b = chase_object(w, name, false, {3.0f, 1.4f, 4.2f});
-    part(b, "shell", Mesh::sphere, {0, 0.7f, -0.2f}, {2.4f, 1.2f, 3.4f}, shell);
-    part(b, "head", Mesh::sphere, {0, 0.5f, 1.7f}, {1.2f, 0.8f, 1.0f}, legs);
-    part(b, "horn", Mesh::box, {0, 0.8f, 2.4f}, {0.2f, 0.2f, 1.0f}, legs, {-25, 0, 0});
+// Six legs that step in two alternating tripods.
+void insect_legs(Node& body, CreatureMotion& motion, float half_width, float length, float spacing, Vec4 colour) {
     for (int side : {-1, 1})
-        for (int i = 0; i < 3; ++i)
-            part(b, "leg", Mesh::box, {side * 1.5f, 0.2f, 0.9f - i * 0.9f}, {1.4f, 0.12f, 0.15f}, legs,
-                 {0, static_cast<float>(side * (i - 1) * 20), 0});
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = std::string("leg") + side_name(side) + std::to_string(i);
+            Node& j = joint(body, name, {side * half_width, 0.25f, spacing * static_cast<float>(1 - i)},
+                            static_cast<float>(side * (i - 1)) * 28.0f);
+            part(j, "thigh", Mesh::box, {side * length * 0.5f, 0, 0}, {length, 0.14f, 0.16f}, colour);
+            part(j, "foot", Mesh::box, {side * length, 0, -0.2f}, {0.14f, 0.12f, 0.5f}, colour, {0, side * 20.0f, 0});
+            motion.swings.push_back({name, {0, 1, 0}, 24.0f, static_cast<float>((i + (side > 0 ? 1 : 0)) % 2) * 0.5f});
+        }
+}
+
+void antennae(Node& body, float z, float y, float length, Vec4 colour) {
+    for (int side : {-1, 1})
+        part(body, std::string("antenna") + side_name(side), Mesh::box,
+             {side * 0.35f, y, z + length * 0.4f}, {0.08f, 0.08f, length}, colour, {0, side * 25.0f, 0});
+}
+
+Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
+    Node& b = chase_object(w, name, false, {3.0f, 1.6f, 4.0f});
+    auto& motion = b.add<CreatureMotion>();
+    motion.stride = 2.2f;
+    insect_legs(b, motion, 1.0f, 1.3f, 0.9f, kBlack);
+    antennae(b, 2.3f, 0.7f, 1.0f, kBlack);
+    part(b, "shell", Mesh::sphere, {0, 0.6f, 0}, {3.0f, 1.4f, 3.6f}, shell);
+    part(b, "head", Mesh::sphere, {0, 0.5f, 1.9f}, {1.6f, 1.0f, 1.2f}, kBlack);
+    for (int side : {-1, 1})
+        part(b, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.45f, 0.85f, 2.3f}, Vec3(0.4f), kWhite);
+    part(b, "seam", Mesh::box, {0, 1.28f, -0.2f}, {0.14f, 0.1f, 3.2f}, kBlack);
+    const Vec3 dots[] = {{-0.8f, 1.15f, 0.7f}, {0.8f, 1.15f, 0.7f}, {-0.95f, 1.08f, -0.6f},
+                         {0.95f, 1.08f, -0.6f}, {-0.45f, 1.1f, -1.3f}, {0.45f, 1.1f, -1.3f}};
+    for (Vec3 d : dots) part(b, "spot", Mesh::sphere, d, {0.65f, 0.4f, 0.65f}, spots);
     return &b;
 }
 
-eng::Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins) {
-    eng::Node& b = chase_object(w, name, false, {2.2f, 1.4f, 4.6f});
+Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
+    Node& b = chase_object(w, name, false, {2.4f, 1.8f, 4.4f});
+    auto& motion = b.add<CreatureMotion>();
+    motion.stride = 2.6f;
+    for (int side : {-1, 1})
+        for (int end : {-1, 1}) {
+            const std::string leg = std::string("paw") + side_name(side) + (end > 0 ? "f" : "b");
+            Node& j = joint(b, leg, {side * 0.8f, 0.25f, end * 0.9f});
+            part(j, "paw", Mesh::sphere, {side * 0.45f, 0, 0.1f}, {0.55f, 0.3f, 0.7f}, ears);
+            motion.swings.push_back({leg, {0, 1, 0}, 30.0f, (side * end > 0) ? 0.0f : 0.5f});
+        }
+    Node& tail = joint(b, "tail", {0, 0.5f, -1.5f});
+    part(tail, "tail_base", Mesh::box, {0, 0, -0.8f}, {0.22f, 0.18f, 1.7f}, ears);
+    Node& tip = joint(tail, "tail_tip", {0, 0, -1.6f});
+    part(tip, "tail_end", Mesh::box, {0, 0, -0.75f}, {0.16f, 0.14f, 1.5f}, ears);
+    motion.swings.push_back({"tail", {0, 1, 0}, 28.0f, 0.0f});
+    motion.swings.push_back({"tail_tip", {0, 1, 0}, 35.0f, 0.25f});
+    part(b, "body", Mesh::sphere, {0, 0.8f, 0}, {2.2f, 1.6f, 3.4f}, fur);
+    part(b, "head", Mesh::sphere, {0, 0.9f, 1.9f}, {1.5f, 1.2f, 1.8f}, fur);
+    for (int side : {-1, 1}) {
+        part(b, std::string("ear") + side_name(side), Mesh::sphere, {side * 0.75f, 1.45f, 1.55f}, {1.0f, 0.25f, 0.9f},
+             fur);
+        part(b, std::string("ear_in") + side_name(side), Mesh::sphere, {side * 0.75f, 1.55f, 1.55f},
+             {0.65f, 0.2f, 0.6f}, ears);
+        part(b, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.42f, 1.3f, 2.35f}, Vec3(0.32f), kBlack);
+        part(b, std::string("whisker") + side_name(side), Mesh::box, {side * 0.55f, 1.0f, 2.65f},
+             {1.3f, 0.04f, 0.05f}, kWhite, {0, side * 12.0f, 0});
+    }
+    part(b, "nose", Mesh::sphere, {0, 0.95f, 2.8f}, Vec3(0.35f), rgb(240, 120, 150));
+    return &b;
+}
+
+Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
+    Node& b = chase_object(w, name, false, {3.0f, 1.4f, 4.2f});
+    auto& motion = b.add<CreatureMotion>();
+    motion.stride = 2.0f;
+    insect_legs(b, motion, 0.8f, 1.5f, 0.8f, legs);
+    antennae(b, 2.3f, 0.6f, 1.4f, legs);
+    part(b, "shell", Mesh::sphere, {0, 0.7f, -0.5f}, {2.5f, 1.2f, 3.0f}, shell);
+    part(b, "seam", Mesh::box, {0, 1.28f, -0.6f}, {0.1f, 0.1f, 2.8f}, legs);
+    part(b, "shine", Mesh::sphere, {-0.55f, 1.2f, -0.2f}, {0.5f, 0.2f, 1.2f}, shell * 0.5f + Vec4(0.5f));
+    part(b, "thorax", Mesh::sphere, {0, 0.65f, 1.15f}, {1.9f, 0.9f, 1.1f}, legs);
+    part(b, "head", Mesh::sphere, {0, 0.5f, 1.85f}, {1.1f, 0.7f, 0.8f}, legs);
+    for (int side : {-1, 1})
+        part(b, std::string("jaw") + side_name(side), Mesh::box, {side * 0.3f, 0.5f, 2.35f}, {0.14f, 0.14f, 0.7f},
+             legs, {0, -side * 30.0f, 0});
+    return &b;
+}
+
+Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 bands) {
+    Node& b = chase_object(w, name, false, {2.2f, 1.4f, 4.6f});
+    auto& motion = b.add<CreatureMotion>();
+    motion.stride = 3.0f;
+    motion.resting_rate = 1.0f;
+    Node& tail = joint(b, "tail", {0, 0.7f, -1.3f});
+    for (int side : {-1, 1})
+        part(tail, std::string("fan") + side_name(side), Mesh::box, {side * 0.35f, 0, -0.6f}, {0.8f, 0.1f, 1.3f}, fins,
+             {0, -side * 22.0f, 0});
+    motion.swings.push_back({"tail", {0, 1, 0}, 30.0f, 0.0f});
+    for (int side : {-1, 1}) {
+        const std::string fin = std::string("fin") + side_name(side);
+        Node& j = joint(b, fin, {side * 0.7f, 0.6f, 0.7f}, side * 30.0f);
+        part(j, "fin", Mesh::box, {side * 0.4f, 0, -0.1f}, {0.8f, 0.06f, 0.5f}, fins);
+        motion.swings.push_back({fin, {0, 1, 0}, 25.0f, side > 0 ? 0.5f : 0.0f});
+    }
     part(b, "body", Mesh::sphere, {0, 0.7f, 0.3f}, {1.6f, 1.3f, 3.6f}, scales);
-    part(b, "tail", Mesh::box, {0, 0.7f, -1.9f}, {1.8f, 0.12f, 1.0f}, fins, {0, 45, 0});
-    part(b, "fin", Mesh::box, {0, 1.3f, 0.2f}, {0.1f, 0.5f, 1.2f}, fins);
-    part(b, "eye_l", Mesh::sphere, {-0.6f, 0.9f, 1.6f}, {0.35f, 0.35f, 0.35f}, rgb(20, 20, 30));
-    part(b, "eye_r", Mesh::sphere, {0.6f, 0.9f, 1.6f}, {0.35f, 0.35f, 0.35f}, rgb(20, 20, 30));
+    part(b, "band_front", Mesh::sphere, {0, 0.7f, 1.0f}, {1.55f, 1.36f, 0.7f}, bands);
+    part(b, "band_back", Mesh::sphere, {0, 0.7f, -0.5f}, {1.5f, 1.3f, 0.6f}, bands);
+    for (int side : {-1, 1}) {
+        part(b, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.5f, 1.05f, 1.45f}, Vec3(0.5f), kWhite);
+        part(b, std::string("pupil") + side_name(side), Mesh::sphere, {side * 0.55f, 1.25f, 1.52f}, Vec3(0.26f),
+             kBlack);
+    }
     return &b;
 }
 
-eng::Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 body) {
-    eng::Node& root = chase_object(w, name, true, {4.4f, 1.0f, 3.6f});
-    part(root, "body", Mesh::sphere, {0, 0, 0}, {0.5f, 0.5f, 2.4f}, body);
-    part(root, "wing_l", Mesh::box, {-1.2f, 0, 0.3f}, {2.2f, 0.08f, 1.8f}, wings, {0, 0, -15});
-    part(root, "wing_r", Mesh::box, {1.2f, 0, 0.3f}, {2.2f, 0.08f, 1.8f}, wings, {0, 0, 15});
-    part(root, "hind_l", Mesh::box, {-0.9f, 0, -0.9f}, {1.4f, 0.08f, 1.2f}, wings * 0.85f, {0, 20, -10});
-    part(root, "hind_r", Mesh::box, {0.9f, 0, -0.9f}, {1.4f, 0.08f, 1.2f}, wings * 0.85f, {0, -20, 10});
+Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, Vec4 body) {
+    Node& root = chase_object(w, name, true, {4.4f, 1.0f, 3.6f});
+    auto& motion = root.parent()->add<CreatureMotion>();
+    motion.stride = 4.0f;
+    motion.resting_rate = 2.0f;
+    for (int side : {-1, 1}) {
+        const std::string wing = std::string("wing") + side_name(side);
+        Node& j = joint(root, wing, {side * 0.2f, 0, 0});
+        // A dark rim under each wing keeps its shape clear on any ground.
+        part(j, "fore_rim", Mesh::sphere, {side * 1.3f, -0.02f, 0.5f}, {2.8f, 0.06f, 2.2f}, kBlack, {0, side * 20.0f, 0});
+        part(j, "fore", Mesh::sphere, {side * 1.3f, 0, 0.5f}, {2.5f, 0.08f, 1.9f}, wings, {0, side * 20.0f, 0});
+        part(j, "hind_rim", Mesh::sphere, {side * 0.9f, -0.02f, -0.8f}, {1.9f, 0.06f, 1.6f}, kBlack,
+             {0, -side * 20.0f, 0});
+        part(j, "hind", Mesh::sphere, {side * 0.9f, 0, -0.8f}, {1.65f, 0.08f, 1.35f}, hind, {0, -side * 20.0f, 0});
+        part(j, "spot", Mesh::sphere, {side * 1.7f, 0.06f, 0.7f}, {0.6f, 0.06f, 0.6f}, kWhite);
+        motion.swings.push_back({wing, {0, 0, static_cast<float>(side)}, 55.0f, 0.0f});
+    }
+    part(root, "body", Mesh::sphere, {0, 0.05f, 0}, {0.45f, 0.45f, 2.4f}, body);
+    part(root, "head", Mesh::sphere, {0, 0.05f, 1.25f}, Vec3(0.55f), body);
+    antennae(root, 1.5f, 0.1f, 1.1f, body);
     return root.parent();
 }
 
-eng::Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings) {
-    eng::Node& root = chase_object(w, name, true, {3.0f, 1.0f, 3.0f});
-    part(root, "body", Mesh::sphere, {0, 0, 0}, {1.0f, 0.9f, 1.8f}, body);
-    part(root, "eyes", Mesh::sphere, {0, 0.1f, 0.9f}, {1.1f, 0.6f, 0.6f}, rgb(150, 30, 30));
-    part(root, "wing_l", Mesh::box, {-0.8f, 0.4f, -0.3f}, {1.4f, 0.05f, 0.7f}, wings, {0, 25, -10});
-    part(root, "wing_r", Mesh::box, {0.8f, 0.4f, -0.3f}, {1.4f, 0.05f, 0.7f}, wings, {0, -25, 10});
+Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings) {
+    Node& root = chase_object(w, name, true, {3.0f, 1.0f, 3.0f});
+    auto& motion = root.parent()->add<CreatureMotion>();
+    motion.stride = 1.5f;
+    motion.resting_rate = 9.0f;
+    for (int side : {-1, 1}) {
+        const std::string wing = std::string("wing") + side_name(side);
+        Node& j = joint(root, wing, {side * 0.35f, 0.55f, -0.1f}, side * 35.0f);
+        part(j, "membrane_rim", Mesh::sphere, {side * 0.3f, -0.02f, -1.2f}, {1.35f, 0.04f, 2.6f}, rgb(60, 70, 90, 200));
+        part(j, "membrane", Mesh::sphere, {side * 0.3f, 0, -1.2f}, {1.2f, 0.05f, 2.45f}, wings);
+        motion.swings.push_back({wing, {0, 0, static_cast<float>(side)}, 30.0f, 0.0f});
+    }
+    part(root, "thorax", Mesh::sphere, {0, 0, 0}, {1.5f, 1.2f, 1.5f}, body);
+    part(root, "abdomen", Mesh::sphere, {0, -0.05f, -1.3f}, {1.35f, 1.0f, 1.9f}, body);
+    part(root, "head", Mesh::sphere, {0, 0, 1.05f}, {1.2f, 0.9f, 0.9f}, body);
+    for (int side : {-1, 1})
+        part(root, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.45f, 0.15f, 1.25f},
+             {0.75f, 0.65f, 0.75f}, rgb(210, 30, 30));
     return root.parent();
 }
 
@@ -106,28 +214,27 @@ eng::Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings) {
 std::vector<CreatureSet> make_creatures(eng::World& w) {
     return {
         {"Ladybugs",
-         {ladybug(w, "ladybug_red", rgb(220, 40, 35), rgb(20, 20, 20)),
-          ladybug(w, "ladybug_yellow", rgb(245, 200, 40), rgb(40, 30, 20))},
+         {ladybug(w, "ladybug_red", rgb(225, 35, 30), kBlack), ladybug(w, "ladybug_yellow", rgb(250, 205, 30), kBlack)},
          false},
         {"Mice",
-         {mouse(w, "mouse_grey", rgb(150, 150, 160), rgb(235, 170, 180)),
-          mouse(w, "mouse_brown", rgb(140, 95, 60), rgb(220, 160, 140))},
+         {mouse(w, "mouse_grey", rgb(125, 125, 138), rgb(245, 160, 180)),
+          mouse(w, "mouse_brown", rgb(70, 45, 30), rgb(230, 150, 140))},
          false},
         {"Beetles",
-         {beetle(w, "beetle_green", rgb(40, 140, 80), rgb(30, 40, 30)),
-          beetle(w, "beetle_blue", rgb(50, 80, 200), rgb(20, 20, 40))},
+         {beetle(w, "beetle_green", rgb(40, 190, 90), rgb(20, 30, 20)),
+          beetle(w, "beetle_blue", rgb(60, 110, 250), rgb(15, 15, 40))},
          false},
         {"Fish",
-         {fish(w, "fish_orange", rgb(250, 140, 30), rgb(255, 220, 180)),
-          fish(w, "fish_blue", rgb(60, 150, 230), rgb(200, 230, 255))},
+         {fish(w, "fish_orange", rgb(255, 130, 20), rgb(255, 230, 200), kWhite),
+          fish(w, "fish_blue", rgb(250, 235, 60), rgb(30, 60, 160), rgb(30, 60, 160))},
          false},
         {"Butterflies",
-         {butterfly(w, "butterfly_blue", rgb(70, 120, 250), rgb(30, 30, 30)),
-          butterfly(w, "butterfly_orange", rgb(250, 150, 40), rgb(40, 30, 20))},
+         {butterfly(w, "butterfly_blue", rgb(70, 130, 255), rgb(150, 90, 240), rgb(30, 30, 30)),
+          butterfly(w, "butterfly_orange", rgb(255, 150, 30), rgb(250, 220, 60), rgb(40, 30, 20))},
          true},
         {"Flies",
-         {fly(w, "fly_black", rgb(40, 40, 45), rgb(200, 220, 240, 160)),
-          fly(w, "fly_green", rgb(40, 120, 60), rgb(210, 240, 210, 160))},
+         {fly(w, "fly_black", rgb(35, 35, 40), rgb(200, 215, 235, 190)),
+          fly(w, "fly_green", rgb(40, 150, 70), rgb(205, 235, 205, 190))},
          true},
     };
 }

@@ -23,7 +23,7 @@ Dressing dressing_for(const std::string& set) {
     if (set == "Beetles") return {{110, 90, 70, 255}, 0.1f, "bg_cellar"};
     if (set == "Fish") return {{40, 90, 150, 255}, 0.8f, "bg_pond"};
     if (set == "Butterflies") return {{120, 170, 90, 255}, 0.0f, "bg_meadow"};
-    return {{75, 80, 101, 255}, 0.5f, "bg_sky"};
+    return {{140, 185, 225, 255}, 0.5f, "bg_sky"};
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ void add_play_controls(eng::Node& ui) {
     button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_options", tint, controls, "onClick_option");
     button(group, "btn_play_close", {380, 1200}, 200, 200, "ic_close", tint, controls, "onClick_close");
     for (eng::Node* n : {&lock, &group}) keep_below_top(*n);
+    button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");
+    button(group, "btn_play_close", {380, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
     c.btn_lock = &lock;
     c.rightUP_btns_obj = &group;
     c.label_timeRemained = &text(controls, "label_timeRemained", "5", {860, 1020}, 90, 40);

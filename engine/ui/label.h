@@ -9,6 +9,8 @@ namespace eng {
 class Label : public Behaviour<Label, Widget> {
 public:
     static constexpr std::string_view kType = "Label";
+    // Width 0: lines break only at '\n'; a width breaks longer lines between words to fit it.
+    Label() { width = 0; }
     std::string text;
     int font_size = 60;
 };

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing pictures in code: shapes given by signed distance (negative inside), filled with
+// antialiased edges. Shapes are placed in design units, 0..100 across a square box that each
+// picture sets; y runs down.
+#include <functional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace content {
+
+struct Shape {
+    std::function<float(eng::Vec2)> distance;
+    eng::Vec2 lo, hi;  // bounding box, design units
+};
+
+Shape circle(eng::Vec2 c, float r);
+Shape ellipse(eng::Vec2 c, float rx, float ry, float degrees = 0.0f);
+Shape box(eng::Vec2 c, eng::Vec2 half, float rounding = 0.0f, float degrees = 0.0f);
+// A stroke from a to b, r wide on each side, with round ends.
+Shape capsule(eng::Vec2 a, eng::Vec2 b, float r);
+Shape polygon(std::vector<eng::Vec2> points);
+// A stroke along a circle's arc from a0 to a1 degrees (0 = +x, 90 = down), w wide.
+Shape arc(eng::Vec2 c, float r, float w, float a0, float a1);
+Shape ring(eng::Vec2 c, float r, float w);
+Shape unite(Shape a, Shape b);
+Shape subtract(Shape a, Shape b);
+Shape grow(Shape s, float by);
+// The shape's edge as a line w wide.
+Shape stroke(Shape s, float w);
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    // Design units 0..100 span `size` pixels from (x, y).
+    void set_box(float x, float y, float size);
+    // The largest square box centred in the picture, `margin` of it left free on each side.
+    void centre_box(float margin = 0.0f);
+
+    void fill(const Shape& s, eng::Rgba8 colour);
+    // Filled, with an outline `width` design units wide around it.
+    void outlined(const Shape& s, eng::Rgba8 colour, eng::Rgba8 line, float width = 3.0f);
+
+    eng::Image take() { return std::move(image_); }
+
+private:
+    eng::Image image_;
+    float x_ = 0.0f, y_ = 0.0f, scale_ = 1.0f;
+};
+
+}  // namespace content

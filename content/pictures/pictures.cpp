@@ -1,0 +1,151 @@
+#include "content/pictures/pictures.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "content/pictures/symbols.h"
+
+namespace content {
+
+namespace {
+
+using eng::Rgba8;
+namespace sym = symbols;
+
+// Icons are this tall; their width follows the shape of the buttons that show them.
+constexpr int kIconHeight = 128;
+constexpr int kEffectSide = 256;
+
+struct Picture {
+    int width, height;
+    bool plate;  // drawn on a button plate
+    std::function<void(Canvas&)> draw;
+};
+
+Picture icon(float aspect, std::function<void(Canvas&)> draw) {
+    return {static_cast<int>(std::lround(kIconHeight * aspect)), kIconHeight, true, std::move(draw)};
+}
+
+Picture bare(int w, int h, std::function<void(Canvas&)> draw) { return {w, h, false, std::move(draw)}; }
+
+// A cream plate with a dark rim, so every button reads as one on any ground.
+void plate(Canvas& c) {
+    const float h = static_cast<float>(c.height());
+    c.set_box(0, 0, h);
+    const float w = 100.0f * static_cast<float>(c.width()) / h;
+    c.outlined(box({w / 2, 50}, {w / 2 - 4, 46}, 18), {255, 247, 230, 255}, sym::kInk, 3.5f);
+}
+
+void mixed(Canvas& c) {
+    const float h = static_cast<float>(c.height()), step = static_cast<float>(c.width()) / 4.0f;
+    void (*const draw[])(Canvas&) = {sym::ladybug, sym::mouse, sym::fish, sym::butterfly};
+    for (int i = 0; i < 4; ++i) {
+        c.set_box(step * static_cast<float>(i) + 0.5f * (step - 0.72f * h), 0.14f * h, 0.72f * h);
+        draw[i](c);
+    }
+}
+
+void card(Canvas& c) {
+    c.set_box(0, 0, static_cast<float>(c.width()));
+    const float h = 100.0f * static_cast<float>(c.height()) / static_cast<float>(c.width());
+    c.outlined(box({50, h / 2}, {48, h / 2 - 2}, 8), {255, 255, 255, 255}, {170, 170, 170, 255}, 1.5f);
+}
+
+// Soft paw prints scattered over a light ground; the backdrop's tint gives the colour.
+void backdrop(Canvas& c) {
+    c.set_box(0, 0, static_cast<float>(c.width()));
+    const float h = 100.0f * static_cast<float>(c.height()) / static_cast<float>(c.width());
+    c.fill(box({50, h / 2}, {50, h / 2}), {255, 255, 255, 255});
+    const Rgba8 print{215, 215, 230, 255};
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>((i * 37) % 90) + 5.0f, y = static_cast<float>(i) * h / 40.0f + 2.0f;
+        c.set_box((x - 4.0f) * static_cast<float>(c.width()) / 100.0f, (y - 1.0f) * static_cast<float>(c.width()) / 100.0f,
+                  static_cast<float>(c.width()) * 0.08f);
+        sym::paw(c, print, print);
+        c.set_box(0, 0, static_cast<float>(c.width()));
+    }
+}
+
+std::map<std::string, Picture> catalogue() {
+    std::map<std::string, Picture> p;
+    // Widths over heights follow each button in the menu and play scenes.
+    p.emplace("ic_ladybug", icon(760.0f / 340, sym::ladybug));
+    p.emplace("ic_mouse", icon(760.0f / 340, sym::mouse));
+    p.emplace("ic_beetle", icon(760.0f / 340, sym::beetle));
+    p.emplace("ic_fish", icon(760.0f / 340, sym::fish));
+    p.emplace("ic_butterfly", icon(760.0f / 340, sym::butterfly));
+    p.emplace("ic_fly", icon(760.0f / 340, sym::fly));
+    p.emplace("ic_mixed", icon(1000.0f / 280, mixed));
+    p.emplace("ic_zombie", icon(760.0f / 480, sym::zombie));
+    p.emplace("ic_wolf", icon(760.0f / 480, sym::wolf));
+    p.emplace("ic_vacuum", icon(760.0f / 480, sym::vacuum));
+    p.emplace("ic_cat", icon(760.0f / 480, sym::cat));
+    p.emplace("ic_like", icon(1100.0f / 340, sym::heart));
+    p.emplace("ic_scare", icon(1100.0f / 340, sym::alarm));
+    p.emplace("ic_info", icon(380.0f / 300, sym::info));
+    p.emplace("ic_bird", icon(380.0f / 300, sym::bird));
+    p.emplace("ic_quit", icon(380.0f / 220, sym::power));
+    p.emplace("ic_options", icon(380.0f / 200, sym::gear));
+    p.emplace("ic_back", icon(380.0f / 200, sym::back_arrow));
+    p.emplace("ic_close", icon(380.0f / 200, sym::cross));
+    p.emplace("ic_language", icon(900.0f / 200, sym::globe));
+    p.emplace("ic_sound_on", icon(440.0f / 240, [](Canvas& c) { sym::speaker(c, true); }));
+    p.emplace("ic_sound_off", icon(440.0f / 240, [](Canvas& c) { sym::speaker(c, false); }));
+    p.emplace("ic_vib_on", icon(440.0f / 240, [](Canvas& c) { sym::vibration(c, true); }));
+    p.emplace("ic_vib_off", icon(440.0f / 240, [](Canvas& c) { sym::vibration(c, false); }));
+    for (int n = 1; n <= 5; ++n)
+        p.emplace("ic_num" + std::to_string(n), icon(300.0f / 240, [n](Canvas& c) { sym::digit(c, n); }));
+    // The play screen's square buttons.
+    p.emplace("ic_lock", icon(1.0f, [](Canvas& c) { sym::padlock(c, true); }));
+    p.emplace("ic_unlock", icon(1.0f, [](Canvas& c) { sym::padlock(c, false); }));
+    p.emplace("ic_play_options", icon(1.0f, sym::gear));
+    p.emplace("ic_play_close", icon(1.0f, sym::cross));
+    p.emplace("btn_close", icon(1.0f, sym::cross));
+    p.emplace("fx_ring", bare(kEffectSide, kEffectSide, sym::ring_burst));
+    p.emplace("fx_star", bare(kEffectSide, kEffectSide, sym::star));
+    p.emplace("fx_paw", bare(kEffectSide, kEffectSide, [](Canvas& c) { sym::paw(c, {255, 255, 255, 255}, sym::kInk); }));
+    p.emplace("fx_splash", bare(kEffectSide, kEffectSide, sym::splash));
+    p.emplace("panel_card", bare(380, 500, card));
+    p.emplace("menu_backdrop", bare(256, 512, backdrop));
+    return p;
+}
+
+eng::Image draw(const Picture& p) {
+    Canvas c(p.width, p.height);
+    if (p.plate) plate(c);
+    c.centre_box(p.plate ? 0.1f : 0.04f);
+    p.draw(c);
+    return c.take();
+}
+
+struct Store {
+    std::map<std::string, Picture> pictures = catalogue();
+    std::map<std::string, eng::Image, std::less<>> drawn;
+
+    const eng::Image* get(const std::string& name) {
+        if (auto it = drawn.find(name); it != drawn.end()) return &it->second;
+        auto pic = pictures.find(name);
+        if (pic == pictures.end()) return nullptr;
+        return &drawn.emplace(name, draw(pic->second)).first->second;
+    }
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+}  // namespace
+
+eng::FrameRenderer::TextureLookup texture_lookup() {
+    return [](const std::string& name) { return store().get(name); };
+}
+
+std::vector<std::string> picture_names() {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : store().pictures) names.push_back(name);
+    return names;
+}
+
+}  // namespace content

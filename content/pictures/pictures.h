@@ -1,0 +1,15 @@
+#pragma once
+// The game's pictures, drawn in code: menu and play-screen icons, effects, panels. Each is made
+// the first time it is asked for and kept for the run.
+#include <string>
+#include <vector>
+
+#include "engine/render/frame_renderer.h"
+
+namespace content {
+
+eng::FrameRenderer::TextureLookup texture_lookup();
+// Every picture name the lookup knows.
+std::vector<std::string> picture_names();
+
+}  // namespace content
