@@ -159,7 +159,7 @@ int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& gam
         return 2;
     }
     // On a phone a finger is a touch, not a mouse: SDL must not turn fingers into clicks as well.
-    if (touch_platform(options->platform)) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, touch_platform(options->platform) ? "0" : "1");
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "pounce: cannot start SDL: " << SDL_GetError() << "\n";
