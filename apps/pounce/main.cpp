@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pounce                 play the game in a window\n"
+    "usage: pounce [--screen WxH] [--scene NAME] [--platform NAME] [--language NAME] [--prefs FILE] [--frames N]\n"
+    "                              play the game in a window\n"
     "       pounce sim [--seed N] [--screen WxH] [--platform android|ios|linux|windows-editor|macos-editor]\n"
     "                  [--language NAME] [--fps N] [--prefs FILE] [--ads-latency S] [--ads-fail] SCRIPT\n";
 

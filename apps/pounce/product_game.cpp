@@ -1,7 +1,6 @@
 #include "apps/pounce/product_game.h"
 
-#include <iostream>
-
+#include "apps/pounce/desktop/desktop_app.h"
 #include "content/chase/sets.h"
 #include "content/content.h"
 #include "content/pictures/pictures.h"
@@ -49,9 +48,8 @@ SimGame product_game() {
     return g;
 }
 
-int run_desktop(const std::vector<std::string>&) {
-    std::cout << "Pounce: the desktop window is not built yet. Try `pounce sim SCRIPT` or run the tests.\n";
-    return 0;
+int run_desktop(const std::vector<std::string>& args) {
+    return run_desktop_app(args, {content::register_all, content::start_scene(), {}});
 }
 
 }  // namespace pounce

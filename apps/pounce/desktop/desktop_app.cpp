@@ -1,0 +1,184 @@
+#include "apps/pounce/desktop/desktop_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "apps/pounce/desktop/ad_overlay.h"
+#include "apps/pounce/desktop/desktop_options.h"
+#include "apps/pounce/desktop/frame_shake.h"
+#include "apps/pounce/desktop/window.h"
+#include "engine/ads/sim_ad_service.h"
+#include "engine/backend/desktop/desktop_device.h"
+#include "engine/backend/desktop/frame_clock.h"
+#include "engine/backend/desktop/rumble.h"
+#include "engine/backend/desktop/sdl_input.h"
+#include "engine/backend/desktop/sdl_mixer.h"
+#include "engine/backend/desktop/stream_log.h"
+#include "engine/backend/desktop/system_language.h"
+#include "engine/core/world.h"
+#include "engine/prefs/pref_path.h"
+#include "engine/prefs/sqlite_prefs.h"
+#include "engine/render/font.h"
+#include "engine/ui/click_router.h"
+
+namespace pounce {
+
+namespace {
+
+constexpr double kAdLatencySeconds = 0.5;
+constexpr Uint32 kRumbleMilliseconds = 200;
+
+bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::android || p == eng::PlatformKind::ios; }
+
+// SDL's lifetime around everything that uses it.
+struct SdlSession {
+    SdlSession() : ok(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+    ~SdlSession() { SDL_Quit(); }
+    bool ok;
+};
+
+class DesktopApp {
+public:
+    DesktopApp(const DesktopOptions& options, const DesktopGame& game);
+    // Loads `scene` and plays; returns the exit status.
+    int run(const std::string& scene);
+    bool has_scene(const std::string& name) const { return world_->has_scene(name); }
+    std::vector<std::string> scene_names() const { return world_->scene_names(); }
+
+private:
+    bool pump_events();
+    void follow_window();
+    void present();
+
+    DesktopOptions options_;
+    eng::FrameClock clock_;
+    eng::SdlInput input_;
+    FrameShake shake_;
+    eng::Rumble rumble_;
+    eng::Platform platform_;
+    eng::DesktopDevice* device_ = nullptr;
+    eng::SimAdService* ads_ = nullptr;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<eng::Font> font_;
+    std::unique_ptr<eng::FrameRenderer> renderer_;
+    std::unique_ptr<AdOverlay> overlay_;
+    eng::ClickRouter router_;
+    std::unique_ptr<eng::World> world_;
+};
+
+DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
+    : options_(options), input_(touch_platform(options.platform)) {
+    platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
+    eng::Log& log = *platform_.log;
+    platform_.screen = {options.width, options.height};
+    platform_.random.seed_with(clock_.start_count());
+    const std::string language = options.language.empty() ? eng::desktop_system_language() : options.language;
+    auto device = std::make_unique<eng::DesktopDevice>(options.platform, language, [this] {
+        shake_.start();
+        rumble_.pulse(kRumbleMilliseconds);
+    });
+    device_ = device.get();
+    platform_.device = std::move(device);
+    platform_.prefs =
+        std::make_unique<eng::SqlitePrefs>(options.prefs_file.empty() ? eng::default_prefs_path() : options.prefs_file, log);
+    platform_.mixer = std::make_unique<eng::SdlMixer>(log);
+    auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [](const std::string&) {});
+    ads_ = ads.get();
+    platform_.ads = std::move(ads);
+    try {
+        font_ = std::make_unique<eng::Font>();
+    } catch (const std::runtime_error& e) {
+        log.warn(std::string("no text: ") + e.what());
+    }
+    overlay_ = std::make_unique<AdOverlay>(*ads_, font_.get());
+    renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game.textures);
+    world_ = std::make_unique<eng::World>(platform_);
+    world_->set_input_hook([this] { router_.route(*world_); });
+    if (game.setup) game.setup(*world_);
+}
+
+int DesktopApp::run(const std::string& scene) {
+    window_ = std::make_unique<Window>("Pounce", options_.width, options_.height);
+    follow_window();
+    world_->load_scene(scene);
+    for (std::uint64_t n = 0; options_.frames == 0 || n < options_.frames; ++n) {
+        if (!pump_events()) break;
+        follow_window();
+        input_.sample(platform_.input);
+        overlay_->filter(platform_.input, platform_.screen);
+        const float step = clock_.tick();
+        platform_.clock.frame = n;
+        platform_.clock.advance(step);
+        ads_->advance(step);
+        world_->frame();
+        if (device_->quit_requested()) break;
+        shake_.advance(step);
+        present();
+        clock_.wait_for_next_frame(device_->target_frame_rate());
+    }
+    return 0;
+}
+
+bool DesktopApp::pump_events() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        rumble_.handle(e);
+        input_.handle(e);
+    }
+    return open;
+}
+
+// The game's screen is the window's drawing area, whatever size the owner gives it.
+void DesktopApp::follow_window() {
+    const eng::Screen pixels = window_->pixel_size();
+    if (pixels.width < 1 || pixels.height < 1) return;
+    const eng::Screen units = window_->window_size();
+    platform_.screen = pixels;
+    input_.set_sizes(units.width, units.height, pixels.width, pixels.height);
+}
+
+void DesktopApp::present() {
+    const eng::Image& frame = renderer_->render(*world_);
+    const std::vector<Layer> layers = overlay_->layers(platform_.screen);
+    window_->present(frame, layers, shake_.offset(std::min(frame.width(), frame.height())));
+}
+
+}  // namespace
+
+int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& game) {
+    std::string error;
+    const auto options = parse_desktop_options(args, error);
+    if (!options) {
+        std::cerr << "pounce: " << error << "\n" << kDesktopUsage;
+        return 2;
+    }
+    // On a phone a finger is a touch, not a mouse: SDL must not turn fingers into clicks as well.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, touch_platform(options->platform) ? "0" : "1");
+    SdlSession sdl;
+    if (!sdl.ok) {
+        std::cerr << "pounce: cannot start SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    try {
+        DesktopApp app(*options, game);
+        const std::string scene = options->scene.empty() ? game.start_scene : options->scene;
+        if (!app.has_scene(scene)) {
+            std::cerr << "pounce: no scene named " << scene << "; the scenes are:";
+            for (const std::string& name : app.scene_names()) std::cerr << " " << name;
+            std::cerr << "\n";
+            return 2;
+        }
+        return app.run(scene);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "pounce: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace pounce

@@ -1,0 +1,48 @@
+#pragma once
+// The game's window: frames drawn in memory go up as a streaming texture through SDL's renderer
+// (accelerated where the machine has it, SDL's software renderer where not).
+#include <SDL.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "apps/pounce/desktop/frame_shake.h"
+#include "apps/pounce/desktop/layer.h"
+#include "engine/device/screen.h"
+#include "engine/render/image.h"
+
+namespace pounce {
+
+class Window {
+public:
+    // Resizable, `width` x `height` window units. Throws std::runtime_error when SDL cannot make it.
+    Window(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The size in SDL's window units, which mouse events use.
+    eng::Screen window_size() const;
+    // The size in pixels of what the renderer draws: the game's screen.
+    eng::Screen pixel_size() const;
+    // Shows the frame (of pixel_size()) with the layers over it, all moved by `offset`, black around.
+    void present(const eng::Image& frame, std::span<const Layer> layers, ShakeOffset offset);
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // Uploads the image into the texture, remade when the size changes; false for an empty image.
+    bool upload(Texture& t, const eng::Image& image, SDL_BlendMode blend);
+    void draw(const Texture& t, int x, int y);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Texture frame_;
+    std::vector<Texture> layers_;
+};
+
+}  // namespace pounce

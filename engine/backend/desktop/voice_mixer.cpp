@@ -1,0 +1,101 @@
+#include "engine/backend/desktop/voice_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr float kKnee = 0.75f;
+
+// A source's volume runs from 0 to 1; anything else (NaN included) is brought into that range.
+float unit_volume(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
+
+bool playable(const ClipRef& clip) { return clip && !clip->samples.empty() && clip->rate > 0; }
+
+}  // namespace
+
+float soft_limit(float x) {
+    const float a = std::abs(x);
+    if (a <= kKnee) return x;
+    // Slope 1 at the knee, so the bend adds no edge of its own.
+    const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+    return std::copysign(bent, x);
+}
+
+VoiceMixer::VoiceMixer(int device_rate)
+    : rate_(device_rate), gain_step_(1.0f / (kFadeSeconds * static_cast<float>(device_rate))) {}
+
+void VoiceMixer::add(const void* source, const ClipRef& clip, bool loop, float volume, bool main) {
+    Voice v;
+    v.source = source;
+    v.clip = clip;
+    v.step = static_cast<double>(clip->rate) / rate_;
+    v.volume = unit_volume(volume);
+    v.loop = loop;
+    v.main = main;
+    voices_.push_back(std::move(v));
+}
+
+void VoiceMixer::fade_out(Voice& v) { v.source = nullptr; }
+
+void VoiceMixer::play(const void* source, const std::string&, const ClipRef& clip, bool loop, float volume,
+                      bool muted) {
+    for (Voice& v : voices_)
+        if (v.source == source && v.main) fade_out(v);
+    if (!muted && playable(clip)) add(source, clip, loop, volume, true);
+}
+
+void VoiceMixer::play_once(const void* source, const std::string&, const ClipRef& clip, float volume, bool muted) {
+    if (!muted && playable(clip)) add(source, clip, false, volume, false);
+}
+
+void VoiceMixer::stop(const void* source, const std::string&, bool) { release(source); }
+
+void VoiceMixer::set_volume(const void* source, const std::string&, float volume, bool) {
+    for (Voice& v : voices_)
+        if (v.source == source) v.volume = unit_volume(volume);
+}
+
+void VoiceMixer::release(const void* source) {
+    for (Voice& v : voices_)
+        if (v.source == source) fade_out(v);
+}
+
+bool VoiceMixer::render(Voice& v, float* out, int frames) const {
+    const std::vector<float>& s = v.clip->samples;
+    const auto n = static_cast<double>(s.size());
+    for (int i = 0; i < frames; ++i) {
+        const float target = v.source ? v.volume : 0.0f;
+        if (v.gain < target)
+            v.gain = std::min(target, v.gain + gain_step_);
+        else
+            v.gain = std::max(target, v.gain - gain_step_);
+        if (!v.source && v.gain <= 0.0f) return false;
+
+        const auto at = static_cast<std::size_t>(v.position);
+        const auto frac = static_cast<float>(v.position - static_cast<double>(at));
+        const float next = at + 1 < s.size() ? s[at + 1] : (v.loop ? s[0] : 0.0f);
+        const float sample = s[at] + (next - s[at]) * frac;
+        // A clip that simply ends fades over its last few milliseconds, as a stop would.
+        float tail = 1.0f;
+        if (!v.loop) tail = std::min(1.0f, static_cast<float>((n - v.position) / v.step) * gain_step_);
+        out[i] += sample * v.gain * tail;
+
+        v.position += v.step;
+        if (v.position >= n) {
+            if (!v.loop) return false;
+            v.position = std::fmod(v.position, n);
+        }
+    }
+    return true;
+}
+
+void VoiceMixer::mix(float* out, int frames) {
+    std::fill(out, out + frames, 0.0f);
+    std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames); });
+    for (int i = 0; i < frames; ++i) out[i] = soft_limit(out[i]);
+}
+
+}  // namespace eng

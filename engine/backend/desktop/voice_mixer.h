@@ -1,0 +1,61 @@
+#pragma once
+// The voices behind the desktop's sound: what each audio source plays, mixed to one mono stream
+// at the device's rate. No locking and no device here; SdlMixer adds both.
+//
+// Every voice fades in and out over a few milliseconds and volume changes glide, so starts, stops
+// and level changes never click. The sum passes a soft limiter, so many voices never clip hard.
+#include <vector>
+
+#include "engine/audio/mixer.h"
+
+namespace eng {
+
+class VoiceMixer : public Mixer {
+public:
+    static constexpr float kFadeSeconds = 0.005f;
+
+    explicit VoiceMixer(int device_rate);
+
+    // play replaces the source's main voice; play_once adds a voice beside it. Muted calls start
+    // nothing. stop and release fade out all of the source's voices.
+    void play(const void* source, const std::string& node, const ClipRef& clip, bool loop, float volume,
+              bool muted) override;
+    void play_once(const void* source, const std::string& node, const ClipRef& clip, float volume,
+                   bool muted) override;
+    void stop(const void* source, const std::string& node, bool muted) override;
+    void set_volume(const void* source, const std::string& node, float volume, bool muted) override;
+    void release(const void* source) override;
+
+    // Writes `frames` mono samples in [-1, 1] and moves every voice on.
+    void mix(float* out, int frames);
+
+    int device_rate() const { return rate_; }
+    // Voices still sounding, fading ones included.
+    std::size_t voice_count() const { return voices_.size(); }
+
+private:
+    struct Voice {
+        const void* source = nullptr;  // null once the voice is fading out for good
+        ClipRef clip;
+        double position = 0.0;  // in clip samples
+        double step = 1.0;      // clip samples per device sample
+        float volume = 1.0f;    // where the gain is heading
+        float gain = 0.0f;
+        bool loop = false;
+        bool main = false;
+    };
+    void add(const void* source, const ClipRef& clip, bool loop, float volume, bool main);
+    // Sets the voice fading to silence, no longer tied to its source.
+    static void fade_out(Voice& v);
+    // Adds the voice's next samples to out; false once it has ended.
+    bool render(Voice& v, float* out, int frames) const;
+
+    int rate_;
+    float gain_step_;  // per device sample: a full fade takes kFadeSeconds
+    std::vector<Voice> voices_;
+};
+
+// The limiter's curve: unchanged up to a knee, then bending smoothly towards +-1.
+float soft_limit(float x);
+
+}  // namespace eng

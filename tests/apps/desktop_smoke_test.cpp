@@ -1,0 +1,139 @@
+// The desktop loop on SDL's dummy video and audio drivers: no display, no sound card.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "apps/pounce/desktop/desktop_app.h"
+#include "apps/pounce/product_game.h"
+#include "engine/core/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the probe saw, frame by frame.
+struct Seen {
+    int updates = 0;
+    eng::Screen screen;
+    bool touched = false;
+    bool clicked = false;
+    std::function<void(eng::World&, int)> on_update;  // given the update number, from 1
+};
+Seen seen;
+
+class Probe : public eng::Behaviour<Probe> {
+public:
+    static constexpr std::string_view kType = "Probe";
+    void update() override {
+        ++seen.updates;
+        const eng::Platform& p = world().platform();
+        seen.screen = p.screen;
+        seen.touched = seen.touched || !p.input.touches.empty();
+        seen.clicked = seen.clicked || p.input.mouse_down;
+        if (seen.on_update) seen.on_update(world(), seen.updates);
+    }
+};
+
+class DesktopLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        seen = {};
+        dir_ = fs::temp_directory_path() / ("pounce-desktop-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--prefs", (dir_ / "settings.db").string()});
+        pounce::DesktopGame game;
+        game.start_scene = "Probe";
+        game.setup = [](eng::World& w) {
+            w.register_scene("Probe", [](eng::World& world) { world.create("probe").add<Probe>(); });
+        };
+        return pounce::run_desktop_app(args, game);
+    }
+
+    fs::path dir_;
+};
+
+SDL_Event left_button_down() {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 20;
+    e.button.y = 30;
+    return e;
+}
+
+TEST_F(DesktopLoop, RunsTheGivenNumberOfFramesOnTheWindowsScreen) {
+    EXPECT_EQ(run({"--frames", "7", "--screen", "300x500"}), 0);
+    EXPECT_EQ(seen.updates, 7);
+    EXPECT_EQ(seen.screen.width, 300);
+    EXPECT_EQ(seen.screen.height, 500);
+}
+
+TEST_F(DesktopLoop, QuittingAndClosingTheWindowEndTheLoop) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::World&)> end;
+        int updates;  // a closed window is seen at the next frame's events
+    };
+    const Case cases[] = {
+        {"the game quits", [](eng::World& w) { w.platform().device->quit(); }, 3},
+        {"the owner closes the window",
+         [](eng::World&) {
+             SDL_Event e{};
+             e.type = SDL_QUIT;
+             SDL_PushEvent(&e);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        seen = {};
+        seen.on_update = [&](eng::World& w, int n) {
+            if (n == 2) w.platform().device->vibrate();  // the shake runs in between
+            if (n == 3) c.end(w);
+        };
+        EXPECT_EQ(run({"--frames", "1000"}), 0) << c.what;
+        EXPECT_EQ(seen.updates, c.updates) << c.what;
+    }
+}
+
+TEST_F(DesktopLoop, TheLeftButtonIsAClickOnTheDesktopAndATouchOnPhones) {
+    struct Case {
+        const char* platform;
+        bool touched, clicked;
+    };
+    const Case cases[] = {{"linux", false, true}, {"android", true, false}, {"ios", true, false}};
+    for (const Case& c : cases) {
+        seen = {};
+        seen.on_update = [](eng::World&, int n) {
+            SDL_Event e = left_button_down();
+            if (n == 1) SDL_PushEvent(&e);
+        };
+        EXPECT_EQ(run({"--frames", "3", "--platform", c.platform}), 0);
+        EXPECT_EQ(seen.touched, c.touched) << c.platform;
+        EXPECT_EQ(seen.clicked, c.clicked) << c.platform;
+    }
+}
+
+TEST_F(DesktopLoop, BadCommandLinesAndUnknownScenesExitWithStatus2) {
+    EXPECT_EQ(run({"--scene", "Nowhere"}), 2);
+    EXPECT_EQ(run({"--screen", "wide"}), 2);
+    EXPECT_EQ(seen.updates, 0);
+}
+
+TEST_F(DesktopLoop, TheGameStartsAtItsMenuAndPlays) {
+    std::vector<std::string> args{"--frames", "30", "--prefs", (dir_ / "game.db").string()};
+    EXPECT_EQ(pounce::run_desktop(args), 0);
+    args.insert(args.end(), {"--scene", "GamePlay_ios", "--platform", "android"});
+    EXPECT_EQ(pounce::run_desktop(args), 0);
+}
+
+}  // namespace
