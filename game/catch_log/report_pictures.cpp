@@ -63,7 +63,8 @@ eng::Image draw_catch_bars(const CatchLog_report& report, int width, int height)
         const float h = std::max(2.0f, static_cast<float>(rate / most) * slot.height);
         const bool favourite = t.kind == CatchLog_kind::chase && report.favourite == t.set;
         const eng::Color colour = favourite ? kFavourite : t.kind == CatchLog_kind::chase ? kChase : kScare;
-        eng::fill_rect(fb, {slot.x + slot.width * 0.2f, slot.y + slot.height - h, slot.width * 0.6f, h}, colour);
+        const float w = std::min(slot.width * 0.6f, static_cast<float>(width) / 8.0f);  // one set: no slab
+        eng::fill_rect(fb, {slot.x + (slot.width - w) / 2, slot.y + slot.height - h, w, h}, colour);
     }
     eng::fill_rect(fb, {kMargin, static_cast<float>(height) - kMargin, static_cast<float>(width) - 2 * kMargin, 2.0f},
                    kOutline);
