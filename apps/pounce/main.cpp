@@ -9,6 +9,7 @@
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
 #include "apps/pounce/tools/csv_tool.h"
+#include "apps/pounce/tools/report_tool.h"
 #include "apps/pounce/tools/tables_tool.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr const char* kUsage =
     "usage: pounce [--screen WxH] [--scene NAME] [--platform NAME] [--language NAME] [--prefs FILE] [--frames N]\n"
     "                              play the game in a window\n"
     "       pounce sim [--seed N] [--screen WxH] [--platform android|ios|linux|windows-editor|macos-editor]\n"
-    "                  [--language NAME] [--fps N] [--prefs FILE] [--ads-latency S] [--ads-fail] SCRIPT\n";
+    "                  [--language NAME] [--fps N] [--prefs FILE] [--ads-latency S] [--ads-fail] SCRIPT\n"
+    "       pounce report [--prefs FILE] [--out FILE.png]   the cat's catch log\n";
 
 int run_sim(const std::vector<std::string>& args) {
     std::string error;
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "csv") return pounce::run_csv_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && args[0] == "tables") return pounce::run_tables_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "report") return pounce::run_report_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kUsage;
         return 0;

@@ -5,6 +5,8 @@
 #include "content/content.h"
 #include "content/pictures/pictures.h"
 #include "engine/core/world.h"
+#include "game/catch_log/history_store.h"
+#include "game/catch_log/report.h"
 #include "game/chase/Obj_set_manager.h"
 #include "game/chase/button_values.h"
 #include "game/core/statics_fields.h"
@@ -45,6 +47,9 @@ SimGame product_game() {
     };
     g.button_extra = button_values;
     g.textures = content::texture_lookup();
+    g.report = [](eng::World& w) {
+        return catch_log_summary(make_catch_log_report(load_catch_log(*w.platform().prefs).history));
+    };
     return g;
 }
 

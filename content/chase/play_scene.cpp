@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "game/catch_log/CatchLog_recorder.h"
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/SceneManager_game1.h"
 #include "game/chase/TouchEffect_manager.h"
@@ -33,6 +34,8 @@ eng::Node& point_group(eng::Node& parent, const char* name, std::initializer_lis
 }
 
 void build(eng::World& w, const Effects& fx) {
+    // First in the scene: when it goes, its creatures are still there to be counted.
+    auto& catch_log = w.create("CatchLog").add<CatchLog_recorder>();
     eng::Node& cam = w.create("MainCamera");
     cam.set_tag("MainCamera");
     cam.set_local_position({0, 40, 0});
@@ -46,7 +49,7 @@ void build(eng::World& w, const Effects& fx) {
     ground.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", 0.0f);
     ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
 
-    w.create("Objs_parent");
+    catch_log.watched = &w.create("Objs_parent");
     eng::Node& points = w.create("Points");
     const float y = kCrawlY;
     eng::Node& up = point_group(points, "up_points", {{-6, y, 21}, {-2, y, 21}, {2, y, 21}, {6, y, 21}});

@@ -15,6 +15,8 @@
 #include "engine/ui/ui_root.h"
 #include "game/ads/Ad_manager.h"
 #include "game/chase/button_values.h"
+#include "game/catch_log/CatchLog_panel.h"
+#include "game/catch_log/picture_lookup.h"
 #include "game/chase/set_fallback.h"
 #include "game/menu/Menu_links.h"
 #include "game/menu/Option_manager.h"
@@ -139,13 +141,39 @@ void options_panel(Node& c, Node& m, Node& options_node) {
     button(c, "btn_option_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "MENU_BACK");
 }
 
+eng::Label& wide(eng::Label& label, int width) {
+    label.width = width;
+    return label;
+}
+
+Node& report_picture(Node& c, const char* texture, Vec2 at, int w, int h) {
+    Node& n = c.add_child(texture);
+    n.set_local_position({at.x, at.y, 0});
+    picture(n, texture, w, h, eng::Vec4(1.0f), 10);
+    return n;
+}
+
+// Below the lock text: the last play and the favourite across the panel, then the heat map on the
+// left, and on the right the bar chart over the totals per set.
+void catch_log_report(Node& c) {
+    auto& panel = c.add_child("catch_log").add<CatchLog_panel>();
+    panel.label_last = &wide(text(c, "label_report_last", "", {0, 430}, 44, 30), 1700);
+    panel.label_favourite = &wide(text(c, "label_report_favourite", "", {0, 365}, 44, 30, kTitle), 1700);
+    report_picture(c, kCatchLogHeatMapTexture, {-650, 50}, 300, 500);
+    wide(localized(text(c, "label_report_heatmap", "", {-650, -240}, 36, 30), "REPORT_HEATMAP"), 400);
+    report_picture(c, kCatchLogBarsTexture, {250, 175}, 1100, 250);
+    wide(localized(text(c, "label_report_bars", "", {250, 15}, 36, 30), "REPORT_BARS"), 1100);
+    panel.label_sets = &wide(text(c, "label_report_sets", "", {250, -210}, 36, 30), 1100);
+}
+
 void info_panel(Node& c, Node& m, Node& languages) {
     title(c, "title_info", "MENU_INFO");
-    localized(text(c, "label_howto", "", {0, 650}, 60, 30), "INFO_HOWTO").width = 1700;
-    localized(text(c, "label_lock", "", {0, 150}, 60, 30), "INFO_LOCK").width = 1700;
-    button(c, "btn_language", {0, -330}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
+    localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").width = 1700;
+    localized(text(c, "label_lock", "", {0, 560}, 60, 30), "INFO_LOCK").width = 1700;
+    catch_log_report(c);
+    button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
-    localized(text(c, "label_credits", "", {0, -720}, 48, 30), "INFO_CREDITS").width = 1700;
+    localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").width = 1700;
     button(c, "btn_info_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_root.h"
+#include "game/catch_log/CatchLog_recorder.h"
 #include "game/play_ui/MusicIconEffect_maker.h"
 #include "game/scare/SceneManager_HATE.h"
 
@@ -29,6 +30,9 @@ void build_yard(eng::World& w) {
 }
 
 void build(eng::World& w) {
+    // First in the scene: when it goes, its scare object is still there to be counted.
+    auto& catch_log = w.create("CatchLog").add<CatchLog_recorder>();
+    catch_log.kind = CatchLog_kind::scare;
     eng::Node& cam = w.create("MainCamera");
     cam.set_tag("MainCamera");
     cam.set_local_position({0, 2.5f, -8});
@@ -41,6 +45,7 @@ void build(eng::World& w) {
     build_yard(w);
 
     eng::Node& stage = w.create("HateStage");
+    catch_log.watched = &stage;
     stage.set_local_scale(Vec3(1.0f / MusicIconEffect_maker::kStageUnitsPerWorldUnit));
     const ScareSets sets = make_scare_sets(stage);
 

@@ -24,4 +24,15 @@ std::vector<PrefEntry> MemoryPrefs::entries() const {
     return out;
 }
 
+std::optional<std::string> MemoryPrefs::load_document(const std::string& name) const {
+    auto it = documents_.find(name);
+    if (it == documents_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryPrefs::save_document(const std::string& name, const std::string& text) {
+    documents_[name] = text;
+    return true;
+}
+
 }  // namespace eng

@@ -13,9 +13,12 @@ public:
     void set_text(const std::string& key, const std::string& value) override;
     void set_int(const std::string& key, int value) override;
     std::vector<PrefEntry> entries() const override;
+    std::optional<std::string> load_document(const std::string& name) const override;
+    bool save_document(const std::string& name, const std::string& text) override;
 
 private:
     std::map<std::string, PrefEntry> entries_;
+    std::map<std::string, std::string> documents_;
 };
 
 }  // namespace eng

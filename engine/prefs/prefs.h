@@ -1,5 +1,6 @@
 #pragma once
-// The settings store: text and integer entries under string keys, kept across restarts.
+// The settings store: text and integer entries under string keys, kept across restarts, and named
+// documents (whole texts that a subsystem reads and writes as one) kept apart from the entries.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,12 @@ public:
     virtual std::optional<int> get_int(const std::string& key) const = 0;
     virtual void set_text(const std::string& key, const std::string& value) = 0;
     virtual void set_int(const std::string& key, int value) = 0;
-    // Every entry, ordered by key.
+    // Every entry, ordered by key; documents are not entries.
     virtual std::vector<PrefEntry> entries() const = 0;
+    virtual std::optional<std::string> load_document(const std::string& name) const = 0;
+    // Replaces the whole document at once. False when it could not be kept as durably as the entries
+    // are (the store then still holds it for this session).
+    virtual bool save_document(const std::string& name, const std::string& text) = 0;
 
     std::string get_text_or(const std::string& key, const std::string& fallback) const {
         return get_text(key).value_or(fallback);

@@ -51,6 +51,16 @@ constexpr const char* put_text_sql = "REPLACE INTO prefs(key, kind, text, number
 constexpr const char* put_int_sql = "REPLACE INTO prefs(key, kind, text, number) VALUES (?1, 'int', NULL, ?2)";
 constexpr const char* load_sql = "SELECT key, kind, text, number FROM prefs";
 
+// Added beside the prefs table of format 1, which stays as it is: files without it still open, and gain it.
+constexpr const char* create_documents_sql =
+    "CREATE TABLE IF NOT EXISTS documents("
+    "  name TEXT PRIMARY KEY NOT NULL CHECK (typeof(name) = 'text'),"
+    "  body TEXT NOT NULL CHECK (typeof(body) = 'text')"
+    ") WITHOUT ROWID";
+constexpr const char* has_documents_sql = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'documents'";
+constexpr const char* load_documents_sql = "SELECT name, body FROM documents";
+constexpr const char* put_document_sql = "REPLACE INTO documents(name, body) VALUES (?1, ?2)";
+
 fs::path to_fs_path(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 bool exists_no_follow(const std::string& path) {
@@ -226,7 +236,8 @@ SqlitePrefs::~SqlitePrefs() { close(); }
 void SqlitePrefs::close() {
     sqlite3_finalize(put_text_);
     sqlite3_finalize(put_int_);
-    put_text_ = put_int_ = nullptr;
+    sqlite3_finalize(put_document_);
+    put_text_ = put_int_ = put_document_ = nullptr;
     if (db_) sqlite3_close(db_);  // every statement is finalized: this always closes
     db_ = nullptr;
 }
@@ -282,6 +293,7 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
     if (st.rc != SQLITE_OK) return failed();
 
     bool fresh = app_id == 0 && version == 0 && objects == 0;
+    std::string documents_problem;
     if (fresh) {
         cache_ = MemoryPrefs{};  // nothing to read: an empty store
         out.loaded = true;
@@ -340,6 +352,7 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
         }
         if (skipped > 0)
             log_.warn("settings: ignored " + std::to_string(skipped) + " malformed entries in '" + path_ + "'");
+        documents_problem = load_documents(loaded);
         cache_ = std::move(loaded);
         out.loaded = true;
         if (read_only) return fail(Opened::unavailable, "file is read-only");
@@ -365,8 +378,37 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
         st = {rc, describe(db_, rc)};
         return failed();
     }
+    // What could not be read is never overwritten: such documents stay in memory.
+    if (documents_problem.empty()) documents_problem = open_documents();
+    if (!documents_problem.empty())
+        log_.warn("settings: documents in '" + path_ + "' cannot be used (" + documents_problem +
+                  "); the settings are unaffected, documents are kept in memory for this session and not saved");
     out.status = Opened::ok;
     return out;
+}
+
+std::string SqlitePrefs::load_documents(MemoryPrefs& into) {
+    Status st;
+    if (query_int(db_, has_documents_sql, st) == 0) return st.reason;
+    Statement load(db_, load_documents_sql);
+    if (load.prepare_rc() != SQLITE_OK) return describe(db_, load.prepare_rc());
+    std::vector<std::pair<std::string, std::string>> read;  // all or none
+    int rc;
+    while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(load.get(), 0) != SQLITE_TEXT || sqlite3_column_type(load.get(), 1) != SQLITE_TEXT)
+            return "a document row is not text";
+        read.emplace_back(column_string(load.get(), 0), column_string(load.get(), 1));
+    }
+    if (rc != SQLITE_DONE) return describe(db_, rc);
+    for (const auto& [name, text] : read) into.save_document(name, text);
+    return {};
+}
+
+std::string SqlitePrefs::open_documents() {
+    Status st;
+    if (!run(db_, create_documents_sql, st)) return st.reason;
+    int rc = sqlite3_prepare_v3(db_, put_document_sql, -1, SQLITE_PREPARE_PERSISTENT, &put_document_, nullptr);
+    return rc == SQLITE_OK ? std::string{} : describe(db_, rc);
 }
 
 bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason) {
@@ -402,6 +444,16 @@ std::optional<int> SqlitePrefs::get_int(const std::string& key) const { return c
 
 std::vector<PrefEntry> SqlitePrefs::entries() const { return cache_.entries(); }
 
+std::optional<std::string> SqlitePrefs::load_document(const std::string& name) const {
+    return cache_.load_document(name);
+}
+
+bool SqlitePrefs::save_document(const std::string& name, const std::string& text) {
+    const bool saved = write_document(name, text);
+    cache_.save_document(name, text);
+    return saved;
+}
+
 void SqlitePrefs::set_text(const std::string& key, const std::string& value) {
     write(key, &value, 0);
     cache_.set_text(key, value);
@@ -414,11 +466,7 @@ void SqlitePrefs::set_int(const std::string& key, int value) {
 
 void SqlitePrefs::write(const std::string& key, const std::string* text, int number) {
     if (!db_) {
-        if (!warned_unsaved_) {
-            warned_unsaved_ = true;
-            log_.warn("settings: setting '" + shown(key) + "' not saved to '" + path_ + "' (" + memory_only_reason_ +
-                      "); settings changed this session are kept in memory only");
-        }
+        warn_unsaved("setting '" + shown(key) + "'");
         return;
     }
     sqlite3_stmt* st = text ? put_text_ : put_int_;
@@ -446,6 +494,44 @@ void SqlitePrefs::write(const std::string& key, const std::string* text, int num
     close();
     log_.warn("settings: could not save setting '" + shown(key) + "' to '" + path_ + "' (" + error +
               "); settings changed this session are kept in memory only and will not be saved");
+}
+
+void SqlitePrefs::warn_unsaved(const std::string& what) {
+    if (warned_unsaved_) return;
+    warned_unsaved_ = true;
+    log_.warn("settings: " + what + " not saved to '" + path_ + "' (" + memory_only_reason_ +
+              "); settings changed this session are kept in memory only");
+}
+
+bool SqlitePrefs::write_document(const std::string& name, const std::string& text) {
+    if (!db_) {
+        warn_unsaved("document '" + shown(name) + "'");
+        return false;
+    }
+    if (!put_document_) return false;  // said at open
+    int rc = SQLITE_OK;
+    if (name.size() > INT_MAX || text.size() > INT_MAX) rc = SQLITE_TOOBIG;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(put_document_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(put_document_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    // One statement in autocommit mode: its own transaction, committed and synced when step returns.
+    if (rc == SQLITE_OK) rc = sqlite3_step(put_document_);
+    std::string error = rc == SQLITE_DONE ? std::string{} : describe(db_, rc);
+    sqlite3_reset(put_document_);
+    sqlite3_clear_bindings(put_document_);
+    if (rc == SQLITE_DONE) return true;
+    if ((rc & 0xff) == SQLITE_TOOBIG) {  // this document only: the file is fine
+        log_.warn("settings: document '" + shown(name) + "' not saved to '" + path_ + "' (" + error +
+                  "); kept in memory for this session");
+        return false;
+    }
+    // The entries keep their own path to the file; only documents fall back to memory.
+    sqlite3_finalize(put_document_);
+    put_document_ = nullptr;
+    log_.warn("settings: could not save document '" + shown(name) + "' to '" + path_ + "' (" + error +
+              "); documents changed this session are kept in memory only");
+    return false;
 }
 
 }  // namespace eng

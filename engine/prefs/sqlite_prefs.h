@@ -9,6 +9,9 @@
 //   is kept, and the session goes on in memory (one warning at open, one at the first unsaved write);
 // - a write that fails later (disk full, file gone read-only): one warning, then memory only for the session.
 // A zero-length file counts as an empty store.
+//
+// Documents live in a table of their own beside the entries, each save one transaction. A documents table
+// this store cannot use (a foreign shape) never costs the entries: documents then stay in memory, with a warning.
 #include <string>
 
 #include "engine/prefs/memory_prefs.h"
@@ -32,6 +35,8 @@ public:
     void set_text(const std::string& key, const std::string& value) override;
     void set_int(const std::string& key, int value) override;
     std::vector<PrefEntry> entries() const override;
+    std::optional<std::string> load_document(const std::string& name) const override;
+    bool save_document(const std::string& name, const std::string& text) override;
 
     // True while writes reach the file; false once the store has fallen back to memory for the session.
     bool persistent() const { return db_ != nullptr; }
@@ -48,6 +53,10 @@ private:
     Attempt open_file(Mode mode);
     bool move_aside(std::string& moved_to, std::string& reason);
     void write(const std::string& key, const std::string* text, int number);
+    bool write_document(const std::string& name, const std::string& text);
+    void warn_unsaved(const std::string& what);
+    std::string load_documents(MemoryPrefs& into);
+    std::string open_documents();
     void close();
 
     std::string path_;
@@ -56,6 +65,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_text_ = nullptr;
     sqlite3_stmt* put_int_ = nullptr;
+    sqlite3_stmt* put_document_ = nullptr;  // null while documents stay in memory
     std::string memory_only_reason_;  // why writes stay in memory; empty while the file is in use
     bool warned_unsaved_ = false;
 };

@@ -1,0 +1,132 @@
+#include "apps/pounce/tools/report_tool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "content/localization/embedded_tables.h"
+#include "engine/device/log.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/pref_path.h"
+#include "engine/prefs/sqlite_prefs.h"
+#include "engine/render/font.h"
+#include "engine/render/png_writer.h"
+#include "game/catch_log/history_store.h"
+#include "game/catch_log/report_pictures.h"
+#include "game/catch_log/report_text.h"
+#include "game/localization/CSVReader.h"
+
+namespace pounce {
+
+namespace {
+
+constexpr const char* kUsage = "usage: pounce report [--prefs FILE] [--out FILE.png]\n";
+constexpr int kWidth = 1080;
+constexpr eng::Rgba8 kBackground{70, 50, 110, 255};
+constexpr eng::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr eng::Color kGold{1.0f, 0.93f, 0.78f, 1.0f};
+
+class StreamLog : public eng::Log {
+public:
+    explicit StreamLog(std::ostream& err) : err_(err) {}
+    void write(eng::LogLevel, std::string_view text) override { err_ << "pounce report: " << text << "\n"; }
+
+private:
+    std::ostream& err_;
+};
+
+CatchLog_translate english() {
+    auto table = std::make_shared<CSVObject>(CSVReader::Read(content::embedded_tables().front().text));
+    return [table](std::string_view code) -> std::string {
+        if (const CSVRow* row = table->GetDataByCode(code)) {
+            const auto cell = row->find("CONTENT");
+            if (cell != row->end())
+                if (const auto* text = std::get_if<std::string>(&cell->second)) return *text;
+        }
+        return std::string(code);
+    };
+}
+
+// Draws the picture with its top-left corner at (x, y).
+void place(eng::Framebuffer& fb, const eng::Image& picture, float x, float y, eng::Color tint = kText) {
+    if (picture.empty()) return;
+    eng::draw_image(fb, picture, eng::Rect{x, y, static_cast<float>(picture.width()), static_cast<float>(picture.height())},
+                    tint, eng::Filter::nearest);
+}
+
+// The panel's layout on a page: the texts above, the heat map on the left, the bars with their
+// sets' names on the right, the totals per set below.
+eng::Image page(const CatchLog_report& report, const CatchLog_texts& texts, const CatchLog_translate& tr, eng::Font& font) {
+    const eng::Image heat = draw_catch_heat_map(report.last_heat, 24);
+    const eng::Image bars = draw_catch_bars(report, 680, 400);
+    const std::size_t set_lines = static_cast<std::size_t>(std::count(texts.sets.begin(), texts.sets.end(), '\n')) + 1;
+    eng::Framebuffer fb(kWidth, 820 + static_cast<int>(set_lines) * 36);
+    fb.clear(kBackground);
+    auto write = [&](const std::string& text, float x, float y, int px, eng::Color tint) {
+        place(fb, *font.render(text, px), x, y, tint);
+    };
+    write(tr("MENU_TITLE"), 40, 30, 64, kGold);
+    write(texts.last, 40, 130, 32, kText);
+    write(texts.favourite, 40, 180, 32, kGold);
+    place(fb, heat, 40, 240);
+    write(tr("REPORT_HEATMAP"), 40, 735, 22, kText);
+    place(fb, bars, 360, 240);
+    for (std::size_t i = 0; i < report.sets.size(); ++i) {
+        const CatchLog_totals& t = report.sets[i];
+        const eng::Rect slot = catch_bar_slot(i, report.sets.size(), bars.width(), bars.height());
+        const std::shared_ptr<const eng::Image> name = font.render(tr(catch_log_set_code(t.kind, t.set)), 20);
+        place(fb, *name, 360 + slot.x + (slot.width - static_cast<float>(name->width())) / 2, 650);
+    }
+    write(tr("REPORT_BARS"), 360, 690, 22, kText);
+    write(texts.sets, 40, 790, 28, kText);
+    return fb.color();
+}
+
+}  // namespace
+
+int run_report_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string prefs_path, png_path;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool has_value = i + 1 < args.size();
+        if (args[i] == "--prefs" && has_value) {
+            prefs_path = args[++i];
+        } else if (args[i] == "--out" && has_value) {
+            png_path = args[++i];
+        } else {
+            err << kUsage;
+            return 2;
+        }
+    }
+    if (prefs_path.empty()) prefs_path = eng::default_prefs_path();
+
+    StreamLog log(err);
+    std::error_code ec;
+    const bool stored = !prefs_path.empty() && std::filesystem::exists(prefs_path, ec);
+    if (!stored) log.warn("no settings file at '" + prefs_path + "'; nothing is recorded yet");
+    std::unique_ptr<eng::Prefs> prefs = stored ? std::unique_ptr<eng::Prefs>(std::make_unique<eng::SqlitePrefs>(prefs_path, log))
+                                               : std::make_unique<eng::MemoryPrefs>();
+    const CatchLog_loaded loaded = load_catch_log(*prefs);
+    if (loaded.unreadable) log.warn("the stored catch log cannot be read (" + loaded.problem + "); showing none");
+
+    const CatchLog_report report = make_catch_log_report(loaded.history);
+    const CatchLog_translate tr = english();
+    const CatchLog_texts texts = catch_log_texts(report, tr);
+    out << texts.last << "\n";
+    if (!texts.favourite.empty()) out << texts.favourite << "\n";
+    if (!texts.sets.empty()) out << texts.sets << "\n";
+    for (const std::string& summary : catch_log_summary(report)) out << summary << "\n";
+    if (png_path.empty()) return 0;
+
+    try {
+        eng::Font font;
+        if (eng::write_png(page(report, texts, tr, font), png_path)) return 0;
+        err << "pounce report: cannot write " << png_path << "\n";
+    } catch (const std::exception& e) {
+        err << "pounce report: cannot draw the picture: " << e.what() << "\n";
+    }
+    return 1;
+}
+
+}  // namespace pounce

@@ -1,0 +1,26 @@
+#pragma once
+// The catch log in the settings store, as the document "catch_log".
+#include <optional>
+#include <string>
+
+#include "game/catch_log/history.h"
+
+namespace eng {
+class Log;
+class Prefs;
+}  // namespace eng
+
+inline constexpr const char* kCatchLogDocument = "catch_log";
+
+struct CatchLog_loaded {
+    CatchLog_history history;          // empty when nothing readable is stored
+    std::optional<std::string> unreadable;  // the stored text, when this build cannot read it
+    std::string problem;                    // why not
+};
+
+CatchLog_loaded load_catch_log(const eng::Prefs& prefs);
+
+// Adds the session and saves the log in one write. A stored log that cannot be read is first kept
+// under "catch_log.corrupt-N" (never over an earlier one), with a warning, and a fresh log starts.
+// False when the store could not keep the log durably.
+bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session session, const CatchLog_heat& heat);

@@ -1,0 +1,178 @@
+#include "game/catch_log/history_text.h"
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kHex = "0123456789ABCDEF";
+
+std::string escaped(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c <= ' ' || c == '%' || c == 0x7F) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescaped(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            out += field[i];
+            continue;
+        }
+        if (i + 2 >= field.size()) return std::nullopt;
+        const auto hi = kHex.find(field[i + 1]);
+        const auto lo = kHex.find(field[i + 2]);
+        if (hi == std::string_view::npos || lo == std::string_view::npos) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+std::vector<std::string_view> fields_of(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || line[i] == ' ') {
+            out.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::optional<std::int64_t> count(std::string_view field) {
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+    if (ec != std::errc() || end != field.data() + field.size() || v < 0) return std::nullopt;
+    return v;
+}
+
+std::optional<CatchLog_kind> kind_of(std::string_view field) {
+    if (field == "chase") return CatchLog_kind::chase;
+    if (field == "scare") return CatchLog_kind::scare;
+    return std::nullopt;
+}
+
+const char* kind_name(CatchLog_kind kind) { return kind == CatchLog_kind::chase ? "chase" : "scare"; }
+
+std::string counts(std::int64_t ms, std::int64_t touches, std::int64_t catches, std::int64_t taps) {
+    return std::to_string(ms) + " " + std::to_string(touches) + " " + std::to_string(catches) + " " + std::to_string(taps);
+}
+
+// Reads MS TOUCHES CATCHES TAPS from fields[first..].
+template <class Record>
+bool read_counts(const std::vector<std::string_view>& f, std::size_t first, Record& r) {
+    const auto ms = count(f[first]), touches = count(f[first + 1]), catches = count(f[first + 2]), taps = count(f[first + 3]);
+    if (!ms || !touches || !catches || !taps) return false;
+    r.real_ms = *ms;
+    r.touches = *touches;
+    r.catches = *catches;
+    r.taps = *taps;
+    return true;
+}
+
+bool read_heat(const std::vector<std::string_view>& f, CatchLog_heat& heat) {
+    if (f.size() < 3 || count(f[1]) != CatchLog_heat::kColumns || count(f[2]) != CatchLog_heat::kRows) return false;
+    for (std::size_t i = 3; i < f.size(); ++i) {
+        const auto colon = f[i].find(':');
+        if (colon == std::string_view::npos) return false;
+        const auto cell = count(f[i].substr(0, colon));
+        const auto n = count(f[i].substr(colon + 1));
+        if (!cell || !n || *cell >= static_cast<std::int64_t>(heat.cells.size())) return false;
+        heat.cells[static_cast<std::size_t>(*cell)] = *n;
+    }
+    return true;
+}
+
+bool read_total(const std::vector<std::string_view>& f, CatchLog_history& h) {
+    if (f.size() != 8) return false;
+    CatchLog_totals t;
+    const auto kind = kind_of(f[1]);
+    const auto set = unescaped(f[2]);
+    const auto sessions = count(f[3]);
+    if (!kind || !set || !sessions || !read_counts(f, 4, t)) return false;
+    t.kind = *kind;
+    t.set = *set;
+    t.sessions = *sessions;
+    h.folded.push_back(std::move(t));
+    return true;
+}
+
+bool read_session(const std::vector<std::string_view>& f, CatchLog_history& h) {
+    if (f.size() != 8) return false;
+    CatchLog_session s;
+    const auto kind = kind_of(f[1]);
+    const auto scene = unescaped(f[2]);
+    const auto set = unescaped(f[3]);
+    if (!kind || !scene || !set || !read_counts(f, 4, s)) return false;
+    s.kind = *kind;
+    s.scene = *scene;
+    s.set = *set;
+    h.sessions.push_back(std::move(s));
+    return true;
+}
+
+}  // namespace
+
+std::string write_catch_log(const CatchLog_history& history) {
+    std::string out = "catch_log " + std::to_string(kCatchLogFormat) + "\n";
+    out += "heat " + std::to_string(CatchLog_heat::kColumns) + " " + std::to_string(CatchLog_heat::kRows);
+    for (std::size_t i = 0; i < history.last_heat.cells.size(); ++i)
+        if (history.last_heat.cells[i] > 0) out += " " + std::to_string(i) + ":" + std::to_string(history.last_heat.cells[i]);
+    out += "\n";
+    for (const CatchLog_totals& t : history.folded)
+        out += std::string("total ") + kind_name(t.kind) + " " + escaped(t.set) + " " + std::to_string(t.sessions) + " " +
+               counts(t.real_ms, t.touches, t.catches, t.taps) + "\n";
+    for (const CatchLog_session& s : history.sessions)
+        out += std::string("session ") + kind_name(s.kind) + " " + escaped(s.scene) + " " + escaped(s.set) + " " +
+               counts(s.real_ms, s.touches, s.catches, s.taps) + "\n";
+    return out;
+}
+
+std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem) {
+    CatchLog_history history;
+    bool heat_seen = false;
+    std::size_t line_no = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos) {
+            problem = "the text ends inside line " + std::to_string(line_no + 1);
+            return std::nullopt;
+        }
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        ++line_no;
+        const std::vector<std::string_view> f = fields_of(line);
+        bool ok = false;
+        if (line_no == 1) {
+            ok = line == "catch_log " + std::to_string(kCatchLogFormat);
+        } else if (f[0] == "heat" && !heat_seen) {
+            heat_seen = true;
+            ok = read_heat(f, history.last_heat);
+        } else if (f[0] == "total") {
+            ok = read_total(f, history);
+        } else if (f[0] == "session") {
+            ok = read_session(f, history);
+        }
+        if (!ok) {
+            problem = line_no == 1 ? "not a catch log of format " + std::to_string(kCatchLogFormat)
+                                   : "line " + std::to_string(line_no) + " is malformed";
+            return std::nullopt;
+        }
+    }
+    if (line_no == 0) {
+        problem = "the text is empty";
+        return std::nullopt;
+    }
+    return history;
+}

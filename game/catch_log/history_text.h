@@ -1,0 +1,18 @@
+#pragma once
+// The catch log as one text document, a line per record:
+//   catch_log 1
+//   heat 12 20 CELL:COUNT ...                                       (the last session's touches)
+//   total chase|scare SET SESSIONS MS TOUCHES CATCHES TAPS          (folded sessions, per set)
+//   session chase|scare SCENE SET MS TOUCHES CATCHES TAPS           (oldest first)
+// Names are percent-escaped so that a field never holds a space; counts are decimal, never negative.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/catch_log/history.h"
+
+inline constexpr int kCatchLogFormat = 1;
+
+std::string write_catch_log(const CatchLog_history& history);
+// Nothing, with the reason in `problem`, for any text write_catch_log would not write.
+std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem);

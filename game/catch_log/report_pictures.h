@@ -1,0 +1,16 @@
+#pragma once
+// The report's two pictures, drawn with the engine's renderer: where the paws landed in the last
+// session over a faint outline of the screen, and catches per minute per set as bars.
+#include <cstddef>
+
+#include "engine/render/draw2d.h"
+#include "engine/render/image.h"
+#include "game/catch_log/report.h"
+
+// One square cell of cell_px pixels per heat cell; the picture's top row is the screen's top.
+eng::Image draw_catch_heat_map(const CatchLog_heat& heat, int cell_px = 20);
+
+// A bar per set of the report, in its order; the favourite stands out, scare sets are bluish.
+eng::Image draw_catch_bars(const CatchLog_report& report, int width = 880, int height = 200);
+// Where the index-th of `count` bars may stand in a picture of that size (for a caption under it).
+eng::Rect catch_bar_slot(std::size_t index, std::size_t count, int width, int height);

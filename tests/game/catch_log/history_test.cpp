@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/log.h"
+#include "engine/prefs/memory_prefs.h"
+#include "game/catch_log/history_store.h"
+#include "game/catch_log/history_text.h"
+
+namespace {
+
+class QuietLog : public eng::Log {
+public:
+    void write(eng::LogLevel, std::string_view) override { ++lines; }
+    int lines = 0;
+};
+
+CatchLog_history read(const std::string& text) {
+    std::string problem;
+    auto h = read_catch_log(text, problem);
+    EXPECT_TRUE(h) << problem;
+    return h.value_or(CatchLog_history{});
+}
+
+}  // namespace
+
+TEST(CatchLogHistory, StaysWithinItsBoundOverAThousandSessionsAndLosesNoTotal) {
+    eng::MemoryPrefs prefs;
+    QuietLog log;
+    const char* sets[] = {"Ladybugs", "Mice", "Fish"};
+    std::int64_t ms[3] = {}, catches[3] = {}, taps = 0;
+    std::size_t longest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const bool scare = i % 4 == 3;
+        CatchLog_session s{scare ? CatchLog_kind::scare : CatchLog_kind::chase, scare ? "HatePlay" : "GamePlay_ios",
+                           scare ? "WOLF" : sets[i % 3], 1000 + i, i % 7, scare ? 0 : i % 5, scare ? i % 3 : 0};
+        if (scare) {
+            taps += s.taps;
+        } else {
+            ms[i % 3] += s.real_ms;
+            catches[i % 3] += s.catches;
+        }
+        CatchLog_heat heat;
+        heat.add(static_cast<float>(i % 1080), 100.0f, 1080, 1920);
+        ASSERT_TRUE(record_catch_log_session(prefs, log, s, heat));
+        const std::string text = *prefs.load_document(kCatchLogDocument);
+        longest = std::max(longest, text.size());
+        const CatchLog_history h = read(text);
+        ASSERT_LE(h.sessions.size(), CatchLog_history::kKeptSessions);
+        EXPECT_EQ(h.sessions.back(), s);
+        EXPECT_EQ(h.last_heat, heat);
+    }
+    EXPECT_EQ(log.lines, 0);
+    EXPECT_LT(longest, 40000u);
+
+    const CatchLog_history h = read(*prefs.load_document(kCatchLogDocument));
+    EXPECT_EQ(h.sessions.size(), 500u);
+    EXPECT_EQ(h.sessions.front().real_ms, 1500);
+    const std::vector<CatchLog_totals> totals = h.totals();
+    ASSERT_EQ(totals.size(), 4u);
+    const char* by_name[] = {"Fish", "Ladybugs", "Mice"};
+    const int index_of[] = {2, 0, 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(totals[static_cast<std::size_t>(k)].set, by_name[k]);
+        EXPECT_EQ(totals[static_cast<std::size_t>(k)].real_ms, ms[index_of[k]]);
+        EXPECT_EQ(totals[static_cast<std::size_t>(k)].catches, catches[index_of[k]]);
+    }
+    EXPECT_EQ(totals[3].kind, CatchLog_kind::scare);
+    EXPECT_EQ(totals[3].sessions, 250);
+    EXPECT_EQ(totals[3].taps, taps);
+}
+
+TEST(CatchLogHistory, TextKeepsEveryFieldAndNameAsWritten) {
+    CatchLog_history h;
+    h.folded.push_back({CatchLog_kind::scare, "old set", 3, 4, 5, 0, 7});
+    h.add({CatchLog_kind::chase, "GamePlay", "100% mice\tand\nfish", 61000, 9, 4, 0}, {});
+    CatchLog_heat heat;
+    heat.add(1079, 1919, 1080, 1920);
+    heat.add(-3, 5000, 1080, 1920);  // off the screen: the nearest edge cells
+    h.add({CatchLog_kind::scare, "HatePlay", "ねこ", 0, 0, 0, 2}, heat);
+    const std::string text = write_catch_log(h);
+    EXPECT_EQ(text.rfind("catch_log 1\nheat 12 20 228:1 239:1\n", 0), 0u) << text;
+    EXPECT_EQ(read(text), h);
+}
+
+TEST(CatchLogHistory, TextThisBuildWouldNotWriteIsRefused) {
+    const std::string good = "catch_log 1\nheat 12 20 5:2\ntotal chase Mice 1 2 3 4 0\nsession chase GamePlay Mice 1 2 3 0\n";
+    ASSERT_EQ(write_catch_log(read(good)), good);
+    const char* bad[] = {
+        "",
+        "catch_log 2\n",
+        "catch log 1\n",
+        "catch_log 1",
+        "catch_log 1\nsession chase GamePlay Mice 1 2 3\n",
+        "catch_log 1\nsession chase GamePlay Mice 1 2 3 0 9\n",
+        "catch_log 1\nsession chase GamePlay Mice -1 2 3 0\n",
+        "catch_log 1\nsession chase GamePlay Mice 1 2 3 x\n",
+        "catch_log 1\nsession fly GamePlay Mice 1 2 3 0\n",
+        "catch_log 1\nsession chase Game%2 Mice 1 2 3 0\n",
+        "catch_log 1\nsession chase GamePlay Mice 99999999999999999999 2 3 0\n",
+        "catch_log 1\ntotal chase Mice 1 2 3 4\n",
+        "catch_log 1\nheat 10 20\n",
+        "catch_log 1\nheat 12 20 240:1\n",
+        "catch_log 1\nheat 12 20 5\n",
+        "catch_log 1\nheat 12 20\nheat 12 20\n",
+        "catch_log 1\n\n",
+        "catch_log 1\nnote hello\n",
+    };
+    for (const char* text : bad) {
+        std::string problem;
+        EXPECT_FALSE(read_catch_log(text, problem)) << text;
+        EXPECT_FALSE(problem.empty()) << text;
+    }
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "game/catch_log/picture_lookup.h"
+#include "game/catch_log/report.h"
+#include "game/catch_log/report_pictures.h"
+#include "game/catch_log/report_text.h"
+
+namespace {
+
+CatchLog_history played() {
+    CatchLog_history h;
+    h.folded.push_back({CatchLog_kind::chase, "Mice", 2, 120000, 50, 6, 0});                       // 3 a minute
+    h.add({CatchLog_kind::chase, "GamePlay_ios", "Ladybugs", 30000, 10, 2, 0}, {});                 // 4 a minute
+    h.add({CatchLog_kind::scare, "HatePlay", "WOLF", 60000, 8, 0, 9}, {});                          // 9 a minute
+    h.add({CatchLog_kind::chase, "GamePlay_ios", "Fish", 0, 1, 0, 0}, {});                          // no time
+    CatchLog_heat heat;
+    heat.add(10, 10, 1080, 1920);
+    heat.add(10, 10, 1080, 1920);
+    heat.add(1070, 1910, 1080, 1920);
+    h.add({CatchLog_kind::chase, "GamePlay_ios", "Mice", 60000, 3, 3, 0}, heat);                    // Mice now 3 a minute
+    return h;
+}
+
+}  // namespace
+
+TEST(CatchLogReport, FiguresPerSetAndTheFavouriteAmongThePrey) {
+    const CatchLog_report r = make_catch_log_report(played());
+    ASSERT_TRUE(r.last);
+    EXPECT_EQ(r.last->set, "Mice");
+    EXPECT_EQ(r.favourite, "Ladybugs") << "the wolf's 9 taps a minute are no prey";
+    EXPECT_EQ(catch_log_summary(r),
+              (std::vector<std::string>{"report set=Fish sessions=1 catches=0 minutes=0 per_minute=0",
+                                        "report set=Ladybugs sessions=1 catches=2 minutes=0.5 per_minute=4",
+                                        "report set=Mice sessions=3 catches=9 minutes=3 per_minute=3",
+                                        "report set=WOLF sessions=1 catches=9 minutes=1 per_minute=9"}));
+    EXPECT_EQ(make_catch_log_report({}).favourite, std::nullopt);
+}
+
+TEST(CatchLogReport, TextsFillThePlaceholdersOfTheTranslations) {
+    const CatchLog_translate tr = [](std::string_view code) -> std::string {
+        if (code == "REPORT_LAST") return "last {0} {1} {2} {3}";
+        if (code == "REPORT_SET") return "{0}|{1}|{2}|{3}|{4}";
+        if (code == "REPORT_SET_SCARE") return "{0} taps {3}";
+        if (code == "REPORT_FAVOURITE") return "fav {0} {1} {9}";
+        return "<" + std::string(code) + ">";
+    };
+    const CatchLog_texts t = catch_log_texts(make_catch_log_report(played()), tr);
+    EXPECT_EQ(t.last, "last <SET_MICE> 1.0 3 3.0");
+    EXPECT_EQ(t.favourite, "fav <SET_LADYBUGS> 4.0 {9}");
+    EXPECT_EQ(t.sets, "<SET_FISH>|1|0.0|0|0.0\n<SET_LADYBUGS>|1|0.5|2|4.0\n<SET_MICE>|3|3.0|9|3.0\n<HATE_WOLF> taps 9");
+    EXPECT_EQ(catch_log_texts({}, tr).last, "<REPORT_NONE>");
+
+    struct Case {
+        const char* pattern;
+        const char* filled;
+    };
+    const Case cases[] = {{"{1}{0}{1}", "a ba "}, {"{}{-1}{01}{ 0}", "{}{-1}a { 0}"}, {"{2}{", "{2}{"}, {"}{0", "}{0"}};
+    for (const Case& c : cases) EXPECT_EQ(fill_placeholders(c.pattern, {"b", "a "}), c.filled) << c.pattern;
+    EXPECT_EQ(catch_log_set_code(CatchLog_kind::scare, "ZOMIBE"), "HATE_ZOMBIE");
+    EXPECT_EQ(catch_log_set_code(CatchLog_kind::scare, "VACUUM"), "HATE_VACUUM");
+    EXPECT_EQ(catch_log_set_code(CatchLog_kind::chase, "Butterflies"), "SET_BUTTERFLIES");
+}
+
+TEST(CatchLogReport, PicturesShowTheCellsTouchedAndABarPerSet) {
+    const CatchLog_report r = make_catch_log_report(played());
+    const eng::Image heat = draw_catch_heat_map(r.last_heat, 10);
+    ASSERT_EQ(heat.width(), 120);
+    ASSERT_EQ(heat.height(), 200);
+    const eng::Rgba8 empty = heat.at(65, 105);
+    const eng::Rgba8 most = heat.at(5, 195);    // bottom-left cell, two touches
+    const eng::Rgba8 once = heat.at(115, 5);    // top-right cell, one touch
+    EXPECT_NE(most, empty);
+    EXPECT_NE(once, empty);
+    EXPECT_GT(most.r - most.g, once.r - once.g) << "more touches, redder";
+
+    const eng::Image bars = draw_catch_bars(r, 400, 100);
+    auto bar_top = [&](std::size_t i) {
+        const eng::Rect slot = catch_bar_slot(i, r.sets.size(), 400, 100);
+        const int x = static_cast<int>(slot.x + slot.width / 2);
+        int y = 0;
+        while (y < 100 && bars.at(x, y) == bars.at(x, 0)) ++y;
+        return y;
+    };
+    EXPECT_GE(bar_top(0), 90) << "no time played, no bar";
+    EXPECT_LT(bar_top(3), bar_top(1)) << "the wolf's rate is the highest";
+    EXPECT_LT(bar_top(1), bar_top(2));
+    EXPECT_NE(bars.at(static_cast<int>(catch_bar_slot(1, 4, 400, 100).x + 50), 80),
+              bars.at(static_cast<int>(catch_bar_slot(2, 4, 400, 100).x + 50), 80))
+        << "the favourite stands out";
+
+    show_catch_log_pictures(r);
+    ASSERT_NE(catch_log_picture("report_heatmap"), nullptr);
+    EXPECT_EQ(*catch_log_picture("report_heatmap"), draw_catch_heat_map(r.last_heat));
+    EXPECT_EQ(*catch_log_picture("report_bars"), draw_catch_bars(r));
+    EXPECT_EQ(catch_log_picture("ic_close"), nullptr);
+}
