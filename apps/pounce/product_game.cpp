@@ -6,6 +6,7 @@
 #include "content/pictures/pictures.h"
 #include "engine/core/world.h"
 #include "game/catch_log/history_store.h"
+#include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report.h"
 #include "game/chase/Obj_set_manager.h"
 #include "game/chase/button_values.h"
@@ -32,6 +33,14 @@ std::string button_values(eng::Node& n) {
     return extra;
 }
 
+// The catch log's live pictures first, then the pictures drawn for the content.
+eng::FrameRenderer::TextureLookup game_textures() {
+    return [content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
+        if (const eng::Image* picture = catch_log_picture(name)) return picture;
+        return content_pictures(name);
+    };
+}
+
 }  // namespace
 
 SimGame product_game() {
@@ -46,7 +55,7 @@ SimGame product_game() {
         return set_statics_field(field, value, lookup_in(w));
     };
     g.button_extra = button_values;
-    g.textures = content::texture_lookup();
+    g.textures = game_textures();
     g.report = [](eng::World& w) {
         return catch_log_summary(make_catch_log_report(load_catch_log(*w.platform().prefs).history));
     };
@@ -54,7 +63,7 @@ SimGame product_game() {
 }
 
 int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {content::register_all, content::start_scene(), {}});
+    return run_desktop_app(args, {content::register_all, content::start_scene(), game_textures()});
 }
 
 }  // namespace pounce

@@ -17,11 +17,9 @@ void add_play_controls(eng::Node& ui) {
     const eng::Vec4 tint = rgb(255, 255, 255, 200);
     eng::Node& lock = button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
     eng::Node& group = controls.add_child("rightUP_btns");
-    button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_options", tint, controls, "onClick_option");
-    button(group, "btn_play_close", {380, 1200}, 200, 200, "ic_close", tint, controls, "onClick_close");
-    for (eng::Node* n : {&lock, &group}) keep_below_top(*n);
     button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");
     button(group, "btn_play_close", {380, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
+    for (eng::Node* n : {&lock, &group}) keep_below_top(*n);
     c.btn_lock = &lock;
     c.rightUP_btns_obj = &group;
     c.label_timeRemained = &text(controls, "label_timeRemained", "5", {860, 1020}, 90, 40);
