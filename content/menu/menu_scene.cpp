@@ -205,8 +205,8 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     Node& like = panel(panels, "likeUI", 0);
     Node& hate = panel(panels, "hateUI", 0);
     // The options and info panels show at -38, so their content sits that much higher.
-    Node& options = panel(panels, "optionUI", 38 * kPanelUnit);
-    Node& info = panel(panels, "infoUI", 38 * kPanelUnit);
+    Node& options = panel(panels, "optionUI", 38.0f);
+    Node& info = panel(panels, "infoUI", 38.0f);
     m.mainUI = main.parent();
     m.likeUI = like.parent();
     m.hateUI = hate.parent();

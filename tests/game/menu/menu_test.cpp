@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 #include "game/chase/TotalSet_manager.h"
+#include "engine/ui/ui_root.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/menu/SceneManager_main.h"
 #include "tests/support/game_fixture.h"
@@ -58,6 +59,22 @@ TEST_F(MenuTest, EachHandlerSetsItsModeAndPanels) {
     }
     press("key_back");
     EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "exit"));
+}
+
+TEST_F(MenuTest, OptionsAndInfoShowTheirContentCentredOnScreen) {
+    auto content_y = [&](const eng::Ref<eng::Node>& panel) {
+        return tw.world->find("UIRoot")->get<eng::UIRoot>()->ui_position(*panel->child("content")).y;
+    };
+    press("btn_info");
+    slide_done();
+    EXPECT_NEAR(content_y(menu().infoUI), 0.0f, 1.0f);
+    press("btn_info_close");
+    slide_done();
+    press("btn_like");
+    slide_done();
+    press("btn_like_options");
+    slide_done();
+    EXPECT_NEAR(content_y(menu().optionUI), 0.0f, 1.0f);
 }
 
 TEST_F(MenuTest, BackDuringASlideIsDroppedAndWorksAfterIt) {
