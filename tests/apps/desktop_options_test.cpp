@@ -20,7 +20,8 @@ TEST(DesktopOptions, GoodCommandLines) {
         {{"--screen", "1080x1920"}, 1080, 1920, "", "", "", desk, 0},
         {{"--screen", "1x16384"}, 1, 16384, "", "", "", desk, 0},
         {{"--scene", "HatePlay", "--frames", "36000"}, 540, 960, "HatePlay", "", "", desk, 36000},
-        {{"--platform", "android", "--language", "Japanese"}, 540, 960, "", "", "Japanese", eng::PlatformKind::android, 0},
+        {{"--platform", "android", "--language", "Japanese"}, 540, 960, "", "", "Japanese", eng::PlatformKind::android,
+         0},
         {{"--platform", "ios", "--prefs", "/tmp/p.db"}, 540, 960, "", "/tmp/p.db", "", eng::PlatformKind::ios, 0},
         {{"--screen", "800x600", "--screen", "600x800"}, 600, 800, "", "", "", desk, 0},
     };

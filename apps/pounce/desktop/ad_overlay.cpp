@@ -1,6 +1,7 @@
 #include "apps/pounce/desktop/ad_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/font.h"
@@ -19,10 +20,13 @@ bool contains(const eng::Rect& r, float x, float y) {
     return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
 }
 
-bool held(const std::vector<int>& fingers, int f) { return std::find(fingers.begin(), fingers.end(), f) != fingers.end(); }
+bool held(const std::vector<int>& fingers, int f) {
+    return std::find(fingers.begin(), fingers.end(), f) != fingers.end();
+}
 
 // Text centred on (cx, cy) in the tint; nothing without a font.
-void text(eng::Framebuffer& fb, eng::Font* font, const std::string& s, float size, float cx, float cy, eng::Color tint) {
+void text(eng::Framebuffer& fb, eng::Font* font, const std::string& s, float size, float cx, float cy,
+          eng::Color tint) {
     if (!font) return;
     const auto image = font->render(s, std::max(1, static_cast<int>(size)));
     const auto w = static_cast<float>(image->width());
@@ -34,7 +38,7 @@ void text(eng::Framebuffer& fb, eng::Font* font, const std::string& s, float siz
 
 eng::Rect AdOverlay::banner_rect(const eng::Screen& s) {
     // A phone banner is 50 units high on a screen about 360 wide.
-    const float h = std::max(24.0f, static_cast<float>(s.width) * 50.0f / 360.0f);
+    const float h = std::round(std::max(24.0f, static_cast<float>(s.width) * 50.0f / 360.0f));
     return {0.0f, static_cast<float>(s.height) - h, static_cast<float>(s.width), h};
 }
 

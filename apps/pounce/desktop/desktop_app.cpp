@@ -83,8 +83,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     });
     device_ = device.get();
     platform_.device = std::move(device);
-    platform_.prefs =
-        std::make_unique<eng::SqlitePrefs>(options.prefs_file.empty() ? eng::default_prefs_path() : options.prefs_file, log);
+    const std::string prefs = options.prefs_file.empty() ? eng::default_prefs_path() : options.prefs_file;
+    platform_.prefs = std::make_unique<eng::SqlitePrefs>(prefs, log);
     platform_.mixer = std::make_unique<eng::SdlMixer>(log);
     auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [](const std::string&) {});
     ads_ = ads.get();
