@@ -53,6 +53,8 @@ private:
     UiPass ui_;
     std::vector<SceneItem> scene_items_;
     std::vector<UiItem> ui_items_;
+    // Drawn over the scene's background since it was laid.
+    DirtyRows drawn_;
     int ui_order_ = 0;
 };
 

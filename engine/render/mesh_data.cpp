@@ -6,9 +6,9 @@ namespace eng {
 
 namespace {
 
-// Modest tessellation: round enough from above at creature size, cheap at a thousand creatures.
-constexpr int kSegments = 16;
-constexpr int kRings = 10;
+// Modest tessellation: round enough from above at creature size; coarser levels for small ones.
+constexpr int kSegments[kMeshDetails] = {16, 10, 6};
+constexpr int kRings[kMeshDetails] = {10, 6, 4};
 constexpr int kPlaneCells = 10;
 constexpr float kPi = 3.14159265358979f;
 
@@ -56,34 +56,36 @@ MeshData box() {
     return m;
 }
 
-MeshData sphere() {
+MeshData sphere(int detail) {
     MeshData m;
-    for (int r = 0; r <= kRings; ++r) {
-        const float lat = kPi * static_cast<float>(r) / kRings;
-        for (int s = 0; s <= kSegments; ++s) {
-            const float lon = 2.0f * kPi * static_cast<float>(s) / kSegments;
+    const int rings = kRings[detail], segments = kSegments[detail];
+    for (int r = 0; r <= rings; ++r) {
+        const float lat = kPi * static_cast<float>(r) / static_cast<float>(rings);
+        for (int s = 0; s <= segments; ++s) {
+            const float lon = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const Vec3 n(std::sin(lat) * std::cos(lon), std::cos(lat), std::sin(lat) * std::sin(lon));
             add(m, n * 0.5f, n);
         }
     }
-    const int row = kSegments + 1;
-    for (int r = 0; r < kRings; ++r)
-        for (int s = 0; s < kSegments; ++s) {
+    const int row = segments + 1;
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
             const auto i = [&](int rr, int ss) { return static_cast<Index>(rr * row + ss); };
             const Vec3 out = m.normals[i(r, s)] + m.normals[i(r + 1, s + 1)];
             if (r > 0) tri(m, i(r, s), i(r + 1, s), i(r, s + 1), out);
-            if (r < kRings - 1) tri(m, i(r, s + 1), i(r + 1, s), i(r + 1, s + 1), out);
+            if (r < rings - 1) tri(m, i(r, s + 1), i(r + 1, s), i(r + 1, s + 1), out);
         }
     return m;
 }
 
-MeshData cylinder() {
+MeshData cylinder(int detail) {
     MeshData m;
+    const int segments = kSegments[detail];
     const Index top = add(m, {0, 0.5f, 0}, {0, 1, 0});
     const Index bottom = add(m, {0, -0.5f, 0}, {0, -1, 0});
-    for (int s = 0; s < kSegments; ++s) {
-        const auto at = [](int k) {
-            const float a = 2.0f * kPi * static_cast<float>(k % kSegments) / kSegments;
+    for (int s = 0; s < segments; ++s) {
+        const auto at = [segments](int k) {
+            const float a = 2.0f * kPi * static_cast<float>(k % segments) / static_cast<float>(segments);
             return Vec3(std::cos(a), 0.0f, std::sin(a));
         };
         const Vec3 d0 = at(s), d1 = at(s + 1);
@@ -133,16 +135,27 @@ MeshData with_radius(MeshData m) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    m.radius = 0.5f * glm::length(hi - lo);
+    m.half_extent = 0.5f * (hi - lo);
+    m.radius = glm::length(m.half_extent);
     return m;
 }
 
 }  // namespace
 
-const MeshData& mesh_data(Mesh mesh) {
-    static const MeshData kMeshes[] = {with_radius(plane()), with_radius(box()), with_radius(sphere()),
-                                       with_radius(flat_quad()), with_radius(cylinder())};
-    return kMeshes[static_cast<int>(mesh)];
+const MeshData& mesh_data(Mesh mesh, int detail) {
+    static const MeshData kFlat[] = {with_radius(plane()), with_radius(box()), with_radius(flat_quad())};
+    static const MeshData kSpheres[] = {with_radius(sphere(0)), with_radius(sphere(1)), with_radius(sphere(2))};
+    static const MeshData kCylinders[] = {with_radius(cylinder(0)), with_radius(cylinder(1)),
+                                          with_radius(cylinder(2))};
+    const int d = detail < 0 ? 0 : (detail >= kMeshDetails ? kMeshDetails - 1 : detail);
+    switch (mesh) {
+        case Mesh::plane: return kFlat[0];
+        case Mesh::box: return kFlat[1];
+        case Mesh::quad: return kFlat[2];
+        case Mesh::sphere: return kSpheres[d];
+        case Mesh::cylinder: return kCylinders[d];
+    }
+    return kFlat[1];
 }
 
 }  // namespace eng

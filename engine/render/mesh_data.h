@@ -16,10 +16,13 @@ struct MeshData {
     std::vector<std::array<std::uint16_t, 3>> triangles;
     // Closed meshes show only their outside; open ones (plane, quad) show both faces.
     bool closed = true;
-    // Half the diagonal of the mesh's bounding box, in mesh units.
+    // Half the size of the mesh's bounding box along each axis, and half its diagonal.
+    Vec3 half_extent{0.0f};
     float radius = 0.0f;
 };
 
-const MeshData& mesh_data(Mesh mesh);
+// Round meshes come in levels of detail, 0 the finest; a small picture needs few triangles.
+inline constexpr int kMeshDetails = 3;
+const MeshData& mesh_data(Mesh mesh, int detail = 0);
 
 }  // namespace eng

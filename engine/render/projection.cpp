@@ -27,6 +27,7 @@ Projection projection_of(const Camera& camera, int width, int height) {
         proj[2][2] = 2.0f / (f - n);
         proj[3][2] = -(f + n) / (f - n);
         proj[3][3] = 1.0f;
+        p.pixel_scale = 0.5f * static_cast<float>(height) / s;
     } else {
         const float t = std::tan(glm::radians(camera.field_of_view) / 2.0f);
         proj[0][0] = 1.0f / (t * aspect);
@@ -34,6 +35,7 @@ Projection projection_of(const Camera& camera, int width, int height) {
         proj[2][2] = (f + n) / (f - n);
         proj[3][2] = -2.0f * f * n / (f - n);
         proj[2][3] = 1.0f;
+        p.pixel_scale = 0.5f * static_cast<float>(height) / t;
     }
     p.view_proj = proj * view;
     return p;

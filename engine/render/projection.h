@@ -16,9 +16,15 @@ struct Projection {
     bool orthographic = false;
     float near_clip = 0.3f;
     float far_clip = 1000.0f;
+    // Pixels per world unit: at distance 1 for a perspective camera, anywhere for an orthographic one.
+    float pixel_scale = 1.0f;
 
     // Distance along the view axis.
     float view_depth(Vec3 world) const { return glm::dot(world - eye, forward); }
+    // How many pixels a length at this view depth covers on screen.
+    float pixels(float length, float depth) const {
+        return orthographic ? length * pixel_scale : length * pixel_scale / (depth > near_clip ? depth : near_clip);
+    }
 };
 
 Projection projection_of(const Camera& camera, int width, int height);

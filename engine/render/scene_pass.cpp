@@ -31,42 +31,41 @@ Vec3 unit_or(Vec3 v, Vec3 fallback) {
     return len > 0.0f ? v / len : fallback;
 }
 
+// Sizes on screen, in pixels of radius, below which round meshes use coarser detail.
+constexpr float kDetailPixels[kMeshDetails - 1] = {40.0f, 12.0f};
+
+int detail_for(float pixels) {
+    int d = 0;
+    while (d < kMeshDetails - 1 && pixels < kDetailPixels[d]) ++d;
+    return d;
+}
+
+// How far the mesh reaches from its centre along the unit vector n, in world units.
+float reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
+    if (kind == Mesh::sphere) return 0.5f * glm::length(glm::transpose(linear) * n);
+    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x + std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
+           std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
+}
+
 }  // namespace
 
 void ScenePass::clear_depth(Framebuffer& fb) {
     const int w = fb.width(), h = fb.height();
-    if (w != dirty_width_ || h != dirty_height_) {
+    if (w != depth_written_.width() || h != depth_written_.height()) {
         for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
-        dirty_first_.assign(static_cast<std::size_t>(h), w);
-        dirty_last_.assign(static_cast<std::size_t>(h), -1);
-        dirty_width_ = w;
-        dirty_height_ = h;
+        depth_written_.reset(w, h);
         return;
     }
-    for (int y = 0; y < h; ++y) {
-        int& first = dirty_first_[static_cast<std::size_t>(y)];
-        int& last = dirty_last_[static_cast<std::size_t>(y)];
-        if (first <= last) std::fill(fb.depth_row(y) + first, fb.depth_row(y) + last + 1, 1.0f);
-        first = w;
-        last = -1;
-    }
+    depth_written_.for_each(
+        [&](int y, int first, int last) { std::fill(fb.depth_row(y) + first, fb.depth_row(y) + last + 1, 1.0f); });
+    depth_written_.clear();
 }
 
-void ScenePass::mark_depth(int width, int height) {
-    int x0 = 0, x1 = width - 1, y0 = 0, y1 = height - 1;
-    if (!box_all_) {
-        // One pixel of margin covers every centre the rasterizer may have filled.
-        x0 = std::max(0, static_cast<int>(std::floor(box_x0_)) - 1);
-        x1 = std::min(width - 1, static_cast<int>(std::ceil(box_x1_)) + 1);
-        y0 = std::max(0, static_cast<int>(std::floor(box_y0_)) - 1);
-        y1 = std::min(height - 1, static_cast<int>(std::ceil(box_y1_)) + 1);
-    }
-    for (int y = y0; y <= y1; ++y) {
-        int& first = dirty_first_[static_cast<std::size_t>(y)];
-        int& last = dirty_last_[static_cast<std::size_t>(y)];
-        first = std::min(first, x0);
-        last = std::max(last, x1);
-    }
+void ScenePass::mark(DirtyRows& rows) const {
+    if (box_all_)
+        rows.mark_all();
+    else
+        rows.mark(box_x0_, box_y0_, box_x1_, box_y1_);
 }
 
 void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
@@ -75,11 +74,11 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
         const Material& mat = *item.renderer->shared_material;
         const float alpha = mat.color(kColor).a;
         if (!(alpha > 0.0f)) continue;
-        const MeshData& mesh = mesh_data(item.renderer->mesh);
         const Vec3 s = glm::abs(item.scale);
-        const float radius = mesh.radius * std::max({s.x, s.y, s.z});
+        const float radius = mesh_data(item.renderer->mesh).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
+        const MeshData& mesh = mesh_data(item.renderer->mesh, detail_for(proj.pixels(radius, depth)));
         const glm::mat3 linear = glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0,
                                                                            item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
@@ -101,7 +100,8 @@ void ScenePass::find_background(const Projection& proj) {
         bool clear = true;
         for (const Prepared& other : prepared_) {
             if (&other == &p) continue;
-            if (glm::dot(n, other.item->position - p.item->position) < other.radius) {
+            const float r = reach(*other.mesh, other.item->renderer->mesh, other.linear, n);
+            if (glm::dot(n, other.item->position - p.item->position) < r) {
                 clear = false;
                 break;
             }
@@ -174,19 +174,59 @@ void ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepare
     }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
     for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices_[t[0]], vertices_[t[1]], vertices_[t[2]]}, state);
-    if (state.depth_write) mark_depth(fb.width(), fb.height());
 }
 
-void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items) {
-    clear_depth(fb);
-    prepare(proj, items);
-    find_background(proj);
+void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background,
+                         bool cleared) const {
+    key.parts.clear();
+    for (const Prepared& p : prepared_) {
+        if (!p.background) continue;
+        const Material& m = *p.item->renderer->shared_material;
+        key.parts.push_back({p.item->renderer, p.item->renderer->mesh, p.item->position, p.item->scale,
+                             p.item->rotation, m.color(kColor), m.get_float(kMetallic)});
+    }
+    key.view_proj = proj.view_proj;
+    key.clear_colour = background;
+    key.cleared = cleared;
+    key.width = fb.width();
+    key.height = fb.height();
+}
+
+// A steady background (the ground under the chase) is drawn once and then only put back where
+// creatures and UI covered it, instead of being filled again every frame.
+void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
-    if (!covered) fb.color().fill(background);
-    // Background first, then opaque near to far (hidden pixels skip their shading), then
-    // transparent far to near; ties keep hierarchy order.
+    make_key(key_, fb, proj, background, !covered);
+    const bool kept = base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height();
+    if (kept) {
+        drawn.for_each([&](int y, int first, int last) {
+            std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
+        });
+    } else {
+        if (!covered) fb.color().fill(background);
+        for (const Prepared& p : prepared_) {
+            if (!p.background) continue;
+            DrawState state;
+            state.perspective_correct = false;
+            draw_item(fb, proj, p, state);
+        }
+        base_ = fb.color();
+        std::swap(base_key_, key_);
+        base_valid_ = true;
+    }
+    drawn.reset(fb.width(), fb.height());
+}
+
+void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
+                     DirtyRows& drawn) {
+    clear_depth(fb);
+    prepare(proj, items);
+    find_background(proj);
+    lay_background(fb, proj, background, drawn);
+    // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
+    // keep hierarchy order.
     std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {
         const int ka = a.background ? 0 : (a.transparent ? 2 : 1), kb = b.background ? 0 : (b.transparent ? 2 : 1);
         if (ka != kb) return ka < kb;
@@ -195,16 +235,17 @@ void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, 
         return a.item < b.item;
     });
     for (const Prepared& p : prepared_) {
+        if (p.background) continue;
         DrawState state;
         state.perspective_correct = false;
-        if (p.transparent) {
-            state.depth_test = true;
+        state.depth_test = true;
+        if (p.transparent)
             state.blend = Blend::alpha;
-        } else if (!p.background) {
-            state.depth_test = true;
+        else
             state.depth_write = true;
-        }
         draw_item(fb, proj, p, state);
+        mark(drawn);
+        if (state.depth_write) mark(depth_written_);
     }
 }
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/dirty_rows.h"
 #include "engine/render/framebuffer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/projection.h"
 #include "engine/render/rasterizer.h"
 
 namespace eng {
 
-class MeshRenderer;
 struct MeshData;
 
 // A mesh with its node's world placement, composed as Node::transform_point does.
@@ -24,7 +25,12 @@ struct SceneItem {
 class ScenePass {
 public:
     // Clears the frame to `background` (unless a background mesh covers it all) and draws the items.
-    void draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items);
+    // `drawn` holds what was drawn over the frame since this pass last laid its background; it is
+    // where the kept background is put back, and it then grows by what this pass draws.
+    void draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
+              DirtyRows& drawn);
+    // Forget the kept background: the frame was drawn over by someone else.
+    void forget_background() { base_valid_ = false; }
 
 private:
     struct Prepared {
@@ -42,15 +48,39 @@ private:
     void find_background(const Projection& proj);
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
     void draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state);
-    void mark_depth(int width, int height);
+    void mark(DirtyRows& rows) const;
     void clear_depth(Framebuffer& fb);
+    // Lays the background meshes, or puts back the kept ones where they were drawn over.
+    void lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn);
+
+    // What the background depends on; the same key means the same background pixels.
+    struct BackgroundPart {
+        const MeshRenderer* renderer;
+        Mesh mesh;
+        Vec3 position, scale;
+        Quat rotation;
+        Vec4 color;
+        float metallic;
+        friend bool operator==(const BackgroundPart&, const BackgroundPart&) = default;
+    };
+    struct BackgroundKey {
+        std::vector<BackgroundPart> parts;
+        glm::mat4 view_proj{1.0f};
+        Rgba8 clear_colour;
+        bool cleared = false;
+        int width = 0, height = 0;
+        friend bool operator==(const BackgroundKey&, const BackgroundKey&) = default;
+    };
+    void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared) const;
 
     std::vector<Prepared> prepared_;
     std::vector<ClipVertex> vertices_;
-    // Columns of each depth row written since it was last cleared: [first, last], empty when first > last.
-    std::vector<int> dirty_first_, dirty_last_;
-    int dirty_width_ = -1, dirty_height_ = -1;
-    // Screen box of the item just drawn, for the depth rows it touched.
+    DirtyRows depth_written_;
+    // The frame as the background alone draws it, kept while its key stays the same.
+    Image base_;
+    BackgroundKey base_key_, key_;
+    bool base_valid_ = false;
+    // Screen box of the item just drawn.
     float box_x0_ = 0, box_x1_ = 0, box_y0_ = 0, box_y1_ = 0;
     bool box_all_ = false;
 };

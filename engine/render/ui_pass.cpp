@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/draw2d.h"
 #include "engine/render/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text.h"
@@ -26,8 +25,15 @@ bool axis_aligned(Vec2 x, Vec2 y) { return x.y == 0.0f && y.x == 0.0f && x.x > 0
 
 }  // namespace
 
-void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures) {
+void UiPass::mark(const Quad& q) {
+    drawn_->mark(std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                 std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}));
+}
+
+void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures,
+                  DirtyRows& drawn) {
     ++frame_;
+    drawn_ = &drawn;
     std::sort(items.begin(), items.end(), [](const UiItem& a, const UiItem& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
@@ -61,6 +67,7 @@ void UiPass::draw_picture(Framebuffer& fb, const UiItem& item, const TextureLook
     const Vec2 hx = item.axis_x * (0.5f * static_cast<float>(pic.width));
     const Vec2 hy = item.axis_y * (0.5f * static_cast<float>(pic.height));
     const Quad corners = quad_of(item.centre, hx, hy);
+    mark(corners);
     const Image* image = textures && !pic.texture.empty() ? textures(pic.texture) : nullptr;
     if (image && !image->empty()) {
         draw_image(fb, *image, corners, colour, Filter::bilinear);
@@ -85,10 +92,13 @@ void UiPass::draw_text(Framebuffer& fb, const UiItem& item, Font& font, const st
     if (axis_aligned(item.axis_x, item.axis_y)) {
         // Whole pixels, one texel each: crisp glyphs.
         const Vec2 top_left(std::round(item.centre.x - 0.5f * w), std::round(item.centre.y - 0.5f * h));
+        drawn_->mark(top_left.x, top_left.y, top_left.x + w, top_left.y + h);
         draw_image(fb, image, Rect{top_left.x, top_left.y, w, h}, colour, Filter::nearest);
         return;
     }
-    draw_image(fb, image, quad_of(item.centre, ux * (0.5f * w), uy * (0.5f * h)), colour, Filter::bilinear);
+    const Quad corners = quad_of(item.centre, ux * (0.5f * w), uy * (0.5f * h));
+    mark(corners);
+    draw_image(fb, image, corners, colour, Filter::bilinear);
 }
 
 const Image& UiPass::text_image(Font& font, const std::string& text, int pixel_size, int wrap) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/dirty_rows.h"
+#include "engine/render/draw2d.h"
 #include "engine/render/framebuffer.h"
 
 namespace eng {
@@ -32,8 +34,9 @@ class UiPass {
 public:
     using TextureLookup = std::function<const Image*(const std::string&)>;
 
-    // Reorders `items`.
-    void draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures);
+    // Reorders `items`; marks in `drawn` every pixel it may have drawn.
+    void draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures,
+              DirtyRows& drawn);
 
 private:
     struct CachedText {
@@ -47,9 +50,11 @@ private:
     void draw_picture(Framebuffer& fb, const UiItem& item, const TextureLookup& textures);
     void draw_text(Framebuffer& fb, const UiItem& item, Font& font, const std::string& text, float size, float wrap,
                    Vec4 color);
+    void mark(const Quad& q);
     const Image& text_image(Font& font, const std::string& text, int pixel_size, int wrap);
 
     std::vector<CachedText> texts_;
+    DirtyRows* drawn_ = nullptr;
     std::uint64_t frame_ = 0;
 };
 

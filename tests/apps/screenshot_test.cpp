@@ -7,6 +7,7 @@
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
+#include "content/pictures/pictures.h"
 #include "engine/render/image.h"
 #include "game/core/Statics.h"
 
@@ -47,6 +48,7 @@ TEST_P(ChaseScreenshot, CreaturesAndTheTouchEffectShowOverTheGround) {
     ASSERT_EQ(runner.run("set target_obj_set_info Ladybugs\nscene GamePlay_ios\nseconds 5\ndump created_obj\n"), 0);
     const std::vector<eng::Vec2> before = screen_positions(out.str());
     ASSERT_FALSE(before.empty());
+    runner.render();  // the frames after this one put back the ground they keep
     // Touch the first creature on screen: it is hit, and the hit effect shows over it.
     eng::Vec2 touched = before[0];
     for (eng::Vec2 p : before)
@@ -59,6 +61,9 @@ TEST_P(ChaseScreenshot, CreaturesAndTheTouchEffectShowOverTheGround) {
 
     const eng::Image frame = runner.render();
     EXPECT_EQ(runner.render(), frame) << "the same state renders to the same bytes";
+    eng::Font font;
+    eng::FrameRenderer fresh(&font, content::texture_lookup());
+    EXPECT_EQ(fresh.render(runner.world()), frame) << "a renderer with no earlier frames draws the same";
     ASSERT_EQ(frame.width(), width);
     ASSERT_EQ(frame.height(), height);
 

@@ -1,0 +1,69 @@
+// Rendering one frame of the chase play at 1080x1920: five creatures with effects and UI, and a
+// crowd of a thousand. Only the render is timed; the world stands still between iterations.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "content/content.h"
+#include "content/pictures/pictures.h"
+#include "engine/backend/sim/trace_mixer.h"
+#include "engine/core/world.h"
+#include "engine/render/font.h"
+#include "engine/render/frame_renderer.h"
+#include "game/chase/Obj_set_manager.h"
+#include "game/core/Statics.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+struct ChasePlay {
+    explicit ChasePlay(int max_obj) {
+        Statics::reset();
+        Statics::max_obj = max_obj;
+        tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
+        content::register_all(*tw.world);
+        Statics::target_obj_set_info = tw.platform.resources.template_at("ObjectSets/Ladybugs")->get<Obj_set_manager>();
+        tw.world->load_scene("GamePlay_ios");
+        tw.step();
+    }
+    ~ChasePlay() { Statics::reset(); }
+    // A held touch leaves a trail of click effects; one on a creature adds a hit effect.
+    void touch_for(int frames, eng::Vec2 at) {
+        tw.platform.input.touches = {{0, at}};
+        tw.steps(frames);
+        tw.platform.input.touches.clear();
+    }
+    std::ostringstream sink;
+    eng::Trace trace{sink};
+    test::TestWorld tw;
+};
+
+void render_frames(benchmark::State& state, ChasePlay& play) {
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup());
+    renderer.render(*play.tw.world);
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
+    state.counters["creatures"] = static_cast<double>(play.tw.world->find_all_with_tag("object").size());
+    state.counters["effects"] = static_cast<double>(play.tw.world->find_all("click_effect").size() +
+                                                    play.tw.world->find_all("hit_effect").size());
+}
+
+void BM_RenderChase5Creatures(benchmark::State& state) {
+    ChasePlay play(5);
+    play.tw.steps(6 * 60);
+    play.touch_for(8, {540, 960});
+    render_frames(state, play);
+}
+BENCHMARK(BM_RenderChase5Creatures)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RenderChase1000Creatures(benchmark::State& state) {
+    ChasePlay play(1000);
+    // Spawning is one a second; make the crowd at once through the same spawn steps.
+    for (int i = 0; i < 1000; ++i) play.tw.step(1.0f);
+    play.tw.steps(2);
+    play.touch_for(8, {540, 960});
+    render_frames(state, play);
+}
+BENCHMARK(BM_RenderChase1000Creatures)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// Which pixels of a frame were drawn since the last reset: per row, the span from the first to
+// the last column touched. Spans only grow, so they always hold every pixel drawn.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+
+class DirtyRows {
+public:
+    // Forgets everything; a new size starts with every row clean.
+    void reset(int width, int height) {
+        width_ = width;
+        first_.assign(static_cast<std::size_t>(height), width);
+        last_.assign(static_cast<std::size_t>(height), -1);
+    }
+    void clear() { reset(width_, static_cast<int>(first_.size())); }
+    int width() const { return width_; }
+    int height() const { return static_cast<int>(first_.size()); }
+
+    // A box in framebuffer pixels; one pixel of margin covers every centre inside it.
+    void mark(float x0, float y0, float x1, float y1) {
+        const int h = height();
+        if (!(x1 >= x0) || !(y1 >= y0)) return;
+        const int c0 = static_cast<int>(std::max(0.0f, std::min(static_cast<float>(width_), std::floor(x0) - 1.0f)));
+        const int c1 = static_cast<int>(std::max(-1.0f, std::min(static_cast<float>(width_ - 1), std::ceil(x1) + 1.0f)));
+        const int r0 = static_cast<int>(std::max(0.0f, std::min(static_cast<float>(h), std::floor(y0) - 1.0f)));
+        const int r1 = static_cast<int>(std::max(-1.0f, std::min(static_cast<float>(h - 1), std::ceil(y1) + 1.0f)));
+        for (int y = r0; y <= r1; ++y) {
+            first_[static_cast<std::size_t>(y)] = std::min(first_[static_cast<std::size_t>(y)], c0);
+            last_[static_cast<std::size_t>(y)] = std::max(last_[static_cast<std::size_t>(y)], c1);
+        }
+    }
+    void mark_all() { mark(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height())); }
+
+    // fn(row, first, last) for each touched row.
+    template <class Fn>
+    void for_each(Fn fn) const {
+        for (std::size_t y = 0; y < first_.size(); ++y)
+            if (first_[y] <= last_[y]) fn(static_cast<int>(y), first_[y], last_[y]);
+    }
+
+private:
+    int width_ = 0;
+    std::vector<int> first_, last_;
+};
+
+}  // namespace eng
