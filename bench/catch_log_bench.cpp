@@ -65,9 +65,11 @@ void BM_CatchLogEndOfSessionWrite(benchmark::State& state) {
     {
         eng::SqlitePrefs prefs(folder + "/settings.db", log);
         CatchLog_heat heat;
-        for (int i = 0; i < 200; ++i) heat.add(static_cast<float>(i * 37 % 1080), static_cast<float>(i * 71 % 1920), 1080, 1920);
+        for (int i = 0; i < 200; ++i)
+            heat.add(static_cast<float>(i * 37 % 1080), static_cast<float>(i * 71 % 1920), 1080, 1920);
         const CatchLog_session session{CatchLog_kind::chase, "GamePlay_ios", "Butterflies", 312345, 140, 37, 0};
-        for (std::size_t i = 0; i < CatchLog_history::kKeptSessions + 20; ++i) record_catch_log_session(prefs, log, session, heat);
+        for (std::size_t i = 0; i < CatchLog_history::kKeptSessions + 20; ++i)
+            record_catch_log_session(prefs, log, session, heat);
         for (auto _ : state) record_catch_log_session(prefs, log, session, heat);
         state.counters["bytes"] = static_cast<double>(prefs.load_document(kCatchLogDocument)->size());
     }

@@ -35,6 +35,6 @@ private:
     CatchLog_session session_;
     CatchLog_heat heat_;
     std::vector<int> held_fingers_;
-    std::vector<int> fingers_now_;            // kept to spare the frame an allocation
+    std::vector<int> fingers_now_;              // kept to spare the frame an allocation
     std::vector<eng::Ref<eng::Node>> counted_;  // hit or tapped, still in play
 };

@@ -83,7 +83,8 @@ void append_counts(std::string& out, const Record& r) {
 // Reads MS TOUCHES CATCHES TAPS from fields[first..].
 template <class Record>
 bool read_counts(const std::vector<std::string_view>& f, std::size_t first, Record& r) {
-    const auto ms = count(f[first]), touches = count(f[first + 1]), catches = count(f[first + 2]), taps = count(f[first + 3]);
+    const auto ms = count(f[first]), touches = count(f[first + 1]), catches = count(f[first + 2]),
+               taps = count(f[first + 3]);
     if (!ms || !touches || !catches || !taps) return false;
     r.real_ms = *ms;
     r.touches = *touches;
