@@ -2,7 +2,16 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
+
+namespace {
+
+// One decimal, whatever the language or locale: "2.5".
+std::string catch_log_decimal(double v) {
+    char buf[32];
+    return {buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1).ptr};
+}
+
+}  // namespace
 
 std::string fill_placeholders(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
@@ -28,12 +37,6 @@ std::string catch_log_set_code(CatchLog_kind kind, const std::string& set) {
     std::string code = "SET_";
     for (char c : set) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return code;
-}
-
-std::string catch_log_decimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
 }
 
 CatchLog_texts catch_log_texts(const CatchLog_report& report, const CatchLog_translate& translate) {
