@@ -14,9 +14,9 @@
 #include "engine/ui/key_binding.h"
 #include "engine/ui/ui_root.h"
 #include "game/ads/Ad_manager.h"
-#include "game/chase/button_values.h"
 #include "game/catch_log/CatchLog_panel.h"
 #include "game/catch_log/picture_lookup.h"
+#include "game/chase/button_values.h"
 #include "game/chase/set_fallback.h"
 #include "game/menu/Menu_links.h"
 #include "game/menu/Option_manager.h"
@@ -146,11 +146,11 @@ eng::Label& wide(eng::Label& label, int width) {
     return label;
 }
 
-Node& report_picture(Node& c, const char* texture, Vec2 at, int w, int h) {
+// A node named as its picture, which the frame renderer looks up by that name.
+void report_picture(Node& c, const char* texture, Vec2 at, int w, int h) {
     Node& n = c.add_child(texture);
     n.set_local_position({at.x, at.y, 0});
     picture(n, texture, w, h, eng::Vec4(1.0f), 10);
-    return n;
 }
 
 // Below the lock text: the last play and the favourite across the panel, then the heat map on the

@@ -57,7 +57,8 @@ constexpr const char* create_documents_sql =
     "  name TEXT PRIMARY KEY NOT NULL CHECK (typeof(name) = 'text'),"
     "  body TEXT NOT NULL CHECK (typeof(body) = 'text')"
     ") WITHOUT ROWID";
-constexpr const char* has_documents_sql = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'documents'";
+constexpr const char* has_documents_sql =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'documents'";
 constexpr const char* load_documents_sql = "SELECT name, body FROM documents";
 constexpr const char* put_document_sql = "REPLACE INTO documents(name, body) VALUES (?1, ?2)";
 

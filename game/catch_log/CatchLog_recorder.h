@@ -2,7 +2,8 @@
 // Watches one play session without taking part in it. From the scene's load to the next load it
 // counts new touches (fingers not held the frame before, and mouse presses) and where they land,
 // chase creatures hit and scare objects tapped away; when the scene goes, it adds the session to
-// the catch log in one save. It draws, plays, logs and asks nothing else of the platform.
+// the catch log in one save. Beyond that save it asks nothing of the platform: no log line (but the
+// warning for a stored log it cannot read), no sound, no ad call, no random draw.
 #include <string_view>
 #include <vector>
 
@@ -21,10 +22,6 @@ public:
     void update() override;
     void on_destroy() override;
 
-    // The session so far (its length is set when it ends).
-    const CatchLog_session& session() const { return session_; }
-    const CatchLog_heat& heat() const { return heat_; }
-
 private:
     void count_touches();
     void count_hits();
@@ -35,6 +32,6 @@ private:
     CatchLog_session session_;
     CatchLog_heat heat_;
     std::vector<int> held_fingers_;
-    std::vector<int> fingers_now_;            // kept to spare the frame an allocation
+    std::vector<int> fingers_now_;              // kept to spare the frame an allocation
     std::vector<eng::Ref<eng::Node>> counted_;  // hit or tapped, still in play
 };

@@ -54,7 +54,8 @@ std::vector<CatchLog_totals> CatchLog_history::totals() const {
     std::vector<CatchLog_totals> all;
     for (const CatchLog_totals& t : folded) totals_for(all, t.kind, t.set).add(t);
     for (const CatchLog_session& s : sessions) totals_for(all, s.kind, s.set).add(s);
-    std::sort(all.begin(), all.end(),
-              [](const CatchLog_totals& a, const CatchLog_totals& b) { return std::tie(a.kind, a.set) < std::tie(b.kind, b.set); });
+    std::sort(all.begin(), all.end(), [](const CatchLog_totals& a, const CatchLog_totals& b) {
+        return std::tie(a.kind, a.set) < std::tie(b.kind, b.set);
+    });
     return all;
 }

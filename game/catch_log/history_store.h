@@ -13,7 +13,7 @@ class Prefs;
 inline constexpr const char* kCatchLogDocument = "catch_log";
 
 struct CatchLog_loaded {
-    CatchLog_history history;          // empty when nothing readable is stored
+    CatchLog_history history;               // empty when nothing readable is stored
     std::optional<std::string> unreadable;  // the stored text, when this build cannot read it
     std::string problem;                    // why not
 };

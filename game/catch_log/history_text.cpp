@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::string_view kHex = "0123456789ABCDEF";
 
-std::string escaped(const std::string& name) {
-    std::string out;
+void append_escaped(std::string& out, const std::string& name) {
+    out += ' ';
     for (unsigned char c : name) {
         if (c <= ' ' || c == '%' || c == 0x7F) {
             out += '%';
@@ -18,10 +18,20 @@ std::string escaped(const std::string& name) {
             out += static_cast<char>(c);
         }
     }
-    return out;
+}
+
+void append_number(std::string& out, std::int64_t v) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+void append_count(std::string& out, std::int64_t v) {
+    out += ' ';
+    append_number(out, v);
 }
 
 std::optional<std::string> unescaped(std::string_view field) {
+    if (field.find('%') == std::string_view::npos) return std::string(field);
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '%') {
@@ -38,8 +48,8 @@ std::optional<std::string> unescaped(std::string_view field) {
     return out;
 }
 
-std::vector<std::string_view> fields_of(std::string_view line) {
-    std::vector<std::string_view> out;
+void split_fields(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t start = 0;
     for (std::size_t i = 0; i <= line.size(); ++i) {
         if (i == line.size() || line[i] == ' ') {
@@ -47,7 +57,6 @@ std::vector<std::string_view> fields_of(std::string_view line) {
             start = i + 1;
         }
     }
-    return out;
 }
 
 std::optional<std::int64_t> count(std::string_view field) {
@@ -65,14 +74,17 @@ std::optional<CatchLog_kind> kind_of(std::string_view field) {
 
 const char* kind_name(CatchLog_kind kind) { return kind == CatchLog_kind::chase ? "chase" : "scare"; }
 
-std::string counts(std::int64_t ms, std::int64_t touches, std::int64_t catches, std::int64_t taps) {
-    return std::to_string(ms) + " " + std::to_string(touches) + " " + std::to_string(catches) + " " + std::to_string(taps);
+template <class Record>
+void append_counts(std::string& out, const Record& r) {
+    for (std::int64_t v : {r.real_ms, r.touches, r.catches, r.taps}) append_count(out, v);
+    out += '\n';
 }
 
 // Reads MS TOUCHES CATCHES TAPS from fields[first..].
 template <class Record>
 bool read_counts(const std::vector<std::string_view>& f, std::size_t first, Record& r) {
-    const auto ms = count(f[first]), touches = count(f[first + 1]), catches = count(f[first + 2]), taps = count(f[first + 3]);
+    const auto ms = count(f[first]), touches = count(f[first + 1]), catches = count(f[first + 2]),
+               taps = count(f[first + 3]);
     if (!ms || !touches || !catches || !taps) return false;
     r.real_ms = *ms;
     r.touches = *touches;
@@ -125,22 +137,37 @@ bool read_session(const std::vector<std::string_view>& f, CatchLog_history& h) {
 }  // namespace
 
 std::string write_catch_log(const CatchLog_history& history) {
-    std::string out = "catch_log " + std::to_string(kCatchLogFormat) + "\n";
-    out += "heat " + std::to_string(CatchLog_heat::kColumns) + " " + std::to_string(CatchLog_heat::kRows);
-    for (std::size_t i = 0; i < history.last_heat.cells.size(); ++i)
-        if (history.last_heat.cells[i] > 0) out += " " + std::to_string(i) + ":" + std::to_string(history.last_heat.cells[i]);
-    out += "\n";
-    for (const CatchLog_totals& t : history.folded)
-        out += std::string("total ") + kind_name(t.kind) + " " + escaped(t.set) + " " + std::to_string(t.sessions) + " " +
-               counts(t.real_ms, t.touches, t.catches, t.taps) + "\n";
-    for (const CatchLog_session& s : history.sessions)
-        out += std::string("session ") + kind_name(s.kind) + " " + escaped(s.scene) + " " + escaped(s.set) + " " +
-               counts(s.real_ms, s.touches, s.catches, s.taps) + "\n";
+    std::string out = "catch_log " + std::to_string(kCatchLogFormat) + "\nheat";
+    out.reserve(64 * (history.sessions.size() + history.folded.size()) + 4096);
+    append_count(out, CatchLog_heat::kColumns);
+    append_count(out, CatchLog_heat::kRows);
+    for (std::size_t i = 0; i < history.last_heat.cells.size(); ++i) {
+        if (history.last_heat.cells[i] == 0) continue;
+        append_count(out, static_cast<std::int64_t>(i));
+        out += ':';
+        append_number(out, history.last_heat.cells[i]);
+    }
+    out += '\n';
+    for (const CatchLog_totals& t : history.folded) {
+        out += "total ";
+        out += kind_name(t.kind);
+        append_escaped(out, t.set);
+        append_count(out, t.sessions);
+        append_counts(out, t);
+    }
+    for (const CatchLog_session& s : history.sessions) {
+        out += "session ";
+        out += kind_name(s.kind);
+        append_escaped(out, s.scene);
+        append_escaped(out, s.set);
+        append_counts(out, s);
+    }
     return out;
 }
 
 std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem) {
     CatchLog_history history;
+    std::vector<std::string_view> f;
     bool heat_seen = false;
     std::size_t line_no = 0;
     while (!text.empty()) {
@@ -152,7 +179,7 @@ std::optional<CatchLog_history> read_catch_log(std::string_view text, std::strin
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
         ++line_no;
-        const std::vector<std::string_view> f = fields_of(line);
+        split_fields(line, f);
         bool ok = false;
         if (line_no == 1) {
             ok = line == "catch_log " + std::to_string(kCatchLogFormat);

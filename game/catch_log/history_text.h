@@ -14,5 +14,6 @@
 inline constexpr int kCatchLogFormat = 1;
 
 std::string write_catch_log(const CatchLog_history& history);
-// Nothing, with the reason in `problem`, for any text write_catch_log would not write.
+// Nothing, with the reason in `problem`, for text of another format or with any line out of shape
+// (an unknown record, a missing or extra field, a negative or non-decimal count, a cell off the grid).
 std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem);

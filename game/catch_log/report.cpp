@@ -2,7 +2,9 @@
 
 #include "engine/core/format.h"
 
-std::int64_t catch_log_catches(const CatchLog_session& s) { return s.kind == CatchLog_kind::chase ? s.catches : s.taps; }
+std::int64_t catch_log_catches(const CatchLog_session& s) {
+    return s.kind == CatchLog_kind::chase ? s.catches : s.taps;
+}
 
 std::int64_t catch_log_catches(const CatchLog_totals& t) { return t.kind == CatchLog_kind::chase ? t.catches : t.taps; }
 

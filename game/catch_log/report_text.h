@@ -23,5 +23,3 @@ CatchLog_texts catch_log_texts(const CatchLog_report& report, const CatchLog_tra
 std::string fill_placeholders(std::string_view pattern, const std::vector<std::string>& args);
 // "Ladybugs" -> "SET_LADYBUGS"; the scare sets by their menu captions ("VACUUM" -> "HATE_VACUUM").
 std::string catch_log_set_code(CatchLog_kind kind, const std::string& set);
-// One decimal: "2.5".
-std::string catch_log_decimal(double v);

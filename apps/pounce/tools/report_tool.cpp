@@ -52,13 +52,15 @@ CatchLog_translate english() {
 // Draws the picture with its top-left corner at (x, y).
 void place(eng::Framebuffer& fb, const eng::Image& picture, float x, float y, eng::Color tint = kText) {
     if (picture.empty()) return;
-    eng::draw_image(fb, picture, eng::Rect{x, y, static_cast<float>(picture.width()), static_cast<float>(picture.height())},
-                    tint, eng::Filter::nearest);
+    eng::draw_image(fb, picture,
+                    eng::Rect{x, y, static_cast<float>(picture.width()), static_cast<float>(picture.height())}, tint,
+                    eng::Filter::nearest);
 }
 
 // The panel's layout on a page: the texts above, the heat map on the left, the bars with their
 // sets' names on the right, the totals per set below.
-eng::Image page(const CatchLog_report& report, const CatchLog_texts& texts, const CatchLog_translate& tr, eng::Font& font) {
+eng::Image page(const CatchLog_report& report, const CatchLog_texts& texts, const CatchLog_translate& tr,
+                eng::Font& font) {
     const eng::Image heat = draw_catch_heat_map(report.last_heat, 24);
     const eng::Image bars = draw_catch_bars(report, 680, 400);
     const std::size_t set_lines = static_cast<std::size_t>(std::count(texts.sets.begin(), texts.sets.end(), '\n')) + 1;
@@ -105,8 +107,9 @@ int run_report_tool(const std::vector<std::string>& args, std::ostream& out, std
     std::error_code ec;
     const bool stored = !prefs_path.empty() && std::filesystem::exists(prefs_path, ec);
     if (!stored) log.warn("no settings file at '" + prefs_path + "'; nothing is recorded yet");
-    std::unique_ptr<eng::Prefs> prefs = stored ? std::unique_ptr<eng::Prefs>(std::make_unique<eng::SqlitePrefs>(prefs_path, log))
-                                               : std::make_unique<eng::MemoryPrefs>();
+    std::unique_ptr<eng::Prefs> prefs =
+        stored ? std::unique_ptr<eng::Prefs>(std::make_unique<eng::SqlitePrefs>(prefs_path, log))
+               : std::make_unique<eng::MemoryPrefs>();
     const CatchLog_loaded loaded = load_catch_log(*prefs);
     if (loaded.unreadable) log.warn("the stored catch log cannot be read (" + loaded.problem + "); showing none");
 

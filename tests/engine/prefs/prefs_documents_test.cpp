@@ -2,8 +2,10 @@
 // never puts the entries at risk.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -140,6 +142,29 @@ TEST(PrefsDocuments, FileOfTheEarlierFormatLoadsAndGainsTheTable) {
     EXPECT_EQ(p.load_document("log"), "kept");
     EXPECT_TRUE(log.warnings.empty());
     EXPECT_EQ(folder.moved_aside_count(), 0u);
+}
+
+TEST(PrefsDocuments, EachSaveIsCommittedBeforeItReturns) {
+    Folder folder;
+    const std::string path = folder.file("settings.db");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Lines log;
+        auto* p = new eng::SqlitePrefs(path, log);  // never closed: the process dies with it open
+        p->set_int("best", 1234);
+        const bool saved = p->save_document("log", "before the crash");
+        std::_Exit(
+            saved && sql(path, "SELECT body FROM documents") == std::vector<std::string>{"before the crash"} ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "another connection saw the document while the store was open";
+    Lines log;
+    eng::SqlitePrefs p(path, log);
+    EXPECT_EQ(p.get_int("best"), 1234);
+    EXPECT_EQ(p.load_document("log"), "before the crash");
 }
 
 TEST(PrefsDocuments, UnusableDocumentsTableLeavesTheSettingsWorking) {

@@ -30,8 +30,13 @@ TEST(CatchLogHistory, StaysWithinItsBoundOverAThousandSessionsAndLosesNoTotal) {
     std::size_t longest = 0;
     for (int i = 0; i < 1000; ++i) {
         const bool scare = i % 4 == 3;
-        CatchLog_session s{scare ? CatchLog_kind::scare : CatchLog_kind::chase, scare ? "HatePlay" : "GamePlay_ios",
-                           scare ? "WOLF" : sets[i % 3], 1000 + i, i % 7, scare ? 0 : i % 5, scare ? i % 3 : 0};
+        CatchLog_session s{scare ? CatchLog_kind::scare : CatchLog_kind::chase,
+                           scare ? "HatePlay" : "GamePlay_ios",
+                           scare ? "WOLF" : sets[i % 3],
+                           1000 + i,
+                           i % 7,
+                           scare ? 0 : i % 5,
+                           scare ? i % 3 : 0};
         if (scare) {
             taps += s.taps;
         } else {
@@ -82,7 +87,8 @@ TEST(CatchLogHistory, TextKeepsEveryFieldAndNameAsWritten) {
 }
 
 TEST(CatchLogHistory, TextThisBuildWouldNotWriteIsRefused) {
-    const std::string good = "catch_log 1\nheat 12 20 5:2\ntotal chase Mice 1 2 3 4 0\nsession chase GamePlay Mice 1 2 3 0\n";
+    const std::string good =
+        "catch_log 1\nheat 12 20 5:2\ntotal chase Mice 1 2 3 4 0\nsession chase GamePlay Mice 1 2 3 0\n";
     ASSERT_EQ(write_catch_log(read(good)), good);
     const char* bad[] = {
         "",

@@ -33,8 +33,8 @@ protected:
         return h.value_or(CatchLog_history{});
     }
     int hits_logged() const {
-        return static_cast<int>(
-            std::count_if(tw.log->lines.begin(), tw.log->lines.end(), [](const auto& l) { return l.text == "hited!!!"; }));
+        return static_cast<int>(std::count_if(tw.log->lines.begin(), tw.log->lines.end(),
+                                              [](const auto& l) { return l.text == "hited!!!"; }));
     }
     std::string label(const std::string& name) const { return tw.world->find(name)->get<eng::Label>()->text; }
 };
@@ -70,10 +70,12 @@ TEST_F(CatchLogPlay, ChasePlayRecordsItsNewTouchesWhereTheyLandedAndItsCatches) 
     EXPECT_EQ(s.real_ms, std::llround((unloaded_at - loaded_at) * 1000.0));
 
     CatchLog_heat expected;
-    expected.cells[0] = 1;                                                      // bottom left
-    expected.cells[19 * 12 + 11] = 1;                                           // top right
-    expected.cells[10 * 12 + 6] = 1;                                            // the mouse press mid-screen
-    expected.cells[static_cast<std::size_t>(static_cast<int>(creature.y / 96) * 12 + static_cast<int>(creature.x / 90))] += 1;
+    expected.cells[0] = 1;             // bottom left
+    expected.cells[19 * 12 + 11] = 1;  // top right
+    expected.cells[10 * 12 + 6] = 1;   // the mouse press mid-screen
+    expected
+        .cells[static_cast<std::size_t>(static_cast<int>(creature.y / 96) * 12 + static_cast<int>(creature.x / 90))] +=
+        1;
     for (std::size_t i = 0; i < expected.cells.size(); ++i) EXPECT_EQ(h.last_heat.cells[i], expected.cells[i]) << i;
     EXPECT_EQ(label("label_report_favourite").rfind("Favourite: Ladybugs", 0), 0u) << label("label_report_favourite");
 }

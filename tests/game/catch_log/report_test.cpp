@@ -9,15 +9,15 @@ namespace {
 
 CatchLog_history played() {
     CatchLog_history h;
-    h.folded.push_back({CatchLog_kind::chase, "Mice", 2, 120000, 50, 6, 0});                       // 3 a minute
-    h.add({CatchLog_kind::chase, "GamePlay_ios", "Ladybugs", 30000, 10, 2, 0}, {});                 // 4 a minute
-    h.add({CatchLog_kind::scare, "HatePlay", "WOLF", 60000, 8, 0, 9}, {});                          // 9 a minute
-    h.add({CatchLog_kind::chase, "GamePlay_ios", "Fish", 0, 1, 0, 0}, {});                          // no time
+    h.folded.push_back({CatchLog_kind::chase, "Mice", 2, 120000, 50, 6, 0});         // 3 a minute
+    h.add({CatchLog_kind::chase, "GamePlay_ios", "Ladybugs", 30000, 10, 2, 0}, {});  // 4 a minute
+    h.add({CatchLog_kind::scare, "HatePlay", "WOLF", 60000, 8, 0, 9}, {});           // 9 a minute
+    h.add({CatchLog_kind::chase, "GamePlay_ios", "Fish", 0, 1, 0, 0}, {});           // no time
     CatchLog_heat heat;
     heat.add(10, 10, 1080, 1920);
     heat.add(10, 10, 1080, 1920);
     heat.add(1070, 1910, 1080, 1920);
-    h.add({CatchLog_kind::chase, "GamePlay_ios", "Mice", 60000, 3, 3, 0}, heat);                    // Mice now 3 a minute
+    h.add({CatchLog_kind::chase, "GamePlay_ios", "Mice", 60000, 3, 3, 0}, heat);  // Mice now 3 a minute
     return h;
 }
 
@@ -67,8 +67,8 @@ TEST(CatchLogReport, PicturesShowTheCellsTouchedAndABarPerSet) {
     ASSERT_EQ(heat.width(), 120);
     ASSERT_EQ(heat.height(), 200);
     const eng::Rgba8 empty = heat.at(65, 105);
-    const eng::Rgba8 most = heat.at(5, 195);    // bottom-left cell, two touches
-    const eng::Rgba8 once = heat.at(115, 5);    // top-right cell, one touch
+    const eng::Rgba8 most = heat.at(5, 195);  // bottom-left cell, two touches
+    const eng::Rgba8 once = heat.at(115, 5);  // top-right cell, one touch
     EXPECT_NE(most, empty);
     EXPECT_NE(once, empty);
     EXPECT_GT(most.r - most.g, once.r - once.g) << "more touches, redder";
