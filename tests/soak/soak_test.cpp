@@ -2,6 +2,7 @@
 // The script is cut after each of its frame steps so that the counts can be read between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -60,6 +61,7 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
         options.prefs_file = std::string(dir) + "/settings.db";
     }
     std::uint64_t frames = 0;
+    std::size_t field_list_peak = 0;  // Statics::arraylist_objs_in_field: grows in a chase play by design
     std::size_t rss_start = 0, rss_warm = 0, rss_end = 0;
     double wall = 0;
     {
@@ -82,7 +84,8 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
                          {world.live_node_count(), world.scheduler().count(), world.tweens().count(),
                           world.shakes().count(), world.live_component_count()},
                          warm);
-            if (!warm && rss_warm == 0) rss_warm = soak::resident_bytes();
+            if (warmup_frames > 0 && !warm && rss_warm == 0) rss_warm = soak::resident_bytes();
+            field_list_peak = std::max(field_list_peak, Statics::arraylist_objs_in_field.size());
             ASSERT_EQ(tally.quits(), 0) << "the game quit at frame " << frames;
         }
         ASSERT_EQ(runner.run(piece), 0);
@@ -104,6 +107,7 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
     if (rss_warm) report << ", after the warm-up " << rss_warm / 1024 << " KiB";
     report << ", end " << rss_end / 1024 << " KiB\n";
     if (setup.settings_file) report << "settings file at the end: " << settings_bytes << " bytes\n";
+    report << "longest list of objects in the field in one chase play: " << field_list_peak << "\n";
     report << "errors " << tally.errors() << ", warnings:";
     for (const auto& [text, n] : tally.warnings()) report << "\n  " << n << " x " << text;
     std::cout << report.str() << std::endl;
