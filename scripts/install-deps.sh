@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pounce builds with, when any is missing.
+# Installs the Debian packages Pounce builds with, when any is missing; extra package names given
+# as arguments (a fuzz build's compiler, say) are installed along with them.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libglm-dev
           libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev fonts-wqy-microhei)
 # Callers may name more, e.g. scripts/fuzz.sh its compiler.
+          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
 packages+=("$@")
 
 missing=()

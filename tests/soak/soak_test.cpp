@@ -2,8 +2,10 @@
 // The script is cut after each of its frame steps so that the counts can be read between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <ostream>
 #include <sstream>
@@ -34,8 +36,13 @@ void expect_bounded(const std::string& scene, const char* what, const soak::Coun
     EXPECT_TRUE(within_warmup(late.shakes, warm.shakes)) << scene << " " << what << " shakes " << late.shakes << " vs " << warm.shakes;
 }
 
+struct Setup {
+    eng::PlatformKind platform = eng::PlatformKind::android;
+    bool settings_file = false;  // the desktop's SQLite store, else the simulator's memory store
+};
+
 // Plays `seconds` of game time. With a warm-up, counts and memory after it are held to what it saw.
-void soak_for(double seconds, double warmup_seconds, eng::PlatformKind platform = eng::PlatformKind::android) {
+void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
     const soak::Plan plan = soak::plan_for(seconds, 20240611);
     const std::string script = soak::make_script(plan);
     const auto warmup_frames = static_cast<std::uint64_t>(warmup_seconds * plan.fps);
@@ -47,8 +54,14 @@ void soak_for(double seconds, double warmup_seconds, eng::PlatformKind platform 
     pounce::SimOptions options;
     options.seed = plan.seed;
     options.fps = plan.fps;
-    options.platform = platform;
+    options.platform = setup.platform;
+    char dir[] = "/tmp/pounce-soak-XXXXXX";
+    if (setup.settings_file) {
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        options.prefs_file = std::string(dir) + "/settings.db";
+    }
     std::uint64_t frames = 0;
+    std::size_t field_list_peak = 0;  // Statics::arraylist_objs_in_field: grows in a chase play by design
     std::size_t rss_start = 0, rss_warm = 0, rss_end = 0;
     double wall = 0;
     {
@@ -71,7 +84,8 @@ void soak_for(double seconds, double warmup_seconds, eng::PlatformKind platform 
                          {world.live_node_count(), world.scheduler().count(), world.tweens().count(),
                           world.shakes().count(), world.live_component_count()},
                          warm);
-            if (!warm && rss_warm == 0) rss_warm = soak::resident_bytes();
+            if (warmup_frames > 0 && !warm && rss_warm == 0) rss_warm = soak::resident_bytes();
+            field_list_peak = std::max(field_list_peak, Statics::arraylist_objs_in_field.size());
             ASSERT_EQ(tally.quits(), 0) << "the game quit at frame " << frames;
         }
         ASSERT_EQ(runner.run(piece), 0);
@@ -80,6 +94,11 @@ void soak_for(double seconds, double warmup_seconds, eng::PlatformKind platform 
     }
     meter.finish();
     Statics::reset();
+    std::uintmax_t settings_bytes = 0;
+    if (setup.settings_file) {
+        for (const auto& e : std::filesystem::directory_iterator(dir)) settings_bytes += e.file_size();
+        std::filesystem::remove_all(dir);
+    }
 
     std::ostringstream report;
     report << "soak: " << frames << " frames (" << static_cast<double>(frames) / plan.fps / kHour << " h of game time) in " << wall
@@ -87,6 +106,8 @@ void soak_for(double seconds, double warmup_seconds, eng::PlatformKind platform 
            << meter.table() << "resident memory: start " << rss_start / 1024 << " KiB";
     if (rss_warm) report << ", after the warm-up " << rss_warm / 1024 << " KiB";
     report << ", end " << rss_end / 1024 << " KiB\n";
+    if (setup.settings_file) report << "settings file at the end: " << settings_bytes << " bytes\n";
+    report << "longest list of objects in the field in one chase play: " << field_list_peak << "\n";
     report << "errors " << tally.errors() << ", warnings:";
     for (const auto& [text, n] : tally.warnings()) report << "\n  " << n << " x " << text;
     std::cout << report.str() << std::endl;
@@ -108,11 +129,11 @@ void soak_for(double seconds, double warmup_seconds, eng::PlatformKind platform 
     EXPECT_LT(rss_end, rss_warm + kMaxGrowthBytes) << "grew by " << (rss_end - rss_warm) / 1024 << " KiB after the warm-up";
 }
 
-TEST(Soak, EightHours) { soak_for(8 * kHour, kHour); }
+TEST(Soak, EightHours) { soak_for(8 * kHour, kHour, {eng::PlatformKind::android, true}); }
 
 // Short enough for the sanitizer build in CI; every scene still comes round once. On a desktop
-// the chase play answers the mouse rather than touches.
+// the chase play answers the mouse rather than touches, and the settings live in a file.
 TEST(Soak, TenMinutes) { soak_for(600.0, 0.0); }
-TEST(Soak, TenMinutesOnADesktop) { soak_for(600.0, 0.0, eng::PlatformKind::linux_desktop); }
+TEST(Soak, TenMinutesOnADesktop) { soak_for(600.0, 0.0, {eng::PlatformKind::linux_desktop, true}); }
 
 }  // namespace
