@@ -5,8 +5,6 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libglm-dev
           libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev fonts-wqy-microhei)
-# Callers may name more, e.g. scripts/fuzz.sh its compiler.
-          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
 packages+=("$@")
 
 missing=()
