@@ -27,8 +27,8 @@ Color shade(const Surface& s, Vec3 normal, Vec3 to_eye) {
     Vec3 c = s.color * (kAmbient + kDiffuse * diffuse);
     if (s.metallic > 0.0f) {
         const Vec3 half = glm::normalize(kToLight + to_eye);
-        const float spec = pow16(glm::max(0.0f, glm::dot(normal, half)));
-        c = c * (1.0f - kMetalDarken * s.metallic) + Vec3(kSheen * s.metallic * spec);
+        const float shine = pow16(glm::max(0.0f, glm::dot(normal, half)));
+        c = c * (1.0f - kMetalDarken * s.metallic) + Vec3(kSheen * s.metallic * shine);
     }
     return {c.r, c.g, c.b, s.alpha};
 }

@@ -1,0 +1,53 @@
+// Every picture that a scene, an effect or the play screen names is drawn, and none is blank.
+#include "content/pictures/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/world.h"
+#include "engine/ui/widget.h"
+#include "game/chase/TouchEffect_manager.h"
+#include "game/play_ui/catGame_ui_manager.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+void collect(const eng::Node& n, std::set<std::string>& names) {
+    for (const auto& c : n.components()) {
+        if (const auto* t = dynamic_cast<const eng::UITexture*>(c.get())) names.insert(t->texture);
+        if (const auto* t = dynamic_cast<const TouchEffect_manager*>(c.get())) {
+            if (t->prefab_click_effect) collect(*t->prefab_click_effect, names);
+            for (const auto& h : t->prefab_hit_effects)
+                if (h) collect(*h, names);
+        }
+        if (const auto* ui = dynamic_cast<const catGame_ui_manager*>(c.get()))
+            names.insert({ui->img_lock, ui->img_unlock, ui->img_sound_on, ui->img_sound_off});
+    }
+    for (const auto& child : n.children()) collect(*child, names);
+}
+
+class Pictures : public test::GameFixture {};
+
+TEST_F(Pictures, EveryNameInTheScenesIsDrawnAndNotBlank) {
+    choose_set("Ladybugs");
+    std::set<std::string> names;
+    for (const std::string& scene : tw.world->scene_names()) {
+        load(scene);
+        for (const auto& root : tw.world->roots()) collect(*root, names);
+    }
+    EXPECT_GT(names.size(), 30u);
+    const auto lookup = content::texture_lookup();
+    for (const std::string& name : names) {
+        const eng::Image* image = lookup(name);
+        ASSERT_NE(image, nullptr) << name;
+        int opaque = 0;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x) opaque += image->at(x, y).a == 255;
+        EXPECT_GT(opaque, image->width() * image->height() / 20) << name;
+        EXPECT_EQ(lookup(name), image) << "drawn once and kept";
+    }
+    EXPECT_EQ(lookup("no_such_picture"), nullptr);
+}
+
+}  // namespace
