@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 200;
 
-class CountingLog : public eng::Log {
+// Keeps the warnings and errors, which a clean open has none of.
+class WarningLog : public eng::Log {
 public:
     void write(eng::LogLevel level, std::string_view text) override {
         if (level != eng::LogLevel::log) lines += std::string(text) + "\n";
@@ -58,7 +60,7 @@ Write draw_write(std::mt19937_64& rnd) {
 
 // The child: opens the store and writes until it is killed, telling the parent each write first.
 [[noreturn]] void write_until_killed(const std::string& path, int announce_fd, std::uint64_t seed) {
-    CountingLog log;
+    WarningLog log;
     eng::SqlitePrefs prefs(path, log);
     std::mt19937_64 rnd(seed);
     for (int i = 0; i < 1000000; ++i) {
@@ -135,7 +137,7 @@ TEST(PrefsUnderKill, EveryKillLeavesTheValueBeforeOrAfterTheLastWrite) {
         std::map<std::string, std::string> after = before;
         if (!writes.empty()) after[writes.back().key] = writes.back().value;
 
-        CountingLog log;
+        WarningLog log;
         std::map<std::string, std::string> now;
         {
             eng::SqlitePrefs prefs(path, log);
