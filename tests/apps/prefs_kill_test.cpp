@@ -105,9 +105,11 @@ std::string game_start(const std::string& path) {
 }
 
 TEST(PrefsUnderKill, EveryKillLeavesTheValueBeforeOrAfterTheLastWrite) {
-    char dir[] = "/tmp/pounce-kill-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/settings.db";
+    // A kill, unlike a power cut, leaves the page cache alone: a memory file system tests the same
+    // and spares the syncs of every write.
+    std::string dir = (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/pounce-kill-XXXXXX");
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/settings.db";
     std::mt19937_64 rnd(0x50756e6365);  // the kill moments
     std::map<std::string, std::string> known;
     int kills_mid_write = 0, kills_before_any_write = 0;
