@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 200;
 
-class CountingLog : public eng::Log {
+// Keeps the warnings and errors, which a clean open has none of.
+class WarningLog : public eng::Log {
 public:
     void write(eng::LogLevel level, std::string_view text) override {
         if (level != eng::LogLevel::log) lines += std::string(text) + "\n";
@@ -58,7 +60,7 @@ Write draw_write(std::mt19937_64& rnd) {
 
 // The child: opens the store and writes until it is killed, telling the parent each write first.
 [[noreturn]] void write_until_killed(const std::string& path, int announce_fd, std::uint64_t seed) {
-    CountingLog log;
+    WarningLog log;
     eng::SqlitePrefs prefs(path, log);
     std::mt19937_64 rnd(seed);
     for (int i = 0; i < 1000000; ++i) {
@@ -103,9 +105,11 @@ std::string game_start(const std::string& path) {
 }
 
 TEST(PrefsUnderKill, EveryKillLeavesTheValueBeforeOrAfterTheLastWrite) {
-    char dir[] = "/tmp/pounce-kill-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/settings.db";
+    // A kill, unlike a power cut, leaves the page cache alone: a memory file system tests the same
+    // and spares the syncs of every write.
+    std::string dir = (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/pounce-kill-XXXXXX");
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/settings.db";
     std::mt19937_64 rnd(0x50756e6365);  // the kill moments
     std::map<std::string, std::string> known;
     int kills_mid_write = 0, kills_before_any_write = 0;
@@ -135,7 +139,7 @@ TEST(PrefsUnderKill, EveryKillLeavesTheValueBeforeOrAfterTheLastWrite) {
         std::map<std::string, std::string> after = before;
         if (!writes.empty()) after[writes.back().key] = writes.back().value;
 
-        CountingLog log;
+        WarningLog log;
         std::map<std::string, std::string> now;
         {
             eng::SqlitePrefs prefs(path, log);
