@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
+#include "game/catch_log/picture_lookup.h"
 #include "game/chase/TouchEffect_manager.h"
 #include "game/play_ui/catGame_ui_manager.h"
 #include "tests/support/game_fixture.h"
@@ -39,6 +40,8 @@ TEST_F(Pictures, EveryNameInTheScenesIsDrawnAndNotBlank) {
     EXPECT_GT(names.size(), 30u);
     const auto lookup = content::texture_lookup();
     for (const std::string& name : names) {
+        // The catch log draws its two report pictures itself, from the history it keeps.
+        if (catch_log_picture(name)) continue;
         const eng::Image* image = lookup(name);
         ASSERT_NE(image, nullptr) << name;
         int opaque = 0;
