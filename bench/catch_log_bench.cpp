@@ -44,8 +44,9 @@ void BM_CatchLogFrame(benchmark::State& state) {
         recorder->update();
     }
     state.counters["creatures"] = static_cast<double>(tw.world->find_all_with_tag("object").size());
-    state.counters["touch"] = benchmark::Counter(static_cast<double>(state.iterations()) * touches,
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (touches > 0)
+        state.counters["touch"] = benchmark::Counter(static_cast<double>(state.iterations()) * touches,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     tw.world.reset();
     Statics::reset();
 }
