@@ -1,33 +1,13 @@
 // Frame cost of the chase play: a full field list with mostly destroyed entries, and a crowd.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "content/content.h"
-#include "engine/backend/sim/trace_mixer.h"
+#include "bench/chase_play.h"
 #include "engine/core/world.h"
-#include "game/chase/Obj_set_manager.h"
 #include "game/chase/SceneManager_game1.h"
-#include "game/core/Statics.h"
-#include "tests/support/test_world.h"
 
 namespace {
 
-struct ChasePlay {
-    explicit ChasePlay(int max_obj) {
-        Statics::reset();
-        Statics::max_obj = max_obj;
-        tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
-        content::register_all(*tw.world);
-        Statics::target_obj_set_info = tw.platform.resources.template_at("ObjectSets/Ladybugs")->get<Obj_set_manager>();
-        tw.world->load_scene("GamePlay_ios");
-        tw.step();
-    }
-    ~ChasePlay() { Statics::reset(); }
-    std::ostringstream sink;
-    eng::Trace trace{sink};
-    test::TestWorld tw;
-};
+using bench::ChasePlay;
 
 void BM_ChaseFrame5CreaturesLongFieldList(benchmark::State& state) {
     ChasePlay play(5);
@@ -49,7 +29,7 @@ void BM_ChaseFrame1000Crawlers(benchmark::State& state) {
     ChasePlay play(1000);
     // Spawning is one a second; make the crowd at once through the same spawn steps.
     play.tw.platform.clock.time_scale = 1.0f;
-    for (int i = 0; i < 1000; ++i) play.tw.step(1.0f);
+    while (play.tw.world->find_all_with_tag("object").size() < 1000) play.tw.step(1.0f);
     play.tw.steps(2);
     for (auto _ : state) play.tw.step();
     state.counters["creatures"] = static_cast<double>(play.tw.world->find_all_with_tag("object").size());

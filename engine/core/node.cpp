@@ -95,11 +95,12 @@ void Node::set_parent(Node* parent, bool keep_world) {
 
 void Node::set_local_rotation(Quat q) {
     local_rot_ = glm::normalize(q);
-    local_euler_ = euler_from_quat(local_rot_);
+    euler_stale_ = true;
 }
 
 void Node::set_local_euler(Vec3 degrees) {
     local_euler_ = wrap_degrees(degrees);
+    euler_stale_ = false;
     local_rot_ = quat_from_euler(local_euler_);
 }
 
@@ -111,7 +112,15 @@ Quat Node::rotation() const { return parent_ ? parent_->rotation() * local_rot_ 
 
 void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
-Vec3 Node::euler() const { return parent_ ? euler_from_quat(rotation()) : local_euler_; }
+Vec3 Node::local_euler() const {
+    if (euler_stale_) {
+        local_euler_ = euler_from_quat(local_rot_);
+        euler_stale_ = false;
+    }
+    return local_euler_;
+}
+
+Vec3 Node::euler() const { return parent_ ? euler_from_quat(rotation()) : local_euler(); }
 
 void Node::set_euler(Vec3 degrees) {
     if (parent_)
@@ -122,7 +131,13 @@ void Node::set_euler(Vec3 degrees) {
 
 Vec3 Node::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
 
-Vec3 Node::transform_point(Vec3 local) const { return position() + rotation() * (lossy_scale() * local); }
+Vec3 Node::transform_point(Vec3 local) const {
+    const Vec3 s = lossy_scale();
+    const Quat r = rotation();
+    // Containers such as a spawn parent usually sit unrotated and unscaled.
+    if (r == Quat(1, 0, 0, 0) && s == Vec3(1.0f)) return position() + local;
+    return position() + r * (s * local);
+}
 
 Vec3 Node::inverse_transform_point(Vec3 world) const {
     const Vec3 p = glm::inverse(rotation()) * (world - position());

@@ -42,7 +42,7 @@ public:
     void set_local_position(Vec3 p) { local_pos_ = p; }
     Quat local_rotation() const { return local_rot_; }
     void set_local_rotation(Quat q);
-    Vec3 local_euler() const { return local_euler_; }
+    Vec3 local_euler() const;
     void set_local_euler(Vec3 degrees);
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) { local_scale_ = s; }
@@ -111,7 +111,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 local_pos_{0.0f};
     Quat local_rot_{1, 0, 0, 0};
-    Vec3 local_euler_{0.0f};
+    // Read back from the rotation only when asked: most rotations written are never read as angles.
+    mutable Vec3 local_euler_{0.0f};
+    mutable bool euler_stale_ = false;
     Vec3 local_scale_{1.0f};
 };
 

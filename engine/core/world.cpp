@@ -20,6 +20,7 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     copy->local_pos_ = src.local_pos_;
     copy->local_rot_ = src.local_rot_;
     copy->local_euler_ = src.local_euler_;
+    copy->euler_stale_ = src.euler_stale_;
     copy->local_scale_ = src.local_scale_;
     copy->world_ = this;
     map[src.handle().index] = copy->handle();
@@ -161,13 +162,16 @@ void World::destroy(Component& c) {
 
 void World::destroy_at_frame_end(Node& node) { destroy_at_end_.emplace_back(&node); }
 
+namespace {
+void walk_active(Node& n, const std::function<void(Node&)>& fn) {
+    if (!n.alive() || !n.active_self()) return;
+    fn(n);
+    for (const auto& ch : n.children()) walk_active(*ch, fn);
+}
+}  // namespace
+
 void World::visit_active(const std::function<void(Node&)>& fn) const {
-    std::function<void(Node&)> walk = [&](Node& n) {
-        if (!n.alive() || !n.active_self()) return;
-        fn(n);
-        for (auto& ch : n.children_) walk(*ch);
-    };
-    for (auto& r : roots_) walk(*r);
+    for (auto& r : roots_) walk_active(*r, fn);
 }
 
 Node* World::find(std::string_view name) const {

@@ -72,7 +72,11 @@ bool One_obj_movement::check_is_having_to_wait() {
         if (other == &node()) continue;
         const auto* planner = other->get<One_obj_manager>();
         if (!planner || planner->move_priority > p) continue;
-        if (glm::distance(other->position(), here) < range) return true;
+        const eng::Vec3 d = other->position() - here;
+        // Most entries are far away: a squared test with a margin rejects them without a root,
+        // and the rest get the exact distance comparison.
+        if (glm::dot(d, d) > range * range * 1.01f) continue;
+        if (glm::length(d) < range) return true;
     }
     return false;
 }

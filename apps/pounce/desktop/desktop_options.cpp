@@ -1,16 +1,10 @@
 #include "apps/pounce/desktop/desktop_options.h"
 
-#include <charconv>
+#include "apps/pounce/parse_number.h"
 
 namespace pounce {
 
 namespace {
-
-template <class T>
-bool parse_num(const std::string& s, T& out) {
-    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-    return res.ec == std::errc() && res.ptr == s.data() + s.size();
-}
 
 constexpr int kMaxSide = 16384;
 

@@ -1,17 +1,10 @@
 #include "apps/pounce/sim/sim_options.h"
 
-#include <charconv>
 #include <cmath>
 
-namespace pounce {
+#include "apps/pounce/parse_number.h"
 
-namespace {
-template <class T>
-bool parse_num(const std::string& s, T& out) {
-    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-    return res.ec == std::errc() && res.ptr == s.data() + s.size();
-}
-}  // namespace
+namespace pounce {
 
 std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
