@@ -72,8 +72,7 @@ public:
     template <class T>
     T* get() const {
         for (const auto& c : components_)
-            if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->alive() && c->template is<T>()) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
