@@ -61,7 +61,10 @@ public:
         return found;
     }
     // Every node active in the hierarchy, depth first in hierarchy order.
-    void visit_active(const std::function<void(Node&)>& fn) const;
+    template <class F>
+    void visit_active(F&& fn) const {
+        for (const auto& r : roots_) walk_active(*r, fn);
+    }
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
 
     // Steps 2 to 8 of a frame; the backend samples input and advances the clock before.
@@ -77,14 +80,35 @@ public:
     // Unique among the worlds of this process, also when one is made where another was.
     std::uint64_t serial() const { return serial_; }
     std::size_t live_component_count() const;
-    // Runs `fn`, turning an exception into an error line; returns false on error.
-    bool guarded(std::string_view where, const std::function<void()>& fn);
+    // Runs `fn`, turning an exception into an error line naming `where` (and `step` after a
+    // dot, when given); returns false on error.
+    template <class F>
+    bool guarded(std::string_view where, F&& fn) {
+        return guarded(where, {}, std::forward<F>(fn));
+    }
+    template <class F>
+    bool guarded(std::string_view where, std::string_view step, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            report_error(where, step, e);
+        }
+        return false;
+    }
 
 private:
     friend class Node;
     friend class Component;
     using AnchorMap = std::unordered_map<std::uint32_t, Handle>;
     std::unique_ptr<Node> clone_tree(const Node& src, AnchorMap& map);
+    void report_error(std::string_view where, std::string_view step, const std::exception& e);
+    template <class F>
+    static void walk_active(Node& n, F& fn) {
+        if (!n.alive() || !n.active_self()) return;
+        fn(n);
+        for (const auto& ch : n.children()) walk_active(*ch, fn);
+    }
     void do_load(const std::string& name);
     void adopt(Node& node);
     void awake_tree(Node& node);
