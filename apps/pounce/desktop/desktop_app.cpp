@@ -22,7 +22,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/pref_path.h"
 #include "engine/prefs/sqlite_prefs.h"
-#include "engine/render/font.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/ui/click_router.h"
 
 namespace pounce {

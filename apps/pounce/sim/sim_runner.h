@@ -11,7 +11,7 @@
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
-#include "engine/render/font.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/click_router.h"
 
