@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,13 +30,7 @@ std::string slurp(const fs::path& p) {
 
 class Cli : public ::testing::Test {
 protected:
-    Cli() {
-        char dir[] = "/tmp/pounce-cli-XXXXXX";
-        if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
-        dir_ = dir;
-        write("ok.txt", "scene main_ios\nframes 2\n");
-    }
-    ~Cli() override { fs::remove_all(dir_); }
+    Cli() { write("ok.txt", "scene main_ios\nframes 2\n"); }
 
     std::string write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
@@ -55,7 +51,8 @@ protected:
         return r;
     }
 
-    fs::path dir_;
+    test::TempDir tmp_{"pounce-cli"};
+    fs::path dir_ = tmp_.path();
 };
 
 TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {

@@ -8,7 +8,7 @@
 #include "engine/device/language.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/sqlite_prefs.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/png_writer.h"
 #include "engine/ui/button_message.h"
