@@ -1,5 +1,7 @@
 #include "game/chase/TouchEffect_manager.h"
 
+#include <cmath>
+
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
@@ -17,6 +19,7 @@ void TouchEffect_manager::awake() {
 
 void TouchEffect_manager::start() {
     ugm.emplace(world());
+    cat_options = Cat_options::load(*world().platform().prefs);
     start_routine(IEnum_start_touchEffect());
 }
 
@@ -53,8 +56,9 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor) {
     e.set_local_position(u);
     e.set_local_scale(eng::Vec3(1.0f));
     if (auto* w = e.get<eng::Widget>()) {
-        w->width = hit_obj_size * size_factor;
-        w->height = hit_obj_size * size_factor;
+        const int side = static_cast<int>(std::lround(hit_obj_size * size_factor * cat_options.size_scale()));
+        w->width = side;
+        w->height = side;
     }
     prefab_Hit_effect = &get_next_prefab_Hit_effect();
 
@@ -71,7 +75,10 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor) {
 }
 
 void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {
-    const std::vector<eng::Touch> touches = world().platform().input.touches;
+    std::vector<eng::Touch> touches = world().platform().input.touches;
+    if (cat_options.rest_filter)
+        touches = rest_filter_.counted(touches, world().clock().real_time,
+                                       static_cast<float>(world().platform().screen.width));
     if (touches.empty()) return;
     make_effect_at_new_touch(previous, touches);
     std::vector<eng::Touch> next;
