@@ -34,10 +34,11 @@ std::string button_values(eng::Node& n) {
     return extra;
 }
 
-// The catch log's live pictures first, then the pictures drawn for the content.
-eng::FrameRenderer::TextureLookup game_textures() {
-    return [content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
-        if (const eng::Image* picture = catch_log_picture(name)) return picture;
+// The world's catch log pictures first, then the pictures drawn for the content.
+eng::FrameRenderer::TextureLookup game_textures(eng::World& world) {
+    return [&pictures = catch_log_pictures(world),
+            content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
+        if (const eng::Image* picture = pictures.find(name)) return picture;
         return content_pictures(name);
     };
 }
@@ -62,7 +63,7 @@ SimGame product_game() {
         return set_statics_field(field, value, lookup_in(w));
     };
     g.button_extra = button_values;
-    g.textures = game_textures();
+    g.textures = game_textures;
     g.report = [](eng::World& w) {
         return catch_log_summary(make_catch_log_report(load_catch_log(*w.platform().prefs).history));
     };
@@ -70,7 +71,7 @@ SimGame product_game() {
 }
 
 int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures()});
+    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures});
 }
 
 }  // namespace pounce

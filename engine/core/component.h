@@ -33,7 +33,8 @@ concept HasKinds = requires { T::kKinds; };
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& other) : Object(other), kinds_(other.kinds_), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(other), kinds_(other.kinds_), updates_(other.updates_), enabled_(other.enabled_) {}
     ~Component() override = default;
 
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -89,6 +90,7 @@ public:
 protected:
     // The class of the most derived component first, then the classes it derives from.
     std::span<const void* const> kinds_;
+    bool updates_ = true;
 
 private:
     friend class Node;
@@ -126,10 +128,17 @@ template <class T, class Base = Component>
 class Behaviour : public Base {
 public:
     static constexpr auto kKinds = detail::kinds_of<T, Base>();
-    Behaviour() { this->kinds_ = kKinds; }
-    Behaviour(const Behaviour& other) : Base(other) { this->kinds_ = kKinds; }
+    Behaviour() { mark(); }
+    Behaviour(const Behaviour& other) : Base(other) { mark(); }
     std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     std::string_view type_name() const override { return T::kType; }
+
+private:
+    void mark() {
+        this->kinds_ = kKinds;
+        // A class that keeps the empty per-frame call is left out of the frame's update walk.
+        this->updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    }
 };
 
 }  // namespace eng

@@ -94,9 +94,9 @@ void Node::set_parent(Node* parent, bool keep_world) {
     if (parent && parent->in_scene_ && !in_scene_) world_->adopt(*this);
 }
 
-void Node::moved() {
-    if (placement_stale_) return;
+void Node::mark_moved() {
     placement_stale_ = true;
+    if (watched_ && !move_reported_) world_->report_move(*this);
     for (const auto& ch : children_) ch->moved();
 }
 

@@ -117,7 +117,10 @@ private:
     void refresh_placement() const;
     void refresh_local_rotation() const;
     // Marks this subtree's world placements stale; a stale node's descendants are all stale.
-    void moved();
+    void moved() {
+        if (!placement_stale_) mark_moved();
+    }
+    void mark_moved();
     void bind_world(World* world, bool in_scene);
     void activate_components();
     void end_routines();
@@ -127,6 +130,8 @@ private:
     bool active_ = true;
     bool survives_load_ = false;
     bool in_scene_ = false;
+    bool watched_ = false;
+    bool move_reported_ = false;
     Node* parent_ = nullptr;
     World* world_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

@@ -136,6 +136,7 @@ void World::awake_tree(Node& node) {
 void World::awake_component(Component& c) {
     c.awoken_ = true;
     live_.emplace_back(&c);
+    if (c.updates_) updaters_.emplace_back(&c);
     pending_start_.emplace_back(&c);
     guarded(c.type_name(), "awake", [&] { c.awake(); });
 }
@@ -230,9 +231,9 @@ void World::start_pending() {
 }
 
 void World::update_components() {
-    const std::size_t n = live_.size();
+    const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
+        Component* c = updaters_[i].get();
         if (!c || !c->started_ || !c->active_and_enabled()) continue;
         guarded(c->type_name(), [&] { c->update(); });
     }
@@ -269,6 +270,7 @@ void World::sweep() {
     prune(roots_);
     auto gone = [](const Ref<Component>& r) { return !r; };
     live_.erase(std::remove_if(live_.begin(), live_.end(), gone), live_.end());
+    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
     pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), gone), pending_start_.end());
     dead_ = 0;
 }

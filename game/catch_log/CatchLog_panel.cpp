@@ -9,7 +9,7 @@
 void CatchLog_panel::start() {
     // Only read here: an unreadable log is set aside by the next session that records.
     report_ = make_catch_log_report(load_catch_log(*world().platform().prefs).history);
-    show_catch_log_pictures(report_);
+    catch_log_pictures(world()).show(report_);
     LocalizationManager* manager = manager_for_start();
     if (!manager) return;
     onChangeAction = manager->AddFunctionToChangeEvent([this] { UpdateContent(); });

@@ -179,7 +179,8 @@ bool SimRunner::execute(const Command& c) {
 const eng::Image& SimRunner::render() {
     if (!renderer_) {
         font_ = std::make_unique<eng::Font>();
-        renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game_.textures);
+        renderer_ = std::make_unique<eng::FrameRenderer>(
+            font_.get(), game_.textures ? game_.textures(*world_) : eng::FrameRenderer::TextureLookup{});
     }
     shot_ = eng::surface_picture(renderer_->render(*world_), fit_);
     return shot_;
