@@ -13,6 +13,7 @@
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/surface_picture.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text.h"
@@ -30,7 +31,8 @@ struct Overloaded : Fs... {
 
 SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     : options_(options), game_(std::move(game)), trace_(out) {
-    platform_.screen = {options.width, options.height};
+    fit_.set_surface({options.width, options.height});
+    platform_.screen = fit_.screen();
     platform_.random.seed_with(options.seed);
     auto log = std::make_unique<eng::TraceLog>(trace_);
     log_ = log.get();
@@ -87,10 +89,12 @@ void SimRunner::run_frames(std::uint64_t n) {
         in.touches = held_touches_;
         if (pending_click_) {
             in.mouse_down = true;
-            in.mouse_position = *pending_click_;
+            mouse_at_ = *pending_click_;
             pending_click_.reset();
         }
+        in.mouse_position = mouse_at_;
         in.keys_down = std::exchange(pending_keys_, {});
+        fit_.map(in);
         platform_.clock.frame = frames_run_;
         trace_.set_frame(frames_run_);
         platform_.clock.advance(dt);
@@ -168,7 +172,8 @@ const eng::Image& SimRunner::render() {
         font_ = std::make_unique<eng::Font>();
         renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game_.textures);
     }
-    return renderer_->render(*world_);
+    shot_ = eng::surface_picture(renderer_->render(*world_), fit_);
+    return shot_;
 }
 
 void SimRunner::dump(const std::string& name) {
@@ -178,8 +183,9 @@ void SimRunner::dump(const std::string& name) {
                            " euler=" + eng::format_vec(n->euler()) + " scale=" + eng::format_vec(n->local_scale()) +
                            " parent=" + (n->parent() ? n->parent()->name() : "-");
         if (const eng::Camera* cam = eng::Camera::main(*world_)) {
+            // In the pixels that touches and clicks use.
             const eng::Vec3 s = cam->world_to_screen(n->position(), platform_.screen.width, platform_.screen.height);
-            line += " screen=" + eng::format_vec(eng::Vec2(s.x, s.y));
+            line += " screen=" + eng::format_vec(fit_.to_surface({s.x, s.y}));
         }
         out(line);
     }
