@@ -43,8 +43,9 @@ public:
     eng::Node& get_next_prefab_Hit_effect();
 
 private:
-    void hit(eng::Node& h, eng::Vec3 u, int size_factor);
+    void hit(eng::Node& h, eng::Vec3 u, int size_factor, float screen_x);
     void click_effect(eng::Vec3 u);
+    void play_at(const eng::ClipRef& clip, float screen_x);
     void touch_path(std::vector<eng::Touch>& previous);
     void mouse_path();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/screen_pan.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Cat_options.h"
@@ -68,6 +71,23 @@ TEST_F(PlaySession, AnUnlimitedSessionNeverEnds) {
     seconds(20 * 60.0);
     EXPECT_EQ(creatures().size(), 1u);
     EXPECT_FALSE(end_shows());
+}
+
+}  // namespace
+
+namespace {
+
+class ScareSound : public test::GameFixture {};
+
+TEST_F(ScareSound, FollowsTheScareObjectAcrossTheScreen) {
+    Statics::hate_MODE = HATE_MODE::WOLF;
+    load("HatePlay");
+    seconds(6.0);
+    eng::Node* obj = tw.world->find_with_tag("hater_obj");
+    ASSERT_NE(obj, nullptr);
+    const auto* cam = eng::Camera::main(*tw.world);
+    const float x = cam->world_to_screen(obj->position(), tw.platform.screen.width, tw.platform.screen.height).x;
+    EXPECT_NEAR(obj->get<eng::AudioSource>()->pan, eng::screen_pan(x, tw.platform.screen.width), 0.011f);
 }
 
 }  // namespace
