@@ -63,13 +63,15 @@ TEST_P(CrossingTest, EveryCreatureKeepsReachingItsPointsForTenMinutes) {
                                     << " arrivals in all)";
 }
 
+std::string crossing_name(const testing::TestParamInfo<Crossing>& c) {
+    return std::string(c.param.set) + "_speed" + std::to_string(c.param.anim_speed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Speeds, CrossingTest,
                          testing::Values(Crossing{"Mice", 1}, Crossing{"Mice", 2}, Crossing{"Mice", 3},
                                          Crossing{"Mice", 4}, Crossing{"Mice", 5}, Crossing{"Butterflies", 1},
                                          Crossing{"Butterflies", 2}, Crossing{"Butterflies", 3},
                                          Crossing{"Butterflies", 4}, Crossing{"Butterflies", 5}),
-                         [](const auto& info) {
-                             return std::string(info.param.set) + "_speed" + std::to_string(info.param.anim_speed);
-                         });
+                         crossing_name);
 
 }  // namespace
