@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/field_entries.h"
 #include "game/core/Statics.h"
 
 namespace {
+
+constexpr const char* kNoPlanner = "a chase object has no One_obj_manager";
 
 // The rotation whose forward axis is `forward`, with its up axis as close to world up as it can be.
 eng::Quat look_rotation(eng::Vec3 forward, eng::Quat fallback) {
@@ -66,8 +69,7 @@ float One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
 }
 
 bool One_obj_movement::check_is_having_to_wait() {
-    const auto* me = node().get<One_obj_manager>();
-    const std::int32_t p = me->move_priority;
+    const std::int32_t p = eng::require<One_obj_manager>(node(), kNoPlanner).move_priority;
     const float range = Statics::is_mobile ? 1.5f : 3.0f;
     const eng::Vec3 here = node().position();
     for (eng::Node* other : live_field_entries(world())) {
@@ -100,8 +102,8 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
         }
         const float dt = world().clock().delta;
         delta_times += dt;
-        auto* planner = node().get<One_obj_manager>();
-        const bool moving = !planner->is_pausing;
+        auto& planner = eng::require<One_obj_manager>(node(), kNoPlanner);
+        const bool moving = !planner.is_pausing;
         if (moving && delta_times > kWaitCheckDelay && !is_ignoreStoping_at_duplication)
             is_having_to_wait = check_is_having_to_wait();
         if (moving && !is_having_to_wait) {
@@ -112,12 +114,12 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
             if (glm::distance(n.position(), current_target->position()) < kArrivalRadius) {
                 turned = 0.0f;
                 if (movement_status == MOVEMENT_STATUS::GOINT_TO_END) {
-                    planner->refresh_point();
+                    planner.refresh_point();
                     movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
-                    current_target = planner->target_center_pos;
+                    current_target = planner.target_center_pos;
                 } else if (movement_status == MOVEMENT_STATUS::GOING_TO_CENTER) {
                     movement_status = MOVEMENT_STATUS::GOINT_TO_END;
-                    current_target = planner->target_end_pos;
+                    current_target = planner.target_end_pos;
                 }
                 if (!ugm) ugm.emplace(world());
                 ugm->set_local_y(n, kArrivalHeight);
