@@ -126,9 +126,9 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
             } else if (turned > kFullTurn) {
                 // Too fast to turn onto a point inside its turning circle: a fresh route.
                 turned = 0.0f;
-                planner->refresh_point();
+                planner.refresh_point();
                 movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
-                current_target = planner->target_center_pos;
+                current_target = planner.target_center_pos;
             }
         }
         co_await eng::next_frame();
