@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,6 +22,7 @@ void SceneManager_game1::awake() {
     world().platform().device->set_sleep_timeout(eng::kSleepNever);
     if (auto* label = label_remainTime_forRandom.get()) label->text = "";
     heightMap = node().get<HeightMap_for_flyingObj>();
+    cat_options = Cat_options::load(*world().platform().prefs);
     if (!Statics::is_using_sound) {
         if (eng::Node* cam = world().find_with_tag("MainCamera")) {
             if (auto* l = cam->get<eng::AudioListener>()) l->set_enabled(false);
@@ -51,19 +53,16 @@ void SceneManager_game1::restart_thisScene_forTEST() {
 }
 
 void SceneManager_game1::set_bg() {
-    auto* renderer = bg_ground->get<eng::MeshRenderer>();
-    if (!renderer) eng::throw_missing("the ground has no renderer");
-    const Color32 c = Statics::target_obj_set_info->bg_color;
-    renderer->shared_material->set_color("_Color", {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-    renderer->shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
+    auto& renderer = eng::require<eng::MeshRenderer>(*bg_ground, "the ground has no renderer");
+    renderer.shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
+    renderer.shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
 }
 
 void SceneManager_game1::set_bg_sound() {
     eng::Node* cam = world().find_with_tag("MainCamera");
-    auto* source = cam ? cam->get<eng::AudioSource>() : nullptr;
-    if (!source) eng::throw_missing("the main camera has no audio source");
-    source->clip = Statics::target_obj_set_info->bg_clip;
-    source->play();
+    auto& source = eng::require<eng::AudioSource>(cam, "the main camera has no audio source");
+    source.clip = Statics::target_obj_set_info->bg_clip;
+    source.play();
 }
 
 eng::Routine SceneManager_game1::IEnum_start() {
@@ -87,22 +86,25 @@ eng::Routine SceneManager_game1::IEnum_start() {
     if (Statics::game_mode != GAME_MODE::MIXED) co_return;
 
     label_remainTime_forRandom->node().set_active(true);
-    auto* rotation = Statics::total_set_obj ? Statics::total_set_obj->get<TotalSet_manager>() : nullptr;
-    if (!rotation) eng::throw_missing("mixed mode without a set rotation");
-    for (int i = rotation->one_set_life_sec; i >= 0; --i) {
+    auto& rotation = eng::require<TotalSet_manager>(Statics::total_set_obj.get(), "mixed mode without a set rotation");
+    for (int i = rotation.one_set_life_sec; i >= 0; --i) {
         label_remainTime_forRandom->text = std::to_string(i);
         co_await eng::wait_realtime(1.0);
+        if (is_session_ending) {
+            label_remainTime_forRandom->node().set_active(false);
+            co_return;
+        }
         world().log().log(std::to_string(i));
     }
-    const int n = rotation->get_next_index();
-    Statics::target_obj_set_info = rotation->obj_set_managers.at(static_cast<std::size_t>(n));
+    const int n = rotation.get_next_index();
+    Statics::target_obj_set_info = rotation.obj_set_managers.at(static_cast<std::size_t>(n));
     SceneObj_manager(world()).move_to_scene(Statics::is_mobile ? "GamePlay_ios" : "GamePlay");
 }
 
 eng::Routine SceneManager_game1::IEnum_updating() {
     for (;;) {
         co_await eng::wait_seconds(1.0);
-        if (subFuncs->get_current_objs_count() >= Statics::target_objs_count) continue;
+        if (is_session_ending || subFuncs->get_current_objs_count() >= Statics::target_objs_count) continue;
         eng::Node& obj = subFuncs->create_one_object(*obj_Set_Manager);
         if (!Statics::is_using_sound)
             if (auto* s = obj.get<eng::AudioSource>()) s->set_enabled(false);
@@ -113,12 +115,12 @@ eng::Routine SceneManager_game1::IEnum_updating() {
             heightMap->set_my_rootY(obj, h);
         }
         Statics::arraylist_objs_in_field.emplace_back(&obj);
-        auto* planner = obj.get<One_obj_manager>();
-        if (!planner) eng::throw_missing("a chase object has no One_obj_manager");
-        planner->move_priority = Statics::priority_index;
+        auto& planner = eng::require<One_obj_manager>(obj, "a chase object has no One_obj_manager");
+        planner.move_priority = Statics::priority_index;
         ++Statics::priority_index;
-        planner->initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
+        planner.initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
         if (Statics::is_mobile) SceneObj_manager(world()).change_localScale(obj, 0.5f);
+        if (cat_options.size_scale() != 1.0f) SceneObj_manager(world()).change_localScale(obj, cat_options.size_scale());
     }
 }
 

@@ -1,4 +1,5 @@
 // The toolkit's fades and colour tweens on the UI kit's tween components.
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/tween_alpha.h"
@@ -15,9 +16,7 @@ T& get_or_add(eng::Node& n) {
 }
 
 eng::TweenAlpha& existing_alpha_tween(eng::Node& n) {
-    auto* t = n.get<eng::TweenAlpha>();
-    if (!t) eng::throw_missing(("'" + n.name() + "' has no alpha tween").c_str());
-    return *t;
+    return eng::require<eng::TweenAlpha>(n, [&] { return "'" + n.name() + "' has no alpha tween"; });
 }
 
 void play(eng::TweenAlpha& t, float from, float to, float time) {
@@ -57,19 +56,18 @@ void SceneObj_manager::play_tween_alpha(eng::Node& obj, float from, float to, fl
 }
 
 void SceneObj_manager::play_tween_alpha(eng::Node& obj, float to, float time) {
-    auto* renderer = obj.get<eng::MeshRenderer>();
-    if (!renderer) eng::throw_missing(("'" + obj.name() + "' has no renderer").c_str());
-    play_tween_alpha(obj, renderer->shared_material->color("_Color").a, to, time);
+    auto& renderer = eng::require<eng::MeshRenderer>(obj, [&] { return "'" + obj.name() + "' has no renderer"; });
+    play_tween_alpha(obj, renderer.shared_material->color("_Color").a, to, time);
 }
 
 void SceneObj_manager::play_tween_color(eng::Widget& widget, Color32 to, float time, TweenStyle style) {
     eng::Node& n = widget.node();
     if (auto* old = n.get<eng::TweenColor>()) world_->destroy(*old);
-    play(n.add<eng::TweenColor>(), widget.color, make_color(to.r, to.g, to.b, to.a), time, style, false);
+    play(n.add<eng::TweenColor>(), widget.color, to_color(to), time, style, false);
 }
 
 void SceneObj_manager::play_tween_color(eng::Node& obj, Color32 from, Color32 to, float time, TweenStyle style,
                                         bool ignore_timeScale) {
-    play(get_or_add<eng::TweenColor>(obj), make_color(from.r, from.g, from.b, from.a),
-         make_color(to.r, to.g, to.b, to.a), time, style, ignore_timeScale);
+    play(get_or_add<eng::TweenColor>(obj), to_color(from), to_color(to), time, style,
+         ignore_timeScale);
 }

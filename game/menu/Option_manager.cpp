@@ -1,10 +1,12 @@
 #include "game/menu/Option_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
 #include "game/chase/button_values.h"
 #include "game/core/Statics.h"
+#include "game/menu/stored_options.h"
 
 const eng::HandlerTable& Option_manager::handlers() const {
     static const eng::HandlerTable t = eng::HandlerTable()
@@ -18,11 +20,7 @@ const eng::HandlerTable& Option_manager::handlers() const {
 }
 
 void Option_manager::start() {
-    Statics::is_using_sound = ugm->get_playerprefs_bool("is_using_sound", true);
-    Statics::is_using_vib = ugm->get_playerprefs_bool("is_using_vib", true);
-    eng::Prefs& prefs = *world().platform().prefs;
-    Statics::anim_speed = prefs.get_int_or("anim_speed", 3);
-    Statics::max_obj = prefs.get_int_or("max_obj", 3);
+    load_stored_options(world());
     set_sound_btn_and_affected(Statics::is_using_sound);
     set_vib_btn(Statics::is_using_vib);
     set_animSpeed_btn(Statics::anim_speed);
@@ -30,9 +28,8 @@ void Option_manager::start() {
 }
 
 void Option_manager::set_active(eng::Node& btnOBj, bool is_active) {
-    auto* w = btnOBj.get<eng::Widget>();
-    if (!w) eng::throw_missing("an option button has no widget");
-    w->set_alpha(is_active ? 1.0f : 0.5f);
+    auto& w = eng::require<eng::Widget>(btnOBj, "an option button has no widget");
+    w.set_alpha(is_active ? 1.0f : 0.5f);
 }
 
 void Option_manager::set_sound_btn_and_affected(bool v) {
@@ -42,9 +39,8 @@ void Option_manager::set_sound_btn_and_affected(bool v) {
     ugm->save_playerprefs_bool("is_using_sound", v);
     set_active(v ? *btn_sound_on : *btn_sound_off, true);
     eng::Node* cam = world().find_with_tag("MainCamera");
-    auto* source = cam ? cam->get<eng::AudioSource>() : nullptr;
-    if (!source) eng::throw_missing("the menu's main camera has no audio source");
-    source->set_enabled(v);
+    auto& source = eng::require<eng::AudioSource>(cam, "the menu's main camera has no audio source");
+    source.set_enabled(v);
 }
 
 void Option_manager::set_vib_btn(bool v) {
@@ -76,10 +72,9 @@ void Option_manager::set_maxObj_btn(std::int32_t n) {
 }
 
 std::int32_t Option_manager::value_of(eng::Node* btn) {
-    auto* v = btn ? btn->get<Btn_targetVal>() : nullptr;
-    if (!v) eng::throw_missing("an option button has no Btn_targetVal");
-    world().log().log(std::to_string(v->val));
-    return v->val;
+    auto& v = eng::require<Btn_targetVal>(btn, "an option button has no Btn_targetVal");
+    world().log().log(std::to_string(v.val));
+    return v.val;
 }
 
 void Option_manager::onClick_speed(eng::Node* btnobj) { set_animSpeed_btn(value_of(btnobj)); }

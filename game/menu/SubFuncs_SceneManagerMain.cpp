@@ -1,5 +1,6 @@
 #include "game/menu/SubFuncs_SceneManagerMain.h"
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/button_message.h"
 #include "game/core/SceneObj_manager.h"
@@ -7,9 +8,8 @@
 #include "game/menu/SceneManager_main.h"
 
 void set_button_enabled(eng::Node* btn, bool on) {
-    auto* b = btn ? btn->get<eng::ButtonMessage>() : nullptr;
-    if (!b) eng::throw_missing("a menu button has no button message");
-    b->set_enabled(on);
+    auto& b = eng::require<eng::ButtonMessage>(btn, "a menu button has no button message");
+    b.set_enabled(on);
 }
 
 SceneManager_main& SubFuncs_SceneManagerMain::manager() {
@@ -57,9 +57,7 @@ eng::Routine SubFuncs_SceneManagerMain::IEnum_backto_mainUI(eng::Node* btnObj, e
 
 eng::Routine SubFuncs_SceneManagerMain::IEnum_operate_backKey(eng::Node* btnOBj, float aniTime) {
     SceneManager_main& m = manager();
-    eng::Tweener& tweens = world().tweens();
-    for (const auto* panel : {&m.mainUI, &m.likeUI, &m.hateUI, &m.optionUI, &m.infoUI})
-        if (tweens.any_running(**panel)) co_return;
+    if (m.panels_sliding()) co_return;
     switch (m.uI_MODE) {
         case UI_MODE::MAIN_UI:
             world().log().log("exit");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,18 @@ TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {
         EXPECT_EQ(r.status, 2) << shown << "\n" << r.err << r.out;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << shown << "\n" << r.err;
         EXPECT_NE(r.out.find(c.out), std::string::npos) << shown << "\n" << r.out;
+    }
+}
+
+TEST_F(Cli, HelpListsTheScriptLines) {
+    for (const char* asked : {"--help", "sim --help"}) {
+        std::vector<std::string> args;
+        std::istringstream words(asked);
+        for (std::string w; words >> w;) args.push_back(w);
+        const Result r = pounce(args);
+        EXPECT_EQ(r.status, 0) << asked << "\n" << r.err;
+        for (const char* line : {"usage: pounce", "  touch X Y [X Y ...]", "  screenshot FILE"})
+            EXPECT_NE(r.out.find(line), std::string::npos) << asked << " lacks " << line << ":\n" << r.out;
     }
 }
 

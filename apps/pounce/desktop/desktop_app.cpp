@@ -12,8 +12,10 @@
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/quit_signals.h"
 #include "apps/pounce/desktop/window.h"
+#include "apps/pounce/language_option.h"
 #include "engine/ads/sim_ad_service.h"
 #include "engine/backend/desktop/desktop_device.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/backend/desktop/frame_clock.h"
 #include "engine/backend/desktop/pref_path.h"
 #include "engine/backend/desktop/rumble.h"
@@ -23,8 +25,8 @@
 #include "engine/backend/desktop/stream_log.h"
 #include "engine/backend/desktop/system_language.h"
 #include "engine/core/world.h"
+#include "engine/device/screen_fit.h"
 #include "engine/prefs/memory_prefs.h"
-#include "engine/render/font.h"
 #include "engine/ui/click_router.h"
 
 namespace pounce {
@@ -61,6 +63,8 @@ private:
     eng::SdlInput input_;
     FrameShake shake_;
     eng::Rumble rumble_;
+    // The window's drawing area is the surface; the game's screen is its portrait area.
+    eng::ScreenFit fit_;
     eng::Platform platform_;
     eng::DesktopDevice* device_ = nullptr;
     eng::SimAdService* ads_ = nullptr;
@@ -76,9 +80,11 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     : options_(options), input_(touch_platform(options.platform)) {
     platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
     eng::Log& log = *platform_.log;
-    platform_.screen = {options.width, options.height};
+    fit_.set_surface({options.width, options.height});
+    platform_.screen = fit_.screen();
     platform_.random.seed_with(clock_.start_count());
-    const std::string language = options.language.empty() ? eng::desktop_system_language() : options.language;
+    const std::string language =
+        options.language.empty() ? eng::desktop_system_language() : device_language(options.language, log);
     auto device = std::make_unique<eng::DesktopDevice>(options.platform, language, [this] {
         shake_.start();
         rumble_.pulse(kRumbleMilliseconds);
@@ -118,6 +124,7 @@ int DesktopApp::run(const std::string& scene) {
         if (!pump_events() || quit_signalled()) break;
         follow_window();
         input_.sample(platform_.input);
+        fit_.map(platform_.input);
         overlay_->filter(platform_.input, platform_.screen);
         const float step = clock_.tick();
         platform_.clock.frame = n;
@@ -143,19 +150,22 @@ bool DesktopApp::pump_events() {
     return open;
 }
 
-// The game's screen is the window's drawing area, whatever size the owner gives it.
+// The game follows the window's drawing area, whatever size the owner gives it.
 void DesktopApp::follow_window() {
     const eng::Screen pixels = window_->pixel_size();
     if (pixels.width < 1 || pixels.height < 1) return;
     const eng::Screen units = window_->window_size();
-    platform_.screen = pixels;
+    fit_.set_surface(pixels);
+    platform_.screen = fit_.screen();
     input_.set_sizes(units.width, units.height, pixels.width, pixels.height);
 }
 
 void DesktopApp::present() {
     const eng::Image& frame = renderer_->render(*world_);
     const std::vector<Layer> layers = overlay_->layers(platform_.screen);
-    window_->present(frame, layers, shake_.offset(std::min(frame.width(), frame.height())));
+    ShakeOffset at = shake_.offset(std::min(frame.width(), frame.height()));
+    at.x += fit_.area().x;
+    window_->present(frame, layers, at);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Fails when an include crosses a forbidden layer edge in the tree at ROOT (default: this
+# checkout): the engine knows nothing of the game, the content or the front ends and reaches its
+# backends only through their interfaces; only the engine's backends and the front ends (apps/)
+# include SDL or SQLite; the game never includes the content; nothing but apps/ includes apps/;
+# engine tests include only the engine.
+set -euo pipefail
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
+
+# Folder, then the include prefixes its files must not use; the first folder that matches counts.
+rules='
+engine/backend/ game/ content/ apps/
+engine/ game/ content/ apps/ engine/backend/ SDL sqlite3
+game/ content/ apps/ engine/backend/ SDL sqlite3
+content/ apps/ engine/backend/ SDL sqlite3
+tests/engine/ game/ content/ apps/
+'
+
+folders=()
+for f in engine game content tests/engine; do [ -d "$f" ] && folders+=("$f"); done
+[ ${#folders[@]} -eq 0 ] && exit 0
+
+{ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${folders[@]}" || true; } |
+  sort | awk -v rules="$rules" '
+    BEGIN {
+      n = split(rules, lines, "\n")
+      for (i = 1; i <= n; ++i) {
+        if (split(lines[i], words, " ") < 2) continue
+        folder[++count] = words[1]
+        banned[count] = substr(lines[i], length(words[1]) + 2)
+      }
+    }
+    {
+      file = $0; sub(/:.*/, "", file)
+      rest = substr($0, length(file) + 2); line = rest; sub(/:.*/, "", line)
+      target = rest; sub(/^[^<"]*[<"]/, "", target)
+      for (r = 1; r <= count; ++r) {
+        if (index(file, folder[r]) != 1) continue
+        m = split(banned[r], words, " ")
+        for (w = 1; w <= m; ++w)
+          if (index(target, words[w]) == 1) {
+            print file ":" line ": " folder[r] " must not include " words[w]
+            ++crossings
+          }
+        break
+      }
+    }
+    END {
+      if (crossings) { print crossings " include(s) cross a layer edge" > "/dev/stderr"; exit 1 }
+    }'
