@@ -452,7 +452,7 @@ TEST_P(SqlitePrefsOnBrokenFile, IsMovedAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsOnBrokenFile, ::testing::ValuesIn(kBrokenFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 
@@ -538,7 +538,7 @@ TEST_P(SqlitePrefsRuleBreak, DropsTheBadRowsAndKeepsEveryOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsRuleBreak, ::testing::ValuesIn(kRuleBreaks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 
