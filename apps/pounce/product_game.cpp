@@ -8,7 +8,7 @@
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/chase/button_values.h"
 #include "game/core/statics_fields.h"
 #include "game/menu/stored_options.h"

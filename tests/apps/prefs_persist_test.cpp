@@ -182,6 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(chmod(p.c_str(), 0444), 0);
                    },
                    true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
