@@ -47,6 +47,7 @@ void build(eng::World& w, const Effects& fx) {
     eng::Node& ground = part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kCrawlY - 0.3f, 0}, {4, 1, 5},
                              rgb(75, 80, 101));
     ground.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", 0.0f);
+    ground.get<eng::MeshRenderer>()->shared_material->set_float("_Tiling", 10.0f);
     ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
 
     catch_log.watched = &w.create("Objs_parent");
