@@ -1,6 +1,7 @@
 #include "content/chase/creatures.h"
 
 #include "content/chase/creature_motion.h"
+#include "content/chase/creature_shadow.h"
 #include "content/common/build.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -74,6 +75,7 @@ void antennae(Node& body, float z, float y, float length, Vec4 colour) {
 
 Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
     Node& b = chase_object(w, name, false, {3.0f, 1.6f, 4.0f});
+    add_shadow(b, 3.6f, 4.6f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 2.2f;
     insect_legs(b, motion, 1.0f, 1.3f, 0.9f, kBlack);
@@ -91,6 +93,7 @@ Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
 
 Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
     Node& b = chase_object(w, name, false, {2.4f, 1.8f, 4.4f});
+    add_shadow(b, 2.8f, 4.4f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 2.6f;
     for (int side : {-1, 1})
@@ -123,6 +126,7 @@ Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
 
 Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
     Node& b = chase_object(w, name, false, {3.0f, 1.4f, 4.2f});
+    add_shadow(b, 3.2f, 4.8f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 2.0f;
     insect_legs(b, motion, 0.8f, 1.5f, 0.8f, legs);
@@ -140,6 +144,7 @@ Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
 
 Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 bands) {
     Node& b = chase_object(w, name, false, {2.2f, 1.4f, 4.6f});
+    add_shadow(b, 2.2f, 5.0f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 3.0f;
     motion.resting_rate = 1.0f;
@@ -167,6 +172,7 @@ Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 
 
 Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, Vec4 body) {
     Node& root = chase_object(w, name, true, {4.4f, 1.0f, 3.6f});
+    add_shadow(*root.parent(), 4.4f, 3.2f, kGroundY, &root);
     auto& motion = root.parent()->add<CreatureMotion>();
     motion.stride = 4.0f;
     motion.resting_rate = 2.0f;
@@ -190,6 +196,7 @@ Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, V
 
 Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings) {
     Node& root = chase_object(w, name, true, {3.0f, 1.0f, 3.0f});
+    add_shadow(*root.parent(), 2.6f, 3.4f, kGroundY, &root);
     auto& motion = root.parent()->add<CreatureMotion>();
     motion.stride = 1.5f;
     motion.resting_rate = 9.0f;
