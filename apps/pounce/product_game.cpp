@@ -8,9 +8,10 @@
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/chase/button_values.h"
 #include "game/core/statics_fields.h"
+#include "game/menu/stored_options.h"
 
 namespace pounce {
 
@@ -41,11 +42,17 @@ eng::FrameRenderer::TextureLookup game_textures() {
     };
 }
 
+// A run may start in a play (`--scene`): the owner's options are in force from the first frame.
+void setup_game(eng::World& w) {
+    content::register_all(w);
+    load_stored_options(w);
+}
+
 }  // namespace
 
 SimGame product_game() {
     SimGame g;
-    g.setup = [](eng::World& w) { content::register_all(w); };
+    g.setup = setup_game;
     g.statics = [](eng::World&) {
         std::vector<std::string> lines;
         for (const StaticsField& f : statics_fields()) lines.push_back(std::string(f.name) + "=" + f.print());
@@ -63,7 +70,7 @@ SimGame product_game() {
 }
 
 int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {content::register_all, content::start_scene(), game_textures()});
+    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures()});
 }
 
 }  // namespace pounce
