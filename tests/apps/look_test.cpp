@@ -128,8 +128,8 @@ TEST_P(BirdLawn, FillsTheViewToTheTopEdge) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BirdLawn,
                          ::testing::Values(std::pair{768, 1024}, std::pair{1080, 1920}, std::pair{900, 2100},
                                            std::pair{1536, 2048}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
                          });
 
 }  // namespace
