@@ -1,5 +1,7 @@
 #include "content/birds/bird_scene.h"
 
+#include <cmath>
+
 #include "content/birds/bird_model.h"
 #include "content/common/build.h"
 #include "content/common/sway.h"
@@ -17,8 +19,6 @@
 #include "game/play_ui/Shakeloop_tween.h"
 #include "content/common/ui_build.h"
 #include "content/play_ui/play_controls.h"
-
-#include <cmath>
 
 namespace content {
 

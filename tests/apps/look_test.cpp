@@ -133,3 +133,27 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BirdLawn,
                          });
 
 }  // namespace
+
+namespace {
+
+// A tapped zombie sinks and goes whole: once half its height is under the floor, nothing of it
+// is drawn (it used to leave the top of its head lying on the ground as a flat slab).
+TEST(ScareSink, LeavesNothingOnTheFloor) {
+    Statics::reset();
+    std::ostringstream out;
+    pounce::SimRunner runner({}, out, pounce::product_game());
+    ASSERT_EQ(runner.run("set hate_MODE ZOMIBE\nscene HatePlay\nseconds 7\npress btn_tap_scare\nframes 1\n"), 0);
+    eng::Node* zombie = runner.world().find_with_tag("hater_obj");
+    ASSERT_NE(zombie, nullptr);
+    constexpr float kFloorY = -3.0f, kHeight = 4.0f;
+    for (int frame = 0; frame < 120 && kFloorY - zombie->position().y < 0.55f * kHeight; ++frame)
+        ASSERT_EQ(runner.run("frames 1\n"), 0);
+    ASSERT_GE(kFloorY - zombie->position().y, 0.55f * kHeight) << "the zombie did not sink";
+    hide_all(runner.world(), "UIRoot");
+    const eng::Image sinking = runner.render();
+    zombie->set_active(false);
+    EXPECT_EQ(runner.render(), sinking) << "part of the zombie still shows above the floor";
+    Statics::reset();
+}
+
+}  // namespace
