@@ -118,13 +118,16 @@ void Node::refresh_local_rotation() const {
 }
 
 void Node::set_local_rotation(Quat q) {
-    local_rot_ = glm::normalize(q);
+    q = glm::normalize(q);
+    if (!is_finite(q)) return;
+    local_rot_ = q;
     euler_stale_ = true;
     rotation_stale_ = false;
     moved();
 }
 
 void Node::set_local_euler(Vec3 degrees) {
+    if (!is_finite(degrees)) return;
     local_euler_ = wrap_degrees(degrees);
     euler_stale_ = false;
     rotation_stale_ = true;

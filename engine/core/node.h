@@ -39,7 +39,10 @@ public:
     Node& add_child(std::string name);
 
     Vec3 local_position() const { return local_pos_; }
+    // A placement that is not a number (or infinite) is refused: every later step would build on
+    // it and the node would be lost for good. The node keeps the placement it had.
     void set_local_position(Vec3 p) {
+        if (!is_finite(p)) return;
         local_pos_ = p;
         moved();
     }
@@ -52,6 +55,7 @@ public:
     void set_local_euler(Vec3 degrees);
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
+        if (!is_finite(s)) return;
         local_scale_ = s;
         moved();
     }

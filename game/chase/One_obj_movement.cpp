@@ -1,5 +1,6 @@
 #include "game/chase/One_obj_movement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/require.h"
@@ -49,10 +50,10 @@ eng::Node* One_obj_movement::get_current_target() {
 
 void One_obj_movement::set_to_ready() { movement_status = MOVEMENT_STATUS::NOTHING; }
 
-void One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
+float One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
     eng::Node& n = node();
     const eng::Vec3 d = current_target->position() - n.position();
-    if (glm::length(d) < 1e-6f) return;
+    if (glm::length(d) < 1e-6f) return 0.0f;
     const eng::Vec3 to = glm::normalize(d);
     const eng::Vec3 from = n.forward();
     const float max_turn = Statics::object_rotation_factor * deltaTime;
@@ -64,6 +65,7 @@ void One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
         dir = glm::angleAxis(max_turn, glm::normalize(axis)) * from;
     }
     n.set_rotation(look_rotation(dir, n.rotation()));
+    return std::min(angle, max_turn);
 }
 
 bool One_obj_movement::check_is_having_to_wait() {
@@ -89,6 +91,7 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
     movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
     current_target = get_current_target();
     float delta_times = 0.0f;
+    float turned = 0.0f;  // since the last point was reached
     const float speed_weight = speed_weight_for(Statics::anim_speed);
     co_await eng::next_frame();
     while (self) {
@@ -106,8 +109,9 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
             eng::Node& n = node();
             const float m = (Statics::is_mobile ? 0.5f : 1.0f) * session_pace;
             n.set_position(n.position() + m * (dt * n.forward() * Statics::object_speed_factor * speed_weight));
-            rotate_to_target_in_aFrame(dt);
+            turned += rotate_to_target_in_aFrame(dt);
             if (glm::distance(n.position(), current_target->position()) < kArrivalRadius) {
+                turned = 0.0f;
                 if (movement_status == MOVEMENT_STATUS::GOINT_TO_END) {
                     planner.refresh_point();
                     movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
@@ -118,6 +122,12 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
                 }
                 if (!ugm) ugm.emplace(world());
                 ugm->set_local_y(n, kArrivalHeight);
+            } else if (turned > kFullTurn) {
+                // Too fast to turn onto a point inside its turning circle: a fresh route.
+                turned = 0.0f;
+                planner.refresh_point();
+                movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
+                current_target = planner.target_center_pos;
             }
         }
         co_await eng::next_frame();

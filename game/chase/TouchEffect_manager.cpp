@@ -127,11 +127,16 @@ void TouchEffect_manager::mouse_path() {
     play_at(audio_touch, p.x);
 }
 
-eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {
-    co_await eng::next_frame();
+void TouchEffect_manager::follow_screen() {
     const eng::Screen& screen = world().platform().screen;
     ratioX = static_cast<float>(screen.width) / static_cast<float>(fixed_width);
     ratioY = static_cast<float>(screen.height) / static_cast<float>(target_uiroot->active_height());
+}
+
+eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {
+    co_await eng::next_frame();
+    const eng::Screen& screen = world().platform().screen;
+    follow_screen();
     world().log().log(std::to_string(screen.width) + " " + std::to_string(screen.height));
     world().log().log(eng::format_number(ratioX));
     world().log().log(eng::format_number(ratioY));
@@ -139,6 +144,7 @@ eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {
     co_await eng::next_frame();
     for (;;) {
         if (!is_stop) {
+            follow_screen();
             if (world().platform().device->is_mobile_platform())
                 touch_path(previous);
             else
