@@ -1,0 +1,63 @@
+// The game in a browser page. The page owns the loop: one game frame per animation frame, with
+// the real time between them. It talks to the page through a few exported calls (back, hidden).
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "apps/pounce/game_textures.h"
+#include "apps/pounce/web/web_app.h"
+#include "content/content.h"
+
+namespace {
+
+std::unique_ptr<pounce::WebApp> app;
+
+void frame() {
+    if (app && !app->frame()) {
+        emscripten_cancel_main_loop();
+        app.reset();
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// The browser's back gesture or button: the phone's back key.
+EMSCRIPTEN_KEEPALIVE void pounce_back() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+}
+
+// For the page's tests (with ?trace): one "out object NAME screen=(X,Y)" line per creature.
+EMSCRIPTEN_KEEPALIVE void pounce_dump_tag(const char* tag) {
+    if (app) app->dump_tag(tag);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    pounce::WebOptions options;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--trace") options.trace = true;
+    // Fingers are touches on a phone; SDL must not turn them into mouse clicks as well.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "pounce: cannot start SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    try {
+        app = std::make_unique<pounce::WebApp>(options, pounce::WebGame{content::register_all, content::start_scene(),
+                                                                         pounce::game_textures()});
+    } catch (const std::exception& e) {
+        std::cerr << "pounce: " << e.what() << "\n";
+        return 1;
+    }
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}
