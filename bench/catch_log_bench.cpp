@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "content/content.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/core/world.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "game/catch_log/CatchLog_recorder.h"
 #include "game/catch_log/history_store.h"
 #include "game/chase/Obj_set_manager.h"

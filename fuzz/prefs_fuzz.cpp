@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/core/world.h"
 #include "engine/device/log.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "game/core/SceneObj_manager.h"
 
 namespace {

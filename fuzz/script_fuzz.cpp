@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "apps/pounce/sim/script.h"
@@ -19,16 +19,20 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
+void check_point(pounce::cmd::Point p) { check(std::isfinite(p.x) && std::isfinite(p.y)); }
+
 void check_command(const pounce::Command& c) {
-    check(c.line > 0 && !c.verb.empty());
-    for (double v : c.numbers) check(std::isfinite(v));
-    if (c.verb == "touch" || c.verb == "click" || c.verb == "timescale")
-        for (double v : c.numbers) check(std::abs(v) <= std::numeric_limits<float>::max());
-    if (c.verb == "frames" || c.verb == "seconds") {
-        check(c.numbers.size() == 1 && c.numbers[0] >= 0);
-        // The runner counts up to 1000 frames a second.
-        check(c.numbers[0] * (c.verb == "seconds" ? 1000.0 : 1.0) <= 1e9);
+    check(c.line > 0);
+    if (const auto* f = std::get_if<pounce::cmd::Frames>(&c.action)) check(f->count <= 1'000'000'000);
+    // The runner counts up to 1000 frames a second.
+    if (const auto* s = std::get_if<pounce::cmd::Seconds>(&c.action))
+        check(std::isfinite(s->seconds) && s->seconds >= 0 && s->seconds * 1000.0 <= 1e9);
+    if (const auto* t = std::get_if<pounce::cmd::TimeScale>(&c.action)) check(std::isfinite(t->scale) && t->scale >= 0);
+    if (const auto* t = std::get_if<pounce::cmd::Touch>(&c.action)) {
+        check(!t->points.empty());
+        for (auto p : t->points) check_point(p);
     }
+    if (const auto* k = std::get_if<pounce::cmd::Click>(&c.action)) check_point(k->at);
 }
 
 }  // namespace

@@ -23,11 +23,19 @@ constexpr const char* kUsage =
     "       pounce report [--prefs FILE] [--out FILE.png]   the cat's catch log\n"
     "       pounce icon SIZE FILE.png   the game's icon\n";
 
+std::string usage() {
+    return std::string(kUsage) + "script lines for pounce sim (# starts a comment):\n" + pounce::script_help();
+}
+
 int run_sim(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << usage();
+        return 0;
+    }
     std::string error;
     auto options = pounce::parse_sim_options(args, error);
     if (!options) {
-        std::cerr << "pounce sim: " << error << "\n" << kUsage;
+        std::cerr << "pounce sim: " << error << "\n" << usage();
         return 2;
     }
     std::stringstream text;
@@ -59,7 +67,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "icon") return pounce::run_icon_tool({args.begin() + 1, args.end()}, std::cerr);
     if (!args.empty() && args[0] == "report") return pounce::run_report_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << kUsage;
+        std::cout << usage();
         return 0;
     }
     return pounce::run_desktop(args);

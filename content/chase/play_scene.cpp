@@ -5,6 +5,7 @@
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
 #include "content/play_ui/play_controls.h"
+#include "content/play_ui/session_end.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -16,6 +17,7 @@
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/SceneManager_game1.h"
 #include "game/chase/TouchEffect_manager.h"
+#include "game/session/Play_session.h"
 
 namespace content {
 
@@ -93,6 +95,11 @@ void build(eng::World& w, const Effects& fx) {
     m.center_points = &center;
     m.bg_ground = &ground;
     m.label_remainTime_forRandom = &label;
+
+    auto& session = add_session_end(w, ui);
+    session.catch_log = &catch_log;
+    session.chase = &m;
+    session.touch = &t;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/catch_log/picture_lookup.h"
 #include "game/chase/button_values.h"
 #include "game/chase/set_fallback.h"
+#include "game/menu/CatOption_manager.h"
 #include "game/menu/Menu_links.h"
 #include "game/menu/Option_manager.h"
 #include "game/menu/SceneManager_main.h"
@@ -58,12 +59,14 @@ void title(Node& content, const char* name, const char* code) {
     localized(text(content, name, "", {0, 1100}, 120, 30, kTitle), code);
 }
 
-// "Ladybugs" -> "SET_LADYBUGS"
-std::string set_code(const std::string& set) {
-    std::string code = "SET_";
-    for (char c : set) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code;
+std::string upper(const std::string& s) {
+    std::string out;
+    for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
 }
+
+// "Ladybugs" -> "SET_LADYBUGS"
+std::string set_code(const std::string& set) { return "SET_" + upper(set); }
 
 void main_panel(Node& c, Node& m, Node& links) {
     title(c, "title_main", "MENU_TITLE");
@@ -121,9 +124,53 @@ void option_row(Node& c, Node& options, const char* prefix, const char* icon, co
     }
 }
 
-void options_panel(Node& c, Node& m, Node& options_node) {
+// A row of buttons that each carry the value they choose.
+std::vector<eng::Ref<Node>> value_row(Node& c, Node& options, const std::string& prefix, const char* handler,
+                                      std::initializer_list<int> values, float y, int w) {
+    std::vector<eng::Ref<Node>> row;
+    const float step = static_cast<float>(w) + 60.0f;
+    float x = -0.5f * step * static_cast<float>(values.size() - 1);
+    for (int v : values) {
+        const std::string name = prefix + std::to_string(v);
+        Node& b = button(c, "btn_" + name, {x, y}, w, 240, "ic_" + name, kButton, options, handler,
+                         "OPT_" + upper(name));
+        b.add<Btn_targetVal>().val = v;
+        row.emplace_back(&b);
+        x += step;
+    }
+    return row;
+}
+
+// The second page, in view instead of the first while the owner looks at it.
+void cat_options_page(Node& panel_content, Node& options_node) {
+    auto& o = options_node.add<CatOption_manager>();
+    Node& c = panel_content.add_child("option_page_more");
+    localized(text(c, "label_rest", "", {0, 900}, 72, 30), "OPT_REST");
+    o.btn_rest_on = &button(c, "btn_rest_on", {-300, 700}, 440, 240, "ic_rest_on", kButton, options_node,
+                            "onClick_rest_on", "OPT_ON");
+    o.btn_rest_off = &button(c, "btn_rest_off", {300, 700}, 440, 240, "ic_rest_off", kButton, options_node,
+                             "onClick_rest_off", "OPT_OFF");
+    localized(text(c, "label_session", "", {0, 400}, 72, 30), "OPT_SESSION");
+    o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 200, 360);
+    localized(text(c, "label_size", "", {0, -80}, 72, 30), "OPT_SIZE");
+    o.size_buttons = value_row(c, options_node, "size_", "onClick_size", {1, 2, 3}, -250, 440);
+    button(c, "btn_option_first", {0, -1050}, 380, 200, "ic_back", kButton, options_node, "onClick_first_options",
+           "MENU_BACK");
+    // The device's back key turns the page back while it shows.
+    Node& back_key = c.add_child("key_back_options");
+    auto& msg = back_key.add<eng::ButtonMessage>();
+    msg.target = &options_node;
+    msg.function_name = "onClick_first_options";
+    back_key.add<eng::KeyBinding>().key = eng::Key::back;
+    o.page_first = panel_content.child("option_page_first");
+    o.page_more = &c;
+    c.set_active(false);
+}
+
+void options_panel(Node& panel_content, Node& m, Node& options_node) {
     auto& o = options_node.add<Option_manager>();
-    title(c, "title_options", "MENU_OPTIONS");
+    title(panel_content, "title_options", "MENU_OPTIONS");
+    Node& c = panel_content.add_child("option_page_first");
     localized(text(c, "label_sound", "", {0, 900}, 72, 30), "OPT_SOUND");
     o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node, "onClick_sound_on", "OPT_ON");
     o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node, "onClick_sound_off", "OPT_OFF");
@@ -139,6 +186,9 @@ void options_panel(Node& c, Node& m, Node& options_node) {
     o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
     o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
     button(c, "btn_option_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "MENU_BACK");
+    button(c, "btn_option_more", {560, -1050}, 300, 200, "ic_more", kButton, options_node, "onClick_more_options",
+           "OPT_MORE");
+    cat_options_page(panel_content, options_node);
 }
 
 eng::Label& wide(eng::Label& label, int width) {
@@ -227,6 +277,7 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     msg.target = &manager;
     msg.function_name = "onClick_goBack";
     back_key.add<eng::KeyBinding>().key = eng::Key::back;
+    options.parent()->get<CatOption_manager>()->menu_back_key = &back_key;
 }
 
 }  // namespace

@@ -96,6 +96,13 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("ic_vib_off", icon(440.0f / 240, [](Canvas& c) { sym::vibration(c, false); }));
     for (int n = 1; n <= 5; ++n)
         p.emplace("ic_num" + std::to_string(n), icon(300.0f / 240, [n](Canvas& c) { sym::digit(c, n); }));
+    p.emplace("ic_rest_on", icon(440.0f / 240, [](Canvas& c) { sym::resting_paw(c, true); }));
+    p.emplace("ic_rest_off", icon(440.0f / 240, [](Canvas& c) { sym::resting_paw(c, false); }));
+    for (int m : {0, 5, 10, 15})
+        p.emplace("ic_session_" + std::to_string(m), icon(360.0f / 240, [m](Canvas& c) { sym::session_clock(c, m); }));
+    for (int n = 1; n <= 3; ++n)
+        p.emplace("ic_size_" + std::to_string(n), icon(440.0f / 240, [n](Canvas& c) { sym::creature_size(c, n); }));
+    p.emplace("ic_more", icon(300.0f / 200, sym::more_dots));
     // The play screen's square buttons.
     p.emplace("ic_lock", icon(1.0f, [](Canvas& c) { sym::padlock(c, true); }));
     p.emplace("ic_unlock", icon(1.0f, [](Canvas& c) { sym::padlock(c, false); }));
@@ -106,6 +113,7 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("fx_star", bare(kEffectSide, kEffectSide, sym::star));
     p.emplace("fx_paw", bare(kEffectSide, kEffectSide, [](Canvas& c) { sym::paw(c, {255, 255, 255, 255}, sym::kInk); }));
     p.emplace("fx_splash", bare(kEffectSide, kEffectSide, sym::splash));
+    p.emplace("fx_dim", bare(8, 8, [](Canvas& c) { c.fill(box({50, 50}, {60, 60}), {255, 255, 255, 255}); }));
     p.emplace("panel_card", bare(380, 500, card));
     p.emplace("menu_backdrop", bare(256, 512, backdrop));
     return p;

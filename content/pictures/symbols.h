@@ -32,6 +32,12 @@ void alarm(Canvas& c);
 void gear(Canvas& c);
 void globe(Canvas& c);
 void padlock(Canvas& c, bool locked);
+void resting_paw(Canvas& c, bool filtered);
+// 0 minutes: no limit.
+void session_clock(Canvas& c, int minutes);
+// 1 small, 2 normal, 3 large.
+void creature_size(Canvas& c, int size);
+void more_dots(Canvas& c);
 
 void ring_burst(Canvas& c);
 void star(Canvas& c);

@@ -2,6 +2,7 @@
 
 #include "content/common/build.h"
 #include "content/play_ui/play_controls.h"
+#include "content/play_ui/session_end.h"
 #include "content/scare/music_notes.h"
 #include "content/scare/scare_sets.h"
 #include "engine/audio/audio.h"
@@ -11,6 +12,7 @@
 #include "game/catch_log/CatchLog_recorder.h"
 #include "game/play_ui/MusicIconEffect_maker.h"
 #include "game/scare/SceneManager_HATE.h"
+#include "game/session/Play_session.h"
 
 namespace content {
 
@@ -63,6 +65,10 @@ void build(eng::World& w) {
     eng::Node& ui = w.create("UIRoot");
     ui.add<eng::UIRoot>();
     add_play_controls(ui);
+
+    auto& session = add_session_end(w, ui);
+    session.catch_log = &catch_log;
+    session.scare = &m;
 }
 
 }  // namespace

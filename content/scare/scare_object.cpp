@@ -2,6 +2,7 @@
 
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/screen_pan.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button_message.h"
 #include "game/play_ui/MusicIconEffect_maker.h"
@@ -21,6 +22,7 @@ eng::Node& scare_object(eng::Node& stage, const ScareLook& look) {
     sound.clip = clip(look.sound);
     sound.loop = true;
     sound.play_on_awake = true;
+    root.add<eng::ScreenPan>();
 
     // Undoes the stage's scale, so that bodies and tap targets are sized in world units.
     eng::Node& body = root.add_child("body");

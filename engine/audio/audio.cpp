@@ -36,6 +36,11 @@ void AudioSource::set_volume(float v) {
     if (Mixer* m = mixer()) m->set_volume(this, node().name(), v, muted());
 }
 
+void AudioSource::set_pan(float p) {
+    pan = p;
+    if (Mixer* m = mixer()) m->set_pan(this, p);
+}
+
 void AudioSource::on_enabled_changed(bool on) {
     if (!alive() || !node().in_scene()) return;
     if (!on) {

@@ -20,12 +20,15 @@ public:
     float volume = 1.0f;
     // Plays when the source comes into play (scene start, activation) and when switched back on.
     bool play_on_awake = false;
+    // -1 left, 0 centre, 1 right.
+    float pan = 0.0f;
 
     void awake() override;
     void play();
     void play_one_shot(const ClipRef& c);
     void stop();
     void set_volume(float v);
+    void set_pan(float p);
     void on_destroy() override;
     // Switched off, the source falls silent at once.
     void on_enabled_changed(bool on) override;

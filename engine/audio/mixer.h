@@ -25,6 +25,13 @@ public:
     virtual void set_volume(const void* source, const std::string& node, float volume, bool muted) = 0;
     // The source is gone: its voices end without a report.
     virtual void release(const void* source) = 0;
+    // Where the source sounds, from -1 (left) through 0 (centre) to 1 (right), for its voices now
+    // and later. Not a call the game makes of the platform, so nothing reports it; a mixer without
+    // stereo output ignores it.
+    virtual void set_pan(const void* source, float pan) {
+        (void)source;
+        (void)pan;
+    }
 };
 
 }  // namespace eng

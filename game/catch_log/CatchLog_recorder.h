@@ -21,6 +21,8 @@ public:
     void start() override;
     void update() override;
     void on_destroy() override;
+    // The session so far.
+    const CatchLog_session& session() const { return session_; }
 
 private:
     void count_touches();

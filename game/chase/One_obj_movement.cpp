@@ -103,7 +103,7 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
             is_having_to_wait = check_is_having_to_wait();
         if (moving && !is_having_to_wait) {
             eng::Node& n = node();
-            const float m = Statics::is_mobile ? 0.5f : 1.0f;
+            const float m = (Statics::is_mobile ? 0.5f : 1.0f) * session_pace;
             n.set_position(n.position() + m * (dt * n.forward() * Statics::object_speed_factor * speed_weight));
             rotate_to_target_in_aFrame(dt);
             if (glm::distance(n.position(), current_target->position()) < kArrivalRadius) {

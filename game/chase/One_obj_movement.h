@@ -19,6 +19,8 @@ public:
     bool is_ignoreStoping_at_duplication = false;
     eng::Ref<eng::Node> current_target;
     bool is_having_to_wait = false;
+    // Below 1 when the session is running out: the cat gets to finish the hunt.
+    float session_pace = 1.0f;
     std::optional<SceneObj_manager> ugm;
 
     static constexpr float kArrivalRadius = 2.0f;

@@ -18,6 +18,7 @@ void SceneManager_game1::awake() {
     world().platform().device->set_sleep_timeout(eng::kSleepNever);
     if (auto* label = label_remainTime_forRandom.get()) label->text = "";
     heightMap = node().get<HeightMap_for_flyingObj>();
+    cat_options = Cat_options::load(*world().platform().prefs);
     if (!Statics::is_using_sound) {
         if (eng::Node* cam = world().find_with_tag("MainCamera")) {
             if (auto* l = cam->get<eng::AudioListener>()) l->set_enabled(false);
@@ -85,6 +86,10 @@ eng::Routine SceneManager_game1::IEnum_start() {
     for (int i = rotation->one_set_life_sec; i >= 0; --i) {
         label_remainTime_forRandom->text = std::to_string(i);
         co_await eng::wait_realtime(1.0);
+        if (is_session_ending) {
+            label_remainTime_forRandom->node().set_active(false);
+            co_return;
+        }
         world().log().log(std::to_string(i));
     }
     const int n = rotation->get_next_index();
@@ -95,7 +100,7 @@ eng::Routine SceneManager_game1::IEnum_start() {
 eng::Routine SceneManager_game1::IEnum_updating() {
     for (;;) {
         co_await eng::wait_seconds(1.0);
-        if (subFuncs->get_current_objs_count() >= Statics::target_objs_count) continue;
+        if (is_session_ending || subFuncs->get_current_objs_count() >= Statics::target_objs_count) continue;
         eng::Node& obj = subFuncs->create_one_object(*obj_Set_Manager);
         if (!Statics::is_using_sound)
             if (auto* s = obj.get<eng::AudioSource>()) s->set_enabled(false);
@@ -112,6 +117,7 @@ eng::Routine SceneManager_game1::IEnum_updating() {
         ++Statics::priority_index;
         planner->initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
         if (Statics::is_mobile) SceneObj_manager(world()).change_localScale(obj, 0.5f);
+        if (cat_options.size_scale() != 1.0f) SceneObj_manager(world()).change_localScale(obj, cat_options.size_scale());
     }
 }
 

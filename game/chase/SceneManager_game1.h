@@ -10,6 +10,7 @@
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/Obj_set_manager.h"
 #include "game/chase/SubFuncs_game1.h"
+#include "game/core/Cat_options.h"
 
 class SceneManager_game1 : public eng::Behaviour<SceneManager_game1> {
 public:
@@ -25,6 +26,9 @@ public:
     eng::Ref<eng::Label> label_remainTime_forRandom;
     std::optional<SubFuncs_game1> subFuncs;
     eng::Ref<HeightMap_for_flyingObj> heightMap;
+    Cat_options cat_options;
+    // Set when the owner's session length is up: no new creature comes and the set stays.
+    bool is_session_ending = false;
 
     static constexpr double kAssetReleaseSeconds = 188.0;
 

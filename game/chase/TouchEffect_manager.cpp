@@ -1,6 +1,9 @@
 #include "game/chase/TouchEffect_manager.h"
 
+#include <cmath>
+
 #include "engine/audio/audio.h"
+#include "engine/audio/screen_pan.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -17,6 +20,7 @@ void TouchEffect_manager::awake() {
 
 void TouchEffect_manager::start() {
     ugm.emplace(world());
+    cat_options = Cat_options::load(*world().platform().prefs);
     start_routine(IEnum_start_touchEffect());
 }
 
@@ -38,13 +42,21 @@ eng::Node& TouchEffect_manager::get_next_prefab_Hit_effect() {
     return *prefab_hit_effects.at(static_cast<std::size_t>(prefab_hit_effect_index));
 }
 
+void TouchEffect_manager::play_at(const eng::ClipRef& clip, float screen_x) {
+    auto* s = node().get<eng::AudioSource>();
+    if (!s) return;
+    // The sound comes from where the paw landed.
+    s->set_pan(eng::screen_pan(screen_x, world().platform().screen.width));
+    s->play_one_shot(clip);
+}
+
 void TouchEffect_manager::click_effect(eng::Vec3 u) {
     eng::Node& e = ugm->creat_gameObject_from_prefab(*prefab_click_effect, ui_parent_obj.get(), "click_effect", nullptr);
     e.set_local_position(u);
     e.set_local_scale(eng::Vec3(1.0f));
 }
 
-void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor) {
+void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor, float screen_x) {
     auto* planner = h.get<One_obj_manager>();
     if (!planner) eng::throw_missing("a chase object has no One_obj_manager");
     planner->is_pausing = true;
@@ -53,8 +65,9 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor) {
     e.set_local_position(u);
     e.set_local_scale(eng::Vec3(1.0f));
     if (auto* w = e.get<eng::Widget>()) {
-        w->width = hit_obj_size * size_factor;
-        w->height = hit_obj_size * size_factor;
+        const int side = static_cast<int>(std::lround(hit_obj_size * size_factor * cat_options.size_scale()));
+        w->width = side;
+        w->height = side;
     }
     prefab_Hit_effect = &get_next_prefab_Hit_effect();
 
@@ -67,11 +80,14 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor) {
     // The mouse path honours the vibration option too: on a phone with a mouse it would buzz.
     if (Statics::is_using_vib) world().platform().device->vibrate();
     start_routine(planner->IEnum_go_down(0.25f));
-    if (auto* s = node().get<eng::AudioSource>()) s->play_one_shot(audio_crunsh);
+    play_at(audio_crunsh, screen_x);
 }
 
 void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {
-    const std::vector<eng::Touch> touches = world().platform().input.touches;
+    std::vector<eng::Touch> touches = world().platform().input.touches;
+    if (cat_options.rest_filter)
+        touches = rest_filter_.counted(touches, world().clock().real_time,
+                                       static_cast<float>(world().platform().screen.width));
     if (touches.empty()) return;
     make_effect_at_new_touch(previous, touches);
     std::vector<eng::Touch> next;
@@ -85,7 +101,7 @@ void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {
             world().log().log("hited!!!");
             auto* planner = h.get<One_obj_manager>();
             if (planner && planner->is_pausing) continue;
-            hit(h, u, 1);
+            hit(h, u, 1, t.position.x);
         }
         world().log().log(h.name());
     }
@@ -101,14 +117,14 @@ void TouchEffect_manager::mouse_path() {
         eng::Node& h = *hit_result->node;
         if (h.tag() == "object") {
             world().log().log("hited!!!");
-            hit(h, u, Statics::is_mobile ? 3 : 1);
+            hit(h, u, Statics::is_mobile ? 3 : 1, p.x);
             world().log().log(h.name());
             return;
         }
         world().log().log(h.name());
     }
     click_effect(u);
-    if (auto* s = node().get<eng::AudioSource>()) s->play_one_shot(audio_touch);
+    play_at(audio_touch, p.x);
 }
 
 eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {

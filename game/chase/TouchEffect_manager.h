@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/time/routine.h"
 #include "engine/ui/ui_root.h"
+#include "game/chase/Rest_filter.h"
+#include "game/core/Cat_options.h"
 #include "game/core/SceneObj_manager.h"
 
 class TouchEffect_manager : public eng::Behaviour<TouchEffect_manager> {
@@ -30,6 +32,7 @@ public:
     float ratioY = 0.0f;
     std::optional<SceneObj_manager> ugm;
     int hit_obj_size = 588;
+    Cat_options cat_options;
 
     void awake() override;
     void start() override;
@@ -40,8 +43,11 @@ public:
     eng::Node& get_next_prefab_Hit_effect();
 
 private:
-    void hit(eng::Node& h, eng::Vec3 u, int size_factor);
+    void hit(eng::Node& h, eng::Vec3 u, int size_factor, float screen_x);
     void click_effect(eng::Vec3 u);
+    void play_at(const eng::ClipRef& clip, float screen_x);
     void touch_path(std::vector<eng::Touch>& previous);
     void mouse_path();
+
+    Rest_filter rest_filter_;
 };

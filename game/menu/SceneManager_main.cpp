@@ -57,9 +57,18 @@ void SceneManager_main::start() {
 
 void SceneManager_main::operate_ad() { menu_start_ads(*this, admanager_obj_prefab.get()); }
 
+// Whichever play the options came from, they alone are in view and take taps: the placement step
+// may have brought the like or the hate panel in.
 void SceneManager_main::show_option_directly() {
-    likeUI->set_active(false);
+    for (eng::Node* panel : {likeUI.get(), hateUI.get(), infoUI.get()}) panel->set_active(false);
     SceneObj_manager(world()).set_local_y(*optionUI, kShown);
+}
+
+bool SceneManager_main::panels_sliding() const {
+    const eng::Tweener& tweens = world().tweens();
+    for (const auto* panel : {&mainUI, &likeUI, &hateUI, &optionUI, &infoUI})
+        if (tweens.any_running(**panel)) return true;
+    return false;
 }
 
 void SceneManager_main::slide(eng::Node& leaving, eng::Node& arriving, float leaving_y, float arriving_y, float time) {
@@ -68,20 +77,28 @@ void SceneManager_main::slide(eng::Node& leaving, eng::Node& arriving, float lea
 }
 
 void SceneManager_main::onclick_goLike(eng::Node* btnObj) {
+    if (panels_sliding()) return;
     uI_MODE = UI_MODE::LIKE_UI;
     subFuncs->start_routine(subFuncs->IEnum_goto_targetUI(btnObj, mainUI.get(), likeUI.get(), kSlideTime));
 }
 
 void SceneManager_main::onClick_goScare(eng::Node* btnObj) {
+    if (panels_sliding()) return;
     uI_MODE = UI_MODE::HATE_UI;
     subFuncs->start_routine(subFuncs->IEnum_goto_targetUI(btnObj, mainUI.get(), hateUI.get(), kSlideTime));
 }
 
 void SceneManager_main::onClick_goBack(eng::Node* btnObj) {
+    // Options opened from a play have nothing behind them to step back to: back is their close.
+    if (mode == MODE::OPTION_DIRECTLY) {
+        onClick_close_option();
+        return;
+    }
     subFuncs->start_routine(subFuncs->IEnum_operate_backKey(btnObj, kSlideTime));
 }
 
 void SceneManager_main::onClick_goto_game(eng::Node* btnObj) {
+    if (panels_sliding()) return;
     SceneObj_manager ugm(world());
     Statics::last_UI_mode = uI_MODE;
     auto* info = btnObj ? btnObj->get<TargetSet_info>() : nullptr;
@@ -104,6 +121,7 @@ void SceneManager_main::onClick_goto_game(eng::Node* btnObj) {
 }
 
 void SceneManager_main::onClick_option() {
+    if (panels_sliding()) return;
     uI_MODE = UI_MODE::OPTION_UI;
     slide(*likeUI, *optionUI, kParked, kShown, kPanelTime);
 }
@@ -116,16 +134,19 @@ void SceneManager_main::onClick_close_option() {
         ugm.move_to_scene(from_scare ? kHatePlay : play_scene());
         return;
     }
+    if (panels_sliding()) return;
     uI_MODE = UI_MODE::LIKE_UI;
     slide(*optionUI, *likeUI, kParked, 0.0f, kPanelTime);
 }
 
 void SceneManager_main::onClick_info() {
+    if (panels_sliding()) return;
     uI_MODE = UI_MODE::INFO_UI;
     slide(*mainUI, *infoUI, kParked, kShown, kPanelTime);
 }
 
 void SceneManager_main::onClick_close_info() {
+    if (panels_sliding()) return;
     uI_MODE = UI_MODE::MAIN_UI;
     slide(*infoUI, *mainUI, kParked, 0.0f, kPanelTime);
 }
@@ -141,22 +162,26 @@ void SceneManager_main::goto_hateScene() {
 }
 
 void SceneManager_main::onClick_hate_zombie() {
+    if (panels_sliding()) return;
     Statics::hate_MODE = HATE_MODE::ZOMIBE;
     goto_hateScene();
 }
 
 void SceneManager_main::onClick_hate_wolf() {
+    if (panels_sliding()) return;
     Statics::hate_MODE = HATE_MODE::WOLF;
     goto_hateScene();
 }
 
 // The cat and vacuum buttons store their values crosswise; the menu's pictures follow suit.
 void SceneManager_main::onClick_hate_cat() {
+    if (panels_sliding()) return;
     Statics::hate_MODE = HATE_MODE::VACUUM;
     goto_hateScene();
 }
 
 void SceneManager_main::onClick_hate_vacuum() {
+    if (panels_sliding()) return;
     Statics::hate_MODE = HATE_MODE::CAT;
     goto_hateScene();
 }

@@ -48,6 +48,9 @@ public:
     void onClick_hate_vacuum();
 
     void show_option_directly();
+    // A panel slide is running: while it does, panel buttons and the back action are dropped, so
+    // that exactly one panel ends in view.
+    bool panels_sliding() const;
     void goto_hateScene();
     void operate_ad();
 

@@ -57,9 +57,7 @@ eng::Routine SubFuncs_SceneManagerMain::IEnum_backto_mainUI(eng::Node* btnObj, e
 
 eng::Routine SubFuncs_SceneManagerMain::IEnum_operate_backKey(eng::Node* btnOBj, float aniTime) {
     SceneManager_main& m = manager();
-    eng::Tweener& tweens = world().tweens();
-    for (const auto* panel : {&m.mainUI, &m.likeUI, &m.hateUI, &m.optionUI, &m.infoUI})
-        if (tweens.any_running(**panel)) co_return;
+    if (m.panels_sliding()) co_return;
     switch (m.uI_MODE) {
         case UI_MODE::MAIN_UI:
             world().log().log("exit");

@@ -31,7 +31,7 @@ SceneManager_HATE::ObjSet* SceneManager_HATE::play_set() { return target_playSet
 eng::Routine SceneManager_HATE::IEnum_operate_game() {
     for (;;) {
         co_await eng::wait_seconds(kSpawnCheckSeconds);
-        if (world().find_with_tag("hater_obj")) continue;
+        if (!is_sending || world().find_with_tag("hater_obj")) continue;
         ObjSet* set = play_set();
         if (!set) eng::throw_missing("the scare play has no scare set: hate_MODE names none of the four");
         if (set->empty()) eng::throw_missing("the chosen scare set has no templates");

@@ -25,6 +25,8 @@ public:
     // component plays its own set.
     ObjSet SceneManager_HATE::*target_playSet = nullptr;
     std::int32_t obj_index = 0;
+    // Cleared when the owner's session length is up: the object in play is the last.
+    bool is_sending = true;
     std::optional<SceneObj_manager> ugm;
 
     static constexpr double kSpawnCheckSeconds = 0.25;

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -28,13 +31,7 @@ std::string slurp(const fs::path& p) {
 
 class Cli : public ::testing::Test {
 protected:
-    Cli() {
-        char dir[] = "/tmp/pounce-cli-XXXXXX";
-        if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
-        dir_ = dir;
-        write("ok.txt", "scene main_ios\nframes 2\n");
-    }
-    ~Cli() override { fs::remove_all(dir_); }
+    Cli() { write("ok.txt", "scene main_ios\nframes 2\n"); }
 
     std::string write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
@@ -55,7 +52,8 @@ protected:
         return r;
     }
 
-    fs::path dir_;
+    test::TempDir tmp_{"pounce-cli"};
+    fs::path dir_ = tmp_.path();
 };
 
 TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {
@@ -91,6 +89,18 @@ TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {
         EXPECT_EQ(r.status, 2) << shown << "\n" << r.err << r.out;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << shown << "\n" << r.err;
         EXPECT_NE(r.out.find(c.out), std::string::npos) << shown << "\n" << r.out;
+    }
+}
+
+TEST_F(Cli, HelpListsTheScriptLines) {
+    for (const char* asked : {"--help", "sim --help"}) {
+        std::vector<std::string> args;
+        std::istringstream words(asked);
+        for (std::string w; words >> w;) args.push_back(w);
+        const Result r = pounce(args);
+        EXPECT_EQ(r.status, 0) << asked << "\n" << r.err;
+        for (const char* line : {"usage: pounce", "  touch X Y [X Y ...]", "  screenshot FILE"})
+            EXPECT_NE(r.out.find(line), std::string::npos) << asked << " lacks " << line << ":\n" << r.out;
     }
 }
 

@@ -20,9 +20,10 @@
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "game/core/Statics.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -107,9 +108,8 @@ std::string game_start(const std::string& path) {
 TEST(PrefsUnderKill, EveryKillLeavesTheValueBeforeOrAfterTheLastWrite) {
     // A kill, unlike a power cut, leaves the page cache alone: a memory file system tests the same
     // and spares the syncs of every write.
-    std::string dir = (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/pounce-kill-XXXXXX");
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
-    const std::string path = dir + "/settings.db";
+    const test::TempDir dir("pounce-kill", fs::exists("/dev/shm") ? "/dev/shm" : "");
+    const std::string path = dir.file("settings.db");
     std::mt19937_64 rnd(0x50756e6365);  // the kill moments
     std::map<std::string, std::string> known;
     int kills_mid_write = 0, kills_before_any_write = 0;
@@ -166,7 +166,6 @@ TEST(PrefsUnderKill, EveryKillLeavesTheValueBeforeOrAfterTheLastWrite) {
     }
     std::cout << kKills << " kills, " << writes_begun << " writes begun; " << kills_before_any_write
               << " kills came before the first write, " << kills_mid_write << " took the last write with them\n";
-    fs::remove_all(dir);
 }
 
 }  // namespace

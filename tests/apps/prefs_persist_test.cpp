@@ -11,9 +11,10 @@
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "game/core/Statics.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,24 +37,7 @@ std::string run(const std::string& prefs, const std::string& script, int* status
     return out.str();
 }
 
-class TempDir {
-public:
-    TempDir() {
-        char dir[] = "/tmp/pounce-prefs-XXXXXX";
-        if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
-        path_ = dir;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using test::TempDir;
 
 TEST(PrefsAcrossRuns, OptionsChosenInOneRunAreInForceInTheNext) {
     TempDir dir;

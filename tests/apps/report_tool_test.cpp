@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "apps/pounce/tools/report_tool.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "game/catch_log/history_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ ToolRun report(const std::vector<std::string>& args) {
 }
 
 TEST(ReportTool, WritesTheStoredLogAsTextAndAsAPicture) {
-    std::string folder = (fs::temp_directory_path() / "pounce-report-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    const std::string db = folder + "/settings.db", png = folder + "/log.png";
+    const test::TempDir folder("pounce-report");
+    const std::string db = folder.file("settings.db"), png = folder.file("log.png");
     {
         NoLog log;
         eng::SqlitePrefs prefs(db, log);
@@ -57,7 +57,7 @@ TEST(ReportTool, WritesTheStoredLogAsTextAndAsAPicture) {
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     EXPECT_EQ(bytes.substr(16, 4), std::string("\0\0\x04\x38", 4)) << "1080 pixels wide";
 
-    const std::string missing = folder + "/none.db";
+    const std::string missing = folder.file("none.db");
     const ToolRun none = report({"--prefs", missing});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "No play recorded yet: the catch log starts with the next play.\n");
@@ -66,7 +66,6 @@ TEST(ReportTool, WritesTheStoredLogAsTextAndAsAPicture) {
 
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--prefs"}, {"--colour", "red"}, {"extra"}})
         EXPECT_EQ(report(bad).status, 2);
-    fs::remove_all(folder);
 }
 
 }  // namespace

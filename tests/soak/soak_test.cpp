@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/core/Statics.h"
 #include "tests/soak/soak_meter.h"
 #include "tests/soak/soak_script.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -55,11 +57,8 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
     options.seed = plan.seed;
     options.fps = plan.fps;
     options.platform = setup.platform;
-    char dir[] = "/tmp/pounce-soak-XXXXXX";
-    if (setup.settings_file) {
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        options.prefs_file = std::string(dir) + "/settings.db";
-    }
+    std::optional<test::TempDir> dir;
+    if (setup.settings_file) options.prefs_file = dir.emplace("pounce-soak").file("settings.db");
     std::uint64_t frames = 0;
     std::size_t field_list_peak = 0;  // Statics::arraylist_objs_in_field: grows in a chase play by design
     std::size_t rss_start = 0, rss_warm = 0, rss_end = 0;
@@ -95,10 +94,8 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
     meter.finish();
     Statics::reset();
     std::uintmax_t settings_bytes = 0;
-    if (setup.settings_file) {
-        for (const auto& e : std::filesystem::directory_iterator(dir)) settings_bytes += e.file_size();
-        std::filesystem::remove_all(dir);
-    }
+    if (dir)
+        for (const auto& e : std::filesystem::directory_iterator(dir->path())) settings_bytes += e.file_size();
 
     std::ostringstream report;
     report << "soak: " << frames << " frames (" << static_cast<double>(frames) / plan.fps / kHour << " h of game time) in " << wall

@@ -14,14 +14,15 @@
 #include "engine/ads/sim_ad_service.h"
 #include "engine/backend/desktop/desktop_device.h"
 #include "engine/backend/desktop/frame_clock.h"
+#include "engine/backend/desktop/pref_path.h"
 #include "engine/backend/desktop/rumble.h"
 #include "engine/backend/desktop/sdl_input.h"
 #include "engine/backend/desktop/sdl_mixer.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/backend/desktop/stream_log.h"
 #include "engine/backend/desktop/system_language.h"
 #include "engine/core/world.h"
-#include "engine/prefs/pref_path.h"
-#include "engine/prefs/sqlite_prefs.h"
+#include "engine/device/screen_fit.h"
 #include "engine/render/font.h"
 #include "engine/ui/click_router.h"
 
@@ -59,6 +60,8 @@ private:
     eng::SdlInput input_;
     FrameShake shake_;
     eng::Rumble rumble_;
+    // The window's drawing area is the surface; the game's screen is its portrait area.
+    eng::ScreenFit fit_;
     eng::Platform platform_;
     eng::DesktopDevice* device_ = nullptr;
     eng::SimAdService* ads_ = nullptr;
@@ -74,7 +77,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     : options_(options), input_(touch_platform(options.platform)) {
     platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
     eng::Log& log = *platform_.log;
-    platform_.screen = {options.width, options.height};
+    fit_.set_surface({options.width, options.height});
+    platform_.screen = fit_.screen();
     platform_.random.seed_with(clock_.start_count());
     const std::string language = options.language.empty() ? eng::desktop_system_language() : options.language;
     auto device = std::make_unique<eng::DesktopDevice>(options.platform, language, [this] {
@@ -109,6 +113,7 @@ int DesktopApp::run(const std::string& scene) {
         if (!pump_events()) break;
         follow_window();
         input_.sample(platform_.input);
+        fit_.map(platform_.input);
         overlay_->filter(platform_.input, platform_.screen);
         const float step = clock_.tick();
         platform_.clock.frame = n;
@@ -134,19 +139,22 @@ bool DesktopApp::pump_events() {
     return open;
 }
 
-// The game's screen is the window's drawing area, whatever size the owner gives it.
+// The game follows the window's drawing area, whatever size the owner gives it.
 void DesktopApp::follow_window() {
     const eng::Screen pixels = window_->pixel_size();
     if (pixels.width < 1 || pixels.height < 1) return;
     const eng::Screen units = window_->window_size();
-    platform_.screen = pixels;
+    fit_.set_surface(pixels);
+    platform_.screen = fit_.screen();
     input_.set_sizes(units.width, units.height, pixels.width, pixels.height);
 }
 
 void DesktopApp::present() {
     const eng::Image& frame = renderer_->render(*world_);
     const std::vector<Layer> layers = overlay_->layers(platform_.screen);
-    window_->present(frame, layers, shake_.offset(std::min(frame.width(), frame.height())));
+    ShakeOffset at = shake_.offset(std::min(frame.width(), frame.height()));
+    at.x += fit_.area().x;
+    window_->present(frame, layers, at);
 }
 
 }  // namespace

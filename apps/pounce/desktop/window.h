@@ -27,7 +27,7 @@ public:
     eng::Screen window_size() const;
     // The size in pixels of what the renderer draws: the game's screen.
     eng::Screen pixel_size() const;
-    // Shows the frame (of pixel_size()) with the layers over it, all moved by `offset`, black around.
+    // Shows the frame with the layers over it, its top left corner at `offset`, black around.
     void present(const eng::Image& frame, std::span<const Layer> layers, ShakeOffset offset);
 
 private:

@@ -1,17 +1,56 @@
 #pragma once
 // The simulator's script: one command a line, `#` starts a comment. Parsing checks every line
-// before anything runs, so a malformed script runs nothing.
+// before anything runs, so a malformed script runs nothing. Each line becomes one typed command;
+// the runner handles every kind, and the compiler says when one is missing.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "engine/input/input.h"
 
 namespace pounce {
 
+namespace cmd {
+
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+struct Scene { std::string name; };
+struct Frames { std::uint64_t count = 0; };
+struct Seconds { double seconds = 0; };
+struct TimeScale { float scale = 1; };
+struct Touch { std::vector<Point> points; };
+struct Release {};
+struct Click { Point at; };
+struct Key { eng::Key key = eng::Key::back; };
+struct Press { std::string node; };
+struct Buttons {};
+struct Dump { std::string node; };
+struct Count { std::string tag; };
+struct Labels {};
+struct Statics {};
+struct Set {
+    std::string field;
+    std::string value;
+};
+struct Prefs {};
+struct Ads {};
+struct Screenshot { std::string file; };
+struct Report {};
+
+}  // namespace cmd
+
+using Action = std::variant<cmd::Scene, cmd::Frames, cmd::Seconds, cmd::TimeScale, cmd::Touch, cmd::Release,
+                            cmd::Click, cmd::Key, cmd::Press, cmd::Buttons, cmd::Dump, cmd::Count, cmd::Labels,
+                            cmd::Statics, cmd::Set, cmd::Prefs, cmd::Ads, cmd::Screenshot, cmd::Report>;
+
 struct Command {
     int line = 0;
-    std::string verb;
-    std::vector<std::string> args;
-    std::vector<double> numbers;
+    Action action;
 };
 
 struct ParseError {
@@ -25,5 +64,8 @@ struct Script {
 };
 
 Script parse_script(const std::string& text);
+
+// One line per command: the verb, its arguments and what it does, for a usage message.
+std::string script_help();
 
 }  // namespace pounce

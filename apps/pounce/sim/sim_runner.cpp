@@ -2,15 +2,17 @@
 
 #include <cmath>
 #include <exception>
+#include <variant>
 
 #include "engine/core/format.h"
 #include "engine/ads/sim_ad_service.h"
 #include "engine/device/language.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/sqlite_prefs.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/surface_picture.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text.h"
@@ -18,6 +20,11 @@
 namespace pounce {
 
 namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
 
 // A name from the command line, fit for one trace line.
 std::string shown(const std::string& name) {
@@ -30,7 +37,8 @@ std::string shown(const std::string& name) {
 
 SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     : options_(options), game_(std::move(game)), trace_(out) {
-    platform_.screen = {options.width, options.height};
+    fit_.set_surface({options.width, options.height});
+    platform_.screen = fit_.screen();
     platform_.random.seed_with(options.seed);
     auto log = std::make_unique<eng::TraceLog>(trace_);
     log_ = log.get();
@@ -92,10 +100,12 @@ void SimRunner::run_frames(std::uint64_t n) {
         in.touches = held_touches_;
         if (pending_click_) {
             in.mouse_down = true;
-            in.mouse_position = *pending_click_;
+            mouse_at_ = *pending_click_;
             pending_click_.reset();
         }
+        in.mouse_position = mouse_at_;
         in.keys_down = std::exchange(pending_keys_, {});
+        fit_.map(in);
         platform_.clock.frame = frames_run_;
         trace_.set_frame(frames_run_);
         platform_.clock.advance(dt);
@@ -107,65 +117,63 @@ void SimRunner::run_frames(std::uint64_t n) {
 }
 
 bool SimRunner::execute(const Command& c) {
-    const std::string& v = c.verb;
-    auto fail = [&](const std::string& why) {
-        trace_.line("error", "script line " + std::to_string(c.line) + ": " + why);
-        return false;
-    };
-    if (v == "scene") {
-        if (!world_->has_scene(c.args[0])) return fail("no scene named " + c.args[0]);
-        world_->load_scene(c.args[0]);
-    } else if (v == "frames") {
-        run_frames(static_cast<std::uint64_t>(c.numbers[0]));
-    } else if (v == "seconds") {
-        run_frames(static_cast<std::uint64_t>(std::ceil(c.numbers[0] * options_.fps - 1e-9)));
-    } else if (v == "timescale") {
-        platform_.clock.time_scale = static_cast<float>(c.numbers[0]);
-    } else if (v == "touch") {
-        held_touches_.clear();
-        for (std::size_t i = 0; i + 1 < c.numbers.size(); i += 2)
-            held_touches_.push_back({static_cast<int>(i / 2),
-                                     {static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1])}});
-    } else if (v == "release") {
-        held_touches_.clear();
-    } else if (v == "click") {
-        pending_click_ = eng::Vec2(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]));
-    } else if (v == "key") {
-        pending_keys_.push_back(c.args[0] == "back" ? eng::Key::back : eng::Key::r);
-    } else if (v == "press") {
-        pending_presses_.push_back(c.args[0]);
-    } else if (v == "buttons") {
-        buttons();
-    } else if (v == "dump") {
-        dump(c.args[0]);
-    } else if (v == "count") {
-        out("count " + c.args[0] + " " + std::to_string(world_->find_all_with_tag(c.args[0]).size()));
-    } else if (v == "labels") {
-        labels();
-    } else if (v == "statics") {
-        if (game_.statics)
-            for (const auto& line : game_.statics(*world_)) out("Statics." + line);
-    } else if (v == "set") {
-        std::string value = c.args[1];
-        for (std::size_t i = 2; i < c.args.size(); ++i) value += " " + c.args[i];
-        if (!game_.set_static) return fail("this build has no game state to set");
-        if (auto err = game_.set_static(*world_, c.args[0], value)) return fail(*err);
-    } else if (v == "prefs") {
-        for (const auto& e : platform_.prefs->entries())
-            out("pref " + e.key + "=" + (e.is_int ? std::to_string(e.number) + " int" : e.text + " text"));
-    } else if (v == "ads") {
-        out(ads_->state().describe());
-    } else if (v == "report") {
-        if (game_.report)
-            for (const auto& line : game_.report(*world_)) out(line);
-    } else if (v == "screenshot") {
-        try {
-            if (!eng::write_png(render(), c.args[0])) return fail("cannot write " + c.args[0]);
-        } catch (const std::exception& e) {
-            return fail(std::string("screenshot: ") + e.what());
-        }
-    }
-    return true;
+    std::optional<std::string> failure;
+    auto fail = [&](std::string why) { failure = std::move(why); };
+    // One handler per kind of command and no catch-all: a kind left out does not compile.
+    std::visit(
+        Overloaded{
+            [&](const cmd::Scene& s) {
+                if (!world_->has_scene(s.name)) return fail("no scene named " + s.name);
+                world_->load_scene(s.name);
+            },
+            [&](const cmd::Frames& f) { run_frames(f.count); },
+            [&](const cmd::Seconds& s) {
+                run_frames(static_cast<std::uint64_t>(std::ceil(s.seconds * options_.fps - 1e-9)));
+            },
+            [&](const cmd::TimeScale& t) { platform_.clock.time_scale = t.scale; },
+            [&](const cmd::Touch& t) {
+                held_touches_.clear();
+                for (const cmd::Point& p : t.points)
+                    held_touches_.push_back({static_cast<int>(held_touches_.size()), {p.x, p.y}});
+            },
+            [&](const cmd::Release&) { held_touches_.clear(); },
+            [&](const cmd::Click& k) { pending_click_ = eng::Vec2(k.at.x, k.at.y); },
+            [&](const cmd::Key& k) { pending_keys_.push_back(k.key); },
+            [&](const cmd::Press& p) { pending_presses_.push_back(p.node); },
+            [&](const cmd::Buttons&) { buttons(); },
+            [&](const cmd::Dump& d) { dump(d.node); },
+            [&](const cmd::Count& n) {
+                out("count " + n.tag + " " + std::to_string(world_->find_all_with_tag(n.tag).size()));
+            },
+            [&](const cmd::Labels&) { labels(); },
+            [&](const cmd::Statics&) {
+                if (game_.statics)
+                    for (const auto& line : game_.statics(*world_)) out("Statics." + line);
+            },
+            [&](const cmd::Set& s) {
+                if (!game_.set_static) return fail("this build has no game state to set");
+                if (auto err = game_.set_static(*world_, s.field, s.value)) return fail(*err);
+            },
+            [&](const cmd::Prefs&) {
+                for (const auto& e : platform_.prefs->entries())
+                    out("pref " + e.key + "=" + (e.is_int ? std::to_string(e.number) + " int" : e.text + " text"));
+            },
+            [&](const cmd::Ads&) { out(ads_->state().describe()); },
+            [&](const cmd::Screenshot& s) {
+                try {
+                    if (!eng::write_png(render(), s.file)) return fail("cannot write " + s.file);
+                } catch (const std::exception& e) {
+                    return fail(std::string("screenshot: ") + e.what());
+                }
+            },
+            [&](const cmd::Report&) {
+                if (game_.report)
+                    for (const auto& line : game_.report(*world_)) out(line);
+            },
+        },
+        c.action);
+    if (failure) trace_.line("error", "script line " + std::to_string(c.line) + ": " + *failure);
+    return !failure;
 }
 
 const eng::Image& SimRunner::render() {
@@ -173,7 +181,8 @@ const eng::Image& SimRunner::render() {
         font_ = std::make_unique<eng::Font>();
         renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game_.textures);
     }
-    return renderer_->render(*world_);
+    shot_ = eng::surface_picture(renderer_->render(*world_), fit_);
+    return shot_;
 }
 
 void SimRunner::dump(const std::string& name) {
@@ -183,8 +192,9 @@ void SimRunner::dump(const std::string& name) {
                            " euler=" + eng::format_vec(n->euler()) + " scale=" + eng::format_vec(n->local_scale()) +
                            " parent=" + (n->parent() ? n->parent()->name() : "-");
         if (const eng::Camera* cam = eng::Camera::main(*world_)) {
+            // In the pixels that touches and clicks use.
             const eng::Vec3 s = cam->world_to_screen(n->position(), platform_.screen.width, platform_.screen.height);
-            line += " screen=" + eng::format_vec(eng::Vec2(s.x, s.y));
+            line += " screen=" + eng::format_vec(fit_.to_surface({s.x, s.y}));
         }
         out(line);
     }

@@ -11,6 +11,7 @@
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
+#include "engine/device/screen_fit.h"
 #include "engine/render/font.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/click_router.h"
@@ -25,7 +26,7 @@ public:
     int run(const std::string& script_text);
 
     eng::World& world() { return *world_; }
-    // The current frame as a screenshot shows it.
+    // The current frame as a screenshot shows it: the whole screen given, bars and all.
     const eng::Image& render();
     eng::Platform& platform() { return platform_; }
 
@@ -40,6 +41,8 @@ private:
     SimOptions options_;
     SimGame game_;
     eng::Trace trace_;
+    // --screen is the surface; the game's screen is its portrait area.
+    eng::ScreenFit fit_;
     eng::Platform platform_;
     eng::TraceLog* log_ = nullptr;
     eng::SimDevice* device_ = nullptr;
@@ -49,12 +52,14 @@ private:
     // Input that takes effect in the next frame.
     std::vector<eng::Touch> held_touches_;
     std::optional<eng::Vec2> pending_click_;
+    eng::Vec2 mouse_at_{0.0f};  // where the last click was, on the surface
     std::vector<eng::Key> pending_keys_;
     std::vector<std::string> pending_presses_;
     eng::ClickRouter router_;
     // Made at the first screenshot: runs without one never open the font.
     std::unique_ptr<eng::Font> font_;
     std::unique_ptr<eng::FrameRenderer> renderer_;
+    eng::Image shot_;
 };
 
 }  // namespace pounce

@@ -48,7 +48,7 @@ SdlMixer::SdlMixer(Log& log) {
     }
     channels_ = std::max<int>(1, have.channels);
     voices_ = std::make_unique<VoiceMixer>(have.freq);
-    mono_.resize(std::max<int>(have.samples, kWantedFrames));
+    mixed_.resize(2 * static_cast<std::size_t>(std::max<int>(have.samples, kWantedFrames)));
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -61,11 +61,18 @@ void SdlMixer::fill(void* self, Uint8* stream, int bytes) {
     auto& m = *static_cast<SdlMixer*>(self);
     auto* out = reinterpret_cast<float*>(stream);
     int frames = bytes / static_cast<int>(sizeof(float)) / m.channels_;
+    const bool stereo = m.channels_ == 2;
     while (frames > 0) {
-        const int n = std::min<int>(frames, static_cast<int>(m.mono_.size()));
-        m.voices_->mix(m.mono_.data(), n);
-        for (int i = 0; i < n; ++i)
-            for (int c = 0; c < m.channels_; ++c) *out++ = m.mono_[i];
+        const int n = std::min<int>(frames, static_cast<int>(m.mixed_.size() / 2));
+        if (stereo) {
+            m.voices_->mix_stereo(out, n);
+            out += 2 * n;
+        } else {
+            // One channel, or a layout without a plain left and right: every channel the same.
+            m.voices_->mix(m.mixed_.data(), n);
+            for (int i = 0; i < n; ++i)
+                for (int c = 0; c < m.channels_; ++c) *out++ = m.mixed_[static_cast<std::size_t>(i)];
+        }
         frames -= n;
     }
 }
@@ -95,6 +102,11 @@ void SdlMixer::set_volume(const void* source, const std::string& node, float vol
 void SdlMixer::release(const void* source) {
     Locked lock(*this);
     if (voices_) voices_->release(source);
+}
+
+void SdlMixer::set_pan(const void* source, float pan) {
+    Locked lock(*this);
+    if (voices_) voices_->set_pan(source, pan);
 }
 
 }  // namespace eng

@@ -27,6 +27,7 @@ public:
     void stop(const void* source, const std::string& node, bool muted) override;
     void set_volume(const void* source, const std::string& node, float volume, bool muted) override;
     void release(const void* source) override;
+    void set_pan(const void* source, float pan) override;
 
 private:
     // Holds the device's lock for the lifetime of the guard; does nothing without a device.
@@ -37,7 +38,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     int channels_ = 1;
     std::unique_ptr<VoiceMixer> voices_;
-    std::vector<float> mono_;  // sized at open, so the audio thread never allocates
+    std::vector<float> mixed_;  // sized at open, so the audio thread never allocates
 };
 
 }  // namespace eng

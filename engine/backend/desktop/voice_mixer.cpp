@@ -14,6 +14,16 @@ float unit_volume(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
 
 bool playable(const ClipRef& clip) { return clip && !clip->samples.empty() && clip->rate > 0; }
 
+float unit_pan(float p) { return std::isnan(p) ? 0.0f : std::clamp(p, -1.0f, 1.0f); }
+
+// Equal power, scaled so that the centre keeps the mono mix's level in each channel.
+void pan_gains(float pan, float& left, float& right) {
+    constexpr float kQuarterPi = 0.78539816f, kRoot2 = 1.41421356f;
+    const float a = (pan + 1.0f) * kQuarterPi;
+    left = kRoot2 * std::cos(a);
+    right = kRoot2 * std::sin(a);
+}
+
 }  // namespace
 
 float soft_limit(float x) {
@@ -33,6 +43,7 @@ void VoiceMixer::add(const void* source, const ClipRef& clip, bool loop, float v
     v.clip = clip;
     v.step = static_cast<double>(clip->rate) / rate_;
     v.volume = unit_volume(volume);
+    v.pan = pan_of(source);
     v.loop = loop;
     v.main = main;
     voices_.push_back(std::move(v));
@@ -61,11 +72,26 @@ void VoiceMixer::set_volume(const void* source, const std::string&, float volume
 void VoiceMixer::release(const void* source) {
     for (Voice& v : voices_)
         if (v.source == source) fade_out(v);
+    std::erase_if(pans_, [&](const auto& p) { return p.first == source; });
 }
 
-bool VoiceMixer::render(Voice& v, float* out, int frames) const {
+void VoiceMixer::set_pan(const void* source, float pan) {
+    pan = unit_pan(pan);
+    std::erase_if(pans_, [&](const auto& p) { return p.first == source; });
+    if (pan != 0.0f) pans_.emplace_back(source, pan);
+}
+
+float VoiceMixer::pan_of(const void* source) const {
+    for (const auto& [s, pan] : pans_)
+        if (s == source) return pan;
+    return 0.0f;
+}
+
+bool VoiceMixer::render(Voice& v, float* out, int frames, bool stereo) const {
     const std::vector<float>& s = v.clip->samples;
     const auto n = static_cast<double>(s.size());
+    // A moving source glides across, so a changing pan never clicks.
+    const float pan_target = v.source ? pan_of(v.source) : v.pan;
     for (int i = 0; i < frames; ++i) {
         const float target = v.source ? v.volume : 0.0f;
         if (v.gain < target)
@@ -81,7 +107,19 @@ bool VoiceMixer::render(Voice& v, float* out, int frames) const {
         // A clip that simply ends fades over its last few milliseconds, as a stop would.
         float tail = 1.0f;
         if (!v.loop) tail = std::min(1.0f, static_cast<float>((n - v.position) / v.step) * gain_step_);
-        out[i] += sample * v.gain * tail;
+        const float value = sample * v.gain * tail;
+        if (stereo) {
+            if (v.pan < pan_target)
+                v.pan = std::min(pan_target, v.pan + gain_step_);
+            else
+                v.pan = std::max(pan_target, v.pan - gain_step_);
+            float left = 1.0f, right = 1.0f;
+            if (v.pan != 0.0f) pan_gains(v.pan, left, right);
+            out[2 * i] += value * left;
+            out[2 * i + 1] += value * right;
+        } else {
+            out[i] += value;
+        }
 
         v.position += v.step;
         if (v.position >= n) {
@@ -94,8 +132,14 @@ bool VoiceMixer::render(Voice& v, float* out, int frames) const {
 
 void VoiceMixer::mix(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
-    std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames); });
+    std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames, false); });
     for (int i = 0; i < frames; ++i) out[i] = soft_limit(out[i]);
+}
+
+void VoiceMixer::mix_stereo(float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames, true); });
+    for (int i = 0; i < 2 * frames; ++i) out[i] = soft_limit(out[i]);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// The voices behind the desktop's sound: what each audio source plays, mixed to one mono stream
-// at the device's rate. No locking and no device here; SdlMixer adds both.
+// The voices behind the desktop's sound: what each audio source plays, mixed at the device's rate
+// to one mono stream, or to stereo with each source panned where it sounds. No locking and no
+// device here; SdlMixer adds both.
 //
 // Every voice fades in and out over a few milliseconds and volume changes glide, so starts, stops
 // and level changes never click. The sum passes a soft limiter, so many voices never clip hard.
@@ -25,9 +26,13 @@ public:
     void stop(const void* source, const std::string& node, bool muted) override;
     void set_volume(const void* source, const std::string& node, float volume, bool muted) override;
     void release(const void* source) override;
+    void set_pan(const void* source, float pan) override;
 
     // Writes `frames` mono samples in [-1, 1] and moves every voice on.
     void mix(float* out, int frames);
+    // Writes `frames` left-right pairs in [-1, 1]. A centred voice sounds in each channel as it
+    // does in the mono mix; panning keeps its power (left squared plus right squared) the same.
+    void mix_stereo(float* out, int frames);
 
     int device_rate() const { return rate_; }
     // Voices still sounding, fading ones included.
@@ -41,18 +46,21 @@ private:
         double step = 1.0;      // clip samples per device sample
         float volume = 1.0f;    // where the gain is heading
         float gain = 0.0f;
+        float pan = 0.0f;  // gliding towards the source's
         bool loop = false;
         bool main = false;
     };
     void add(const void* source, const ClipRef& clip, bool loop, float volume, bool main);
     // Sets the voice fading to silence, no longer tied to its source.
     static void fade_out(Voice& v);
-    // Adds the voice's next samples to out; false once it has ended.
-    bool render(Voice& v, float* out, int frames) const;
+    // Adds the voice's next samples to out, one channel or left-right pairs; false once it has ended.
+    bool render(Voice& v, float* out, int frames, bool stereo) const;
+    float pan_of(const void* source) const;
 
     int rate_;
     float gain_step_;  // per device sample: a full fade takes kFadeSeconds
     std::vector<Voice> voices_;
+    std::vector<std::pair<const void*, float>> pans_;  // sources not at the centre
 };
 
 // The limiter's curve: unchanged up to a knee, then bending smoothly towards +-1.

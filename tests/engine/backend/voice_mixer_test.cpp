@@ -172,3 +172,55 @@ TEST(VoiceMixer, TheLimiterBendsLoudSumsBelowFullScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Left-right pairs after the fade-in and the pan's glide have settled.
+std::pair<float, float> settled_stereo(eng::VoiceMixer& m) {
+    std::vector<float> out(2 * 400);
+    m.mix_stereo(out.data(), 400);
+    return {out[798], out[799]};
+}
+
+struct PanCase {
+    float pan;
+    float left, right;  // times the mono level
+};
+
+class StereoPan : public ::testing::TestWithParam<PanCase> {};
+
+TEST_P(StereoPan, KeepsThePowerAndTheCentreLevel) {
+    eng::VoiceMixer m(kRate);
+    m.set_pan(a, GetParam().pan);
+    m.play(a, "a", level(0.3f, kRate), true, 1.0f, false);
+    const auto [left, right] = settled_stereo(m);
+    EXPECT_NEAR(left, 0.3f * GetParam().left, 1e-4f);
+    EXPECT_NEAR(right, 0.3f * GetParam().right, 1e-4f);
+    EXPECT_NEAR(left * left + right * right, 2.0f * 0.3f * 0.3f, 1e-4f) << "equal power";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pans, StereoPan,
+                         ::testing::Values(PanCase{0.0f, 1.0f, 1.0f}, PanCase{-1.0f, 1.41421356f, 0.0f},
+                                           PanCase{1.0f, 0.0f, 1.41421356f}, PanCase{0.5f, 0.5411961f, 1.3065630f},
+                                           PanCase{-7.0f, 1.41421356f, 0.0f}, PanCase{NAN, 1.0f, 1.0f}));
+
+TEST(VoiceMixer, PanMovesGlideAndLeaveTheMonoMixAsItWas) {
+    eng::VoiceMixer m(kRate), plain(kRate);
+    m.play(a, "a", level(0.3f, kRate), true, 1.0f, false);
+    plain.play(a, "a", level(0.3f, kRate), true, 1.0f, false);
+    settled_stereo(m);
+    m.set_pan(a, 1.0f);
+    std::vector<float> out(2 * 200);
+    m.mix_stereo(out.data(), 200);
+    std::vector<float> left;
+    for (int i = 0; i < 200; ++i) left.push_back(out[static_cast<std::size_t>(2 * i)]);
+    EXPECT_LT(largest_step(left, 0.3f), 0.02f) << "no click when the source moves across";
+    EXPECT_NEAR(left.back(), 0.0f, 1e-4f);
+
+    eng::VoiceMixer mono(kRate);
+    mono.set_pan(a, -1.0f);
+    mono.play(a, "a", level(0.3f, kRate), true, 1.0f, false);
+    EXPECT_EQ(mix(mono, 400), mix(plain, 400)) << "a mono device hears no panning";
+}
+
+}  // namespace

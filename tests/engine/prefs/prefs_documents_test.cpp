@@ -12,37 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
 #include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "pounce-documents-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::size_t moved_aside_count() const {
-        std::size_t n = 0;
-        for (const auto& e : fs::directory_iterator(path_)) n += e.path().string().find("corrupt") != std::string::npos;
-        return n;
-    }
+using Folder = test::TempDir;
 
-private:
-    fs::path path_;
-};
+std::size_t moved_aside_count(const Folder& folder) {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(folder.path())) n += e.path().string().find("corrupt") != std::string::npos;
+    return n;
+}
 
 class Lines : public eng::Log {
 public:
@@ -141,7 +126,7 @@ TEST(PrefsDocuments, FileOfTheEarlierFormatLoadsAndGainsTheTable) {
     expect_entries(p);
     EXPECT_EQ(p.load_document("log"), "kept");
     EXPECT_TRUE(log.warnings.empty());
-    EXPECT_EQ(folder.moved_aside_count(), 0u);
+    EXPECT_EQ(moved_aside_count(folder), 0u);
 }
 
 TEST(PrefsDocuments, EachSaveIsCommittedBeforeItReturns) {
@@ -194,7 +179,7 @@ TEST(PrefsDocuments, UnusableDocumentsTableLeavesTheSettingsWorking) {
         EXPECT_EQ(p.get_int("best"), 99);
         EXPECT_EQ(p.load_document("log"), std::nullopt);
         EXPECT_EQ(sql(path, "SELECT count(*) FROM documents"), before);
-        EXPECT_EQ(folder.moved_aside_count(), 0u);
+        EXPECT_EQ(moved_aside_count(folder), 0u);
     }
 }
 

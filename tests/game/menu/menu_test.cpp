@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 #include "game/chase/TotalSet_manager.h"
+#include "engine/ui/click_router.h"
 #include "engine/ui/ui_root.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/menu/SceneManager_main.h"
@@ -86,13 +87,64 @@ TEST_F(MenuTest, BackDuringASlideIsDroppedAndWorksAfterIt) {
     EXPECT_EQ(menu().uI_MODE, UI_MODE::MAIN_UI);
 }
 
-TEST_F(MenuTest, PressedButtonIgnoresClicksWhileItsSlideRunsOthersDoNot) {
+TEST_F(MenuTest, PressedButtonIgnoresClicksWhileItsSlideRunsAndSoDoOthers) {
     press("btn_like", 10);
     EXPECT_FALSE(tw.world->find("btn_like")->get<eng::ButtonMessage>()->enabled());
     press("btn_scare", 1);
-    EXPECT_EQ(menu().uI_MODE, UI_MODE::HATE_UI);
+    EXPECT_EQ(menu().uI_MODE, UI_MODE::LIKE_UI) << "a second slide while one runs is dropped";
     slide_done();
     EXPECT_TRUE(tw.world->find("btn_like")->get<eng::ButtonMessage>()->enabled());
+}
+
+// Quick taps while a panel slides: whatever the order, one panel ends in view and back works.
+TEST_F(MenuTest, QuickTapsDuringASlideLeaveExactlyOnePanelInView) {
+    struct Tap {
+        const char* button;
+        int frames_after;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Tap> taps;
+        UI_MODE mode;
+    };
+    const Case cases[] = {
+        {"options, then all together 50 ms later", {{"btn_like", 40}, {"btn_like_options", 3}, {"btn_like_mixed", 1}},
+         UI_MODE::OPTION_UI},
+        {"info, then things cats love", {{"btn_info", 4}, {"btn_like", 1}}, UI_MODE::INFO_UI},
+        {"things cats love, then things cats hate", {{"btn_like", 2}, {"btn_scare", 1}}, UI_MODE::LIKE_UI},
+        {"info, then its close", {{"btn_info", 5}, {"btn_info_close", 1}}, UI_MODE::INFO_UI},
+        {"options, then their close", {{"btn_like", 40}, {"btn_like_options", 2}, {"btn_option_close", 1}},
+         UI_MODE::OPTION_UI},
+        {"back, then a scare set", {{"btn_scare", 40}, {"key_back", 2}, {"btn_scare_wolf", 1}}, UI_MODE::MAIN_UI},
+    };
+    auto in_view = [&] {
+        std::vector<std::string> shown;
+        const Panels p = panels();
+        const std::pair<const char*, float> ys[] = {
+            {"main", p.main}, {"like", p.like}, {"hate", p.hate}, {"options", p.option}, {"info", p.info}};
+        for (auto [name, y] : ys)
+            if (y <= 0.0f) shown.push_back(name);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        load("main_ios");
+        for (const Tap& t : c.taps) {
+            tw.world->find(t.button)->get<eng::ButtonMessage>()->click();
+            tw.steps(t.frames_after);
+        }
+        slide_done();
+        if (tw.world->scene_name() != "main_ios") {
+            ADD_FAILURE() << c.what << ": left the menu for " << tw.world->scene_name();
+            continue;
+        }
+        EXPECT_EQ(menu().uI_MODE, c.mode) << c.what;
+        EXPECT_EQ(in_view().size(), 1u) << c.what;
+        if (c.mode == UI_MODE::MAIN_UI) continue;
+        press("key_back");
+        slide_done();
+        EXPECT_NE(menu().uI_MODE, c.mode) << c.what << ": back steps away";
+        EXPECT_EQ(in_view().size(), 1u) << c.what << ", then back";
+    }
 }
 
 TEST_F(MenuTest, ScareButtonsStoreCatAndVacuumCrosswise) {
@@ -151,18 +203,64 @@ TEST_F(MenuTest, OptionsFromTheChasePlayOpenAloneAndCloseBackIntoThePlay) {
     EXPECT_EQ(Statics::game_mode, GAME_MODE::MIXED);
 }
 
-TEST_F(MenuTest, OptionsFromTheScarePlayCloseBackIntoTheScarePlay) {
-    press("btn_scare");
+TEST_F(MenuTest, BackOnOptionsFromTheChasePlayReturnsToThePlayWithItsSet) {
+    press("btn_like");
     slide_done();
-    press("btn_scare_wolf");
-    EXPECT_EQ(tw.world->scene_name(), "HatePlay");
-    Statics::is_go_to_option_directly = true;
-    SceneObj_manager(*tw.world).move_to_scene("main_ios");
-    tw.step();
-    EXPECT_FLOAT_EQ(menu().hateUI->local_position().y, 0.0f);
+    press("btn_like_Mice");
+    const Obj_set_manager* mice = Statics::target_obj_set_info.get();
+    seconds(2);
+    press("btn_play_lock");
+    press("btn_play_option", 1);
+    ASSERT_EQ(tw.world->scene_name(), "main_ios");
+    press("key_back", 2);
+    EXPECT_EQ(tw.world->scene_name(), "GamePlay_ios");
+    EXPECT_EQ(Statics::target_obj_set_info.get(), mice);
+    EXPECT_FALSE(tw.log->has(eng::LogLevel::log, "exit"));
+}
+
+class OptionsFromTheScarePlay : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        press("btn_scare");
+        slide_done();
+        eng::Node& wolf = *tw.world->find("btn_scare_wolf");
+        auto& ui = *tw.world->find("UIRoot")->get<eng::UIRoot>();
+        wolf_pixel = ui.to_screen(ui.ui_position(wolf));
+        ASSERT_EQ(eng::ClickRouter::button_at(*tw.world, wolf_pixel), wolf.get<eng::ButtonMessage>());
+        press("btn_scare_wolf");
+        ASSERT_EQ(tw.world->scene_name(), "HatePlay");
+        Statics::is_go_to_option_directly = true;
+        SceneObj_manager(*tw.world).move_to_scene("main_ios");
+        tw.step();
+    }
+    eng::Vec2 wolf_pixel;
+};
+
+TEST_F(OptionsFromTheScarePlay, OnlyTheOptionsPanelIsInViewAndTakesTaps) {
+    EXPECT_FALSE(menu().hateUI->active_self());
+    EXPECT_FALSE(menu().likeUI->active_self());
+    EXPECT_FLOAT_EQ(menu().optionUI->local_position().y, -38.0f);
+    if (eng::ButtonMessage* under = eng::ClickRouter::button_at(*tw.world, wolf_pixel)) {
+        const eng::Node* n = &under->node();
+        while (n && n != menu().optionUI.get()) n = n->parent();
+        EXPECT_NE(n, nullptr) << under->node().name() << " is not on the options panel";
+    }
+    EXPECT_EQ(tw.world->find("btn_scare_wolf"), nullptr);
+}
+
+TEST_F(OptionsFromTheScarePlay, CloseReturnsToTheScarePlay) {
     press("btn_option_close");
     EXPECT_EQ(tw.world->scene_name(), "HatePlay");
+    EXPECT_EQ(Statics::hate_MODE, HATE_MODE::WOLF);
     EXPECT_FALSE(Statics::target_obj_set_info) << "no chase play was forced without a set";
+}
+
+TEST_F(OptionsFromTheScarePlay, BackReturnsToTheScarePlay) {
+    press("key_back", 2);
+    EXPECT_EQ(tw.world->scene_name(), "HatePlay");
+    EXPECT_EQ(Statics::hate_MODE, HATE_MODE::WOLF);
+    EXPECT_FALSE(tw.log->has(eng::LogLevel::log, "exit"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/prefs/pref_path.h"
+#include "engine/backend/desktop/pref_path.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
-#include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +24,8 @@ public:
 }  // namespace
 
 TEST(PrefPath, LivesUnderXdgDataHome) {
-    std::string folder = (fs::temp_directory_path() / "pounce-path-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const test::TempDir tmp("pounce-path");
+    const std::string folder = tmp.path().string();
     const char* old = getenv("XDG_DATA_HOME");
     std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
@@ -44,5 +45,4 @@ TEST(PrefPath, LivesUnderXdgDataHome) {
 
     if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
-    fs::remove_all(folder);
 }

@@ -1,4 +1,4 @@
-#include "engine/prefs/sqlite_prefs.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 
 #include <sqlite3.h>
 

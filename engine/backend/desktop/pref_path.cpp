@@ -1,4 +1,4 @@
-#include "engine/prefs/pref_path.h"
+#include "engine/backend/desktop/pref_path.h"
 
 #include <SDL.h>
 

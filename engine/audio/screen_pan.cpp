@@ -1,0 +1,31 @@
+#include "engine/audio/screen_pan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+
+namespace eng {
+
+namespace {
+// Smaller moves than this are not heard; they would only keep the mixer busy.
+constexpr float kAudibleStep = 0.01f;
+}  // namespace
+
+float screen_pan(float x, int screen_width) {
+    if (screen_width <= 0 || !std::isfinite(x)) return 0.0f;
+    return std::clamp(2.0f * x / static_cast<float>(screen_width) - 1.0f, -1.0f, 1.0f);
+}
+
+void ScreenPan::update() {
+    auto* source = node().get<AudioSource>();
+    const Camera* cam = Camera::main(world());
+    if (!source || !cam) return;
+    const Screen& screen = world().platform().screen;
+    const float pan = screen_pan(cam->world_to_screen(node().position(), screen.width, screen.height).x, screen.width);
+    if (std::abs(pan - source->pan) > kAudibleStep) source->set_pan(pan);
+}
+
+}  // namespace eng

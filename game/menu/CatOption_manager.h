@@ -1,0 +1,38 @@
+#pragma once
+// The options panel's second page: the options that suit play to the cat (a filter for a resting
+// paw or body, the session length, the creatures' size). It shows the stored choices when the menu
+// starts and stores a choice when the owner makes one; until then the store keeps no entry, and the
+// plays read the defaults.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "game/core/Cat_options.h"
+
+class CatOption_manager : public eng::Behaviour<CatOption_manager> {
+public:
+    static constexpr std::string_view kType = "CatOption_manager";
+
+    eng::Ref<eng::Node> btn_rest_on, btn_rest_off;
+    // Each carries a Btn_targetVal with its minutes (0 for unlimited) or its size (1 to 3).
+    std::vector<eng::Ref<eng::Node>> session_buttons;
+    std::vector<eng::Ref<eng::Node>> size_buttons;
+    eng::Ref<eng::Node> page_first, page_more;
+    // The menu's back key, which the second page's own back key stands in for while it shows.
+    eng::Ref<eng::Node> menu_back_key;
+
+    void start() override;
+    const eng::HandlerTable& handlers() const override;
+
+    void onClick_rest_on() { set_rest_filter(true); }
+    void onClick_rest_off() { set_rest_filter(false); }
+    void onClick_session(eng::Node* btn);
+    void onClick_size(eng::Node* btn);
+    void onClick_more_options() { show_page(true); }
+    void onClick_first_options() { show_page(false); }
+
+private:
+    void set_rest_filter(bool on);
+    void show(const Cat_options& o);
+    void show_page(bool more);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Ends a play after the session length the owner chose, on a catch: once the time is up no new
+// creature or scare object comes, the creatures on the field slow down so the cat can finish the
+// hunt, and when the last one is gone (or half a minute later) a calm end screen stays until the
+// owner unlocks and closes the play. With an unlimited session it does nothing at all.
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/time/routine.h"
+#include "engine/ui/label.h"
+#include "game/core/Cat_options.h"
+
+class CatchLog_recorder;
+class SceneManager_game1;
+class SceneManager_HATE;
+class TouchEffect_manager;
+
+// When a mixed play moves on to its next set the scene loads again; the session's start rides on
+// the set rotation object, which survives those loads and goes when the menu starts.
+class Session_clock : public eng::Behaviour<Session_clock> {
+public:
+    static constexpr std::string_view kType = "Session_clock";
+    double started_at = 0.0;
+};
+
+class Play_session : public eng::Behaviour<Play_session> {
+public:
+    static constexpr std::string_view kType = "Play_session";
+
+    eng::Ref<eng::Node> session_end;  // inactive until the session ends
+    eng::Ref<eng::Label> label_catches;
+    eng::Ref<CatchLog_recorder> catch_log;
+    eng::Ref<SceneManager_game1> chase;  // one of these two
+    eng::Ref<SceneManager_HATE> scare;
+    eng::Ref<TouchEffect_manager> touch;
+    Cat_options cat_options;
+
+    static constexpr double kFinishSeconds = 30.0;
+    static constexpr float kFinishPace = 0.5f;
+    static constexpr double kMusicFadeSeconds = 2.0;
+    static constexpr int kMusicFadeSteps = 10;
+
+    void start() override;
+    eng::Routine IEnum_run_session(double seconds);
+
+private:
+    double session_started_at();
+    eng::Routine finish_hunt();
+    eng::Routine fade_music();
+    void show_end();
+};

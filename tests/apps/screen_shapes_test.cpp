@@ -1,0 +1,126 @@
+// The game at every screen shape, as the simulator runs it: the portrait area, the lock in view
+// and answering a click where it shows, the menu whole on the screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include "apps/pounce/product_game.h"
+#include "apps/pounce/sim/sim_runner.h"
+#include "engine/device/screen_fit.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+#include "game/core/Statics.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+// A widget's extent in surface pixels (origin bottom left).
+struct Box {
+    float left, bottom, right, top;
+    eng::Vec2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
+};
+
+Box surface_box(const eng::Node& n, const eng::ScreenFit& fit) {
+    const eng::UIRoot* root = nullptr;
+    for (const eng::Node* p = &n; p && !root; p = p->parent()) root = p->get<eng::UIRoot>();
+    const auto* w = n.get<eng::Widget>();
+    EXPECT_TRUE(root && w) << n.name();
+    if (!root || !w) return {};
+    const eng::Vec3 rs = root->node().lossy_scale(), s = n.lossy_scale();
+    const float half_w = 0.5f * static_cast<float>(w->width) * std::abs(s.x / rs.x) * root->pixels_per_unit_x();
+    const float half_h = 0.5f * static_cast<float>(w->height) * std::abs(s.y / rs.y) * root->pixels_per_unit_y();
+    const eng::Vec2 c = fit.to_surface(root->to_screen(root->ui_position(n)));
+    return {c.x - half_w, c.y - half_h, c.x + half_w, c.y + half_h};
+}
+
+// Inside the game's area, which lies inside the surface.
+void expect_in_view(const Box& b, const eng::ScreenFit& fit, const std::string& what) {
+    const auto x0 = static_cast<float>(fit.area().x);
+    const auto x1 = x0 + static_cast<float>(fit.area().width);
+    const auto top = static_cast<float>(fit.area().height);
+    EXPECT_TRUE(b.left >= x0 && b.right <= x1 && b.bottom >= 0 && b.top <= top)
+        << what << " lies at x " << b.left << ".." << b.right << ", y " << b.bottom << ".." << b.top
+        << " outside the area x " << x0 << ".." << x1 << ", y 0.." << top;
+}
+
+class ScreenShape : public testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override { Statics::reset(); }
+    void TearDown() override { Statics::reset(); }
+
+    pounce::SimRunner& runner() {
+        if (!runner_) {
+            pounce::SimOptions options;
+            options.width = GetParam().width;
+            options.height = GetParam().height;
+            fit_.set_surface({options.width, options.height});
+            runner_ = std::make_unique<pounce::SimRunner>(options, out_, pounce::product_game());
+        }
+        return *runner_;
+    }
+    void run(const std::string& script) { ASSERT_EQ(runner().run(script), 0) << out_.str(); }
+    Box box(const std::string& name) {
+        eng::Node* n = runner().world().find(name);
+        EXPECT_NE(n, nullptr) << name;
+        return n ? surface_box(*n, fit_) : Box{};
+    }
+
+    eng::ScreenFit fit_;
+    std::ostringstream out_;
+    std::unique_ptr<pounce::SimRunner> runner_;
+};
+
+TEST_P(ScreenShape, TheGameIsPortraitWithBarsBesideIt) {
+    runner();
+    const eng::Screen s = runner().platform().screen;
+    EXPECT_LE(static_cast<double>(s.width) / s.height, 0.75 + 1e-9);
+    EXPECT_EQ(s.height, GetParam().height);
+    EXPECT_EQ(s.width, std::min(GetParam().width, GetParam().height * 3 / 4));
+    run("scene GamePlay_ios\nframes 2\n");
+    const eng::Image& shot = runner().render();
+    EXPECT_EQ(shot.width(), GetParam().width) << "a screenshot shows the whole surface";
+    EXPECT_EQ(shot.height(), GetParam().height);
+    if (fit_.area().x > 0) {
+        const eng::Rgba8 bar = shot.at(fit_.area().x / 2, shot.height() / 2);
+        EXPECT_EQ(bar, (eng::Rgba8{0, 0, 0, 255})) << "the bars are black";
+    }
+}
+
+TEST_P(ScreenShape, ThePlaysLockIsInViewAndAClickOnItUnlocks) {
+    for (const char* scene : {"GamePlay_ios", "HatePlay"}) {
+        SCOPED_TRACE(scene);
+        run(std::string("scene ") + scene + "\nseconds 1\n");
+        const Box lock = box("btn_play_lock");
+        expect_in_view(lock, fit_, "the lock");
+        std::ostringstream click;
+        click << "click " << lock.centre().x << " " << lock.centre().y << "\nframes 2\n";
+        run(click.str());
+        eng::Node* group = runner().world().find("rightUP_btns");
+        ASSERT_NE(group, nullptr) << "a click where the lock shows unlocks the controls";
+        expect_in_view(box("btn_play_close"), fit_, "the close button");
+        expect_in_view(box("btn_play_option"), fit_, "the options button");
+    }
+}
+
+TEST_P(ScreenShape, TheMainMenuIsWholeOnTheScreen) {
+    run("scene main_ios\nseconds 2\n");
+    for (const char* name : {"btn_like", "btn_scare", "btn_info", "btn_bird", "btn_quit"})
+        expect_in_view(box(name), fit_, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
+                         testing::Values(Shape{"landscape_960x540", 960, 540}, Shape{"landscape_1920x1080", 1920, 1080},
+                                         Shape{"square_1000", 1000, 1000}, Shape{"tablet_768x1024", 768, 1024},
+                                         Shape{"phone_1080x1920", 1080, 1920}, Shape{"phone_1080x2520", 1080, 2520},
+                                         Shape{"narrow_600x2400", 600, 2400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
