@@ -23,9 +23,11 @@
 #include "engine/backend/web/web_prefs.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
+#include "engine/device/screen_fit.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/ui/click_router.h"
+#include "engine/ui/ui_root.h"
 
 namespace pounce {
 
@@ -41,6 +43,12 @@ EM_JS(void, js_game_quit, (), {
     if (globalThis.pounceQuit) globalThis.pounceQuit();
 });
 
+const eng::UIRoot* ui_root_of(const eng::Node& n) {
+    for (const eng::Node* p = &n; p; p = p->parent())
+        if (const auto* root = p->get<eng::UIRoot>()) return root;
+    return nullptr;
+}
+
 }  // namespace
 
 struct WebApp::Parts {
@@ -49,6 +57,8 @@ struct WebApp::Parts {
     eng::FrameClock clock;
     eng::SdlInput input;
     FrameShake shake;
+    // The canvas is the surface; the game's screen is its portrait area (all of it on a phone).
+    eng::ScreenFit fit;
     eng::Trace trace{std::cout};
     bool tracing = false;
     eng::Platform platform;
@@ -66,7 +76,8 @@ struct WebApp::Parts {
         const eng::Screen pixels = window->pixel_size();
         if (pixels.width < 1 || pixels.height < 1) return;
         const eng::Screen units = window->window_size();
-        platform.screen = pixels;
+        fit.set_surface(pixels);
+        platform.screen = fit.screen();
         input.set_sizes(units.width, units.height, pixels.width, pixels.height);
     }
 };
@@ -121,6 +132,7 @@ bool WebApp::frame() {
     while (SDL_PollEvent(&e)) p.input.handle(e);
     p.follow_window();
     p.input.sample(p.platform.input);
+    p.fit.map(p.platform.input);
     p.overlay->filter(p.platform.input, p.platform.screen);
     const float step = p.clock.tick();
     p.platform.clock.frame = p.frames;
@@ -136,22 +148,26 @@ bool WebApp::frame() {
     p.shake.advance(step);
     const eng::Image& image = p.renderer->render(*p.world);
     const std::vector<Layer> layers = p.overlay->layers(p.platform.screen);
-    p.window->present(image, layers, p.shake.offset(std::min(image.width(), image.height())));
+    ShakeOffset at = p.shake.offset(std::min(image.width(), image.height()));
+    at.x += p.fit.area().x;
+    p.window->present(image, layers, at);
     return true;
 }
 
-void WebApp::dump_tag(const std::string& tag) {
+void WebApp::where(const std::string& name) {
     Parts& p = *parts_;
     const eng::Camera* camera = eng::Camera::main(*p.world);
-    for (eng::Node* n : p.world->find_all_with_tag(tag)) {
-        if (!n->active_in_hierarchy()) continue;
-        std::string line = "object " + n->name();
-        if (camera) {
-            const eng::Vec3 s = camera->world_to_screen(n->position(), p.platform.screen.width, p.platform.screen.height);
-            line += " screen=" + eng::format_vec(eng::Vec2(s.x, s.y));
-        }
-        p.trace.line("out", line);
-    }
+    p.world->visit_active([&](eng::Node& n) {
+        if (n.name() != name && n.tag() != name) return;
+        eng::Vec2 at;
+        if (const eng::UIRoot* root = ui_root_of(n))
+            at = root->to_screen(root->ui_position(n));
+        else if (camera)
+            at = eng::Vec2(camera->world_to_screen(n.position(), p.platform.screen.width, p.platform.screen.height));
+        else
+            return;
+        p.trace.line("out", "where " + n.name() + " " + eng::format_number(at.x) + " " + eng::format_number(at.y));
+    });
 }
 
 }  // namespace pounce

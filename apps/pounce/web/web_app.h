@@ -33,7 +33,9 @@ public:
 
     // One game frame; false once the game has quit.
     bool frame();
-    void dump_tag(const std::string& tag);
+    // One "out where NAME X Y" trace line for each active node of that name or tag: its centre in
+    // screen pixels (origin bottom left), for the page's tests to touch.
+    void where(const std::string& name);
 
 private:
     struct Parts;

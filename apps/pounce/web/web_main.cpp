@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,9 +15,27 @@
 namespace {
 
 std::unique_ptr<pounce::WebApp> app;
+// The time the game's frames take, for the page's frame-time figure.
+double frame_ms_total = 0.0;
+std::uint64_t frames_timed = 0;
+bool first_shown = false;
+
+// The page learns when the first frame is up (its time-to-first-frame figure).
+EM_JS(void, js_first_frame, (), {
+    globalThis.pounceFirstFrameAt = performance.now();
+});
 
 void frame() {
-    if (app && !app->frame()) {
+    if (!app) return;
+    const double began = emscripten_get_now();
+    const bool going = app->frame();
+    frame_ms_total += emscripten_get_now() - began;
+    ++frames_timed;
+    if (!first_shown) {
+        first_shown = true;
+        js_first_frame();
+    }
+    if (!going) {
         emscripten_cancel_main_loop();
         app.reset();
     }
@@ -34,9 +53,17 @@ EMSCRIPTEN_KEEPALIVE void pounce_back() {
     SDL_PushEvent(&e);
 }
 
-// For the page's tests (with ?trace): one "out object NAME screen=(X,Y)" line per creature.
-EMSCRIPTEN_KEEPALIVE void pounce_dump_tag(const char* tag) {
-    if (app) app->dump_tag(tag);
+// For the page's tests (with ?trace): where the nodes of a name or tag are on the screen.
+EMSCRIPTEN_KEEPALIVE void pounce_where(const char* name) {
+    if (app) app->where(name);
+}
+
+// The mean time of a game frame, in milliseconds, since the last call; starts a new count.
+EMSCRIPTEN_KEEPALIVE double pounce_frame_ms() {
+    const double mean = frames_timed > 0 ? frame_ms_total / static_cast<double>(frames_timed) : 0.0;
+    frame_ms_total = 0.0;
+    frames_timed = 0;
+    return mean;
 }
 
 }  // extern "C"
