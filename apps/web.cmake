@@ -4,14 +4,14 @@ set(POUNCE_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEP
     "The font file the page ships (a subset of the game's font)")
 
 add_executable(pounce_web
-  pounce/game_textures.cpp
+  pounce/shipped_game.cpp
   pounce/desktop/ad_overlay.cpp
   pounce/desktop/frame_shake.cpp
   pounce/desktop/window.cpp
   pounce/web/web_app.cpp
   pounce/web/web_main.cpp
 )
-target_link_libraries(pounce_web PRIVATE pounce_content pounce_engine_web pounce_render_text)
+target_link_libraries(pounce_web PRIVATE pounce_content pounce_engine_web)
 set_target_properties(pounce_web PROPERTIES OUTPUT_NAME pounce SUFFIX .js)
 # Emscripten's own SDL is SDL 1 in JavaScript: ours, built from Debian's SDL2, is linked instead.
 target_link_options(pounce_web PRIVATE

@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "game/catch_log/CatchLog_recorder.h"
 #include "game/catch_log/history_store.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/core/Statics.h"
 #include "tests/support/test_world.h"
 

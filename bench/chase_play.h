@@ -5,7 +5,7 @@
 #include "content/content.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/core/world.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/core/Statics.h"
 #include "tests/support/test_world.h"
 

@@ -5,7 +5,7 @@
 #include "bench/chase_play.h"
 #include "content/pictures/pictures.h"
 #include "engine/core/world.h"
-#include "engine/render/font.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/render/frame_renderer.h"
 
 namespace {

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-sanitize/ with --sanitize).
+# Configures and builds with a preset of CMakePresets.json (Ninja, warnings as errors): dev into
+# build/, or with --sanitize (ASan and UBSan) into build-sanitize/, or with --release into
+# build-release/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build
-flags=()
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-sanitize
-  flags=(-DPOUNCE_SANITIZE=ON -DPOUNCE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-fi
+case "${1:-}" in
+  "") preset=dev dir=build ;;
+  --sanitize) preset=sanitize dir=build-sanitize ;;
+  --release) preset=release dir=build-release ;;
+  *) echo "usage: scripts/build.sh [--sanitize | --release]" >&2; exit 2 ;;
+esac
 scripts/install-deps.sh
-cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+# A folder first configured with another generator is configured afresh.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

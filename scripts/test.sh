@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (with --sanitize: under ASan and UBSan).
+# Builds everything and runs every test; --sanitize runs them under ASan and UBSan, --release in
+# the Release build (see scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh "$@"
-dir=build
-[ "${1:-}" = "--sanitize" ] && dir=build-sanitize
+preset=dev
+[ $# -gt 0 ] && preset=${1#--}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --label-exclude soak
+ctest --preset "$preset" -j"$(nproc)"

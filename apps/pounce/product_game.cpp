@@ -1,14 +1,14 @@
 #include "apps/pounce/product_game.h"
 
 #include "apps/pounce/desktop/desktop_app.h"
-#include "apps/pounce/game_textures.h"
+#include "apps/pounce/shipped_game.h"
 #include "content/chase/sets.h"
 #include "content/content.h"
 #include "content/pictures/pictures.h"
 #include "engine/core/world.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/report.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/chase/button_values.h"
 #include "game/core/statics_fields.h"
 
@@ -37,7 +37,7 @@ std::string button_values(eng::Node& n) {
 
 SimGame product_game() {
     SimGame g;
-    g.setup = [](eng::World& w) { content::register_all(w); };
+    g.setup = setup_game;
     g.statics = [](eng::World&) {
         std::vector<std::string> lines;
         for (const StaticsField& f : statics_fields()) lines.push_back(std::string(f.name) + "=" + f.print());
@@ -55,7 +55,7 @@ SimGame product_game() {
 }
 
 int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {content::register_all, content::start_scene(), game_textures()});
+    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures()});
 }
 
 }  // namespace pounce

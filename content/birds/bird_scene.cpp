@@ -6,16 +6,17 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button_message.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
-#include "game/birds/BirdExit_manager.h"
 #include "game/birds/BirdTouch_manager.h"
 #include "game/birds/SceneManager_birds.h"
 #include "game/play_ui/CheckFPS_manager.h"
 #include "game/play_ui/Shakeloop_tween.h"
 #include "game/play_ui/SpinPlanet.h"
 #include "content/common/ui_build.h"
+#include "content/play_ui/play_controls.h"
 
 namespace content {
 
@@ -68,21 +69,16 @@ void build(eng::World& w) {
     m.current_targetObj = &bird;
     m.center_obj = &center;
     manager.add<BirdTouch_manager>();
-    manager.add<BirdExit_manager>();
 
     eng::Node& ui = w.create("UIRoot");
     ui.add<eng::UIRoot>();
-    eng::Node& close = ui.add_child("btn_bird_close");
-    close.set_local_position({850, kTopRowY, 0});
-    auto& pic = close.add<eng::UITexture>();
-    pic.texture = "btn_close";
-    pic.width = 160;
-    pic.height = 160;
-    pic.depth = 70;
-    auto& button = close.add<eng::ButtonMessage>();
-    button.target = &manager;
-    button.function_name = "onClick_close";
-    keep_below_top(close);
+    // A paw on the screen is the point of the scene: its exit sits behind the plays' lock.
+    add_play_controls(ui, PlayExits::close_only);
+    eng::Node& back_key = ui.add_child("key_back");
+    auto& back = back_key.add<eng::ButtonMessage>();
+    back.target = ui.child("PlayControls");
+    back.function_name = "onClick_close";
+    back_key.add<eng::KeyBinding>().key = eng::Key::back;
 #ifndef NDEBUG
     eng::Node& fps = ui.add_child("label_fps");
     fps.set_local_position({-850, kTopRowY, 0});

@@ -3,7 +3,7 @@
 #include "content/chase/creatures.h"
 #include "content/sound/clips.h"
 #include "engine/core/world.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"
 

@@ -7,7 +7,7 @@
 
 namespace content {
 
-void add_play_controls(eng::Node& ui) {
+void add_play_controls(eng::Node& ui, PlayExits exits) {
     eng::Node& controls = ui.add_child("PlayControls");
     auto& c = controls.add<catGame_ui_manager>();
     c.img_lock = "ic_lock";
@@ -17,8 +17,10 @@ void add_play_controls(eng::Node& ui) {
     const eng::Vec4 tint = rgb(255, 255, 255, 200);
     eng::Node& lock = button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
     eng::Node& group = controls.add_child("rightUP_btns");
-    button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");
-    button(group, "btn_play_close", {380, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
+    if (exits == PlayExits::close_and_options)
+        button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");
+    const float close_x = exits == PlayExits::close_and_options ? 380.0f : 620.0f;
+    button(group, "btn_play_close", {close_x, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
     for (eng::Node* n : {&lock, &group}) keep_below_top(*n);
     c.btn_lock = &lock;
     c.rightUP_btns_obj = &group;

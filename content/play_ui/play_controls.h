@@ -6,5 +6,7 @@ class Node;
 }
 
 namespace content {
-void add_play_controls(eng::Node& ui_root);
+// The bird scene has no options to open: its group holds the close button alone.
+enum class PlayExits { close_and_options, close_only };
+void add_play_controls(eng::Node& ui_root, PlayExits exits = PlayExits::close_and_options);
 }

@@ -14,7 +14,7 @@ std::string SimAdState::describe() const {
 
 // What a simulated banner and interstitial share: the pending load and the destroyed state.
 struct SimAdService::SimAd {
-    SimAd(SimAdService& s, std::string u, const char* what) : service(s), unit(std::move(u)), what(what) {}
+    SimAd(SimAdService& s, std::string unit_id, const char* kind) : service(s), unit(std::move(unit_id)), what(kind) {}
     void live() const {
         if (destroyed) throw std::runtime_error(std::string("the ") + what + " was destroyed");
     }
@@ -49,7 +49,7 @@ struct SimAdService::SimAd {
 
 class SimAdService::Banner : public BannerAd, public SimAd {
 public:
-    Banner(SimAdService& s, std::string unit) : SimAd(s, std::move(unit), "banner") {}
+    Banner(SimAdService& s, std::string unit_id) : SimAd(s, std::move(unit_id), "banner") {}
     void on_event(AdListener l) override { listener = std::move(l); }
     void load(const AdRequest& r) override { begin_load("banner-load", r); }
     void show() override {
@@ -83,7 +83,7 @@ public:
 
 class SimAdService::Interstitial : public InterstitialAd, public SimAd {
 public:
-    Interstitial(SimAdService& s, std::string unit) : SimAd(s, std::move(unit), "interstitial") {}
+    Interstitial(SimAdService& s, std::string unit_id) : SimAd(s, std::move(unit_id), "interstitial") {}
     void on_event(AdListener l) override { listener = std::move(l); }
     void load(const AdRequest& r) override { begin_load("inter-load", r); }
     bool is_loaded() const override { return loaded && !destroyed; }

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-FrameRenderer::FrameRenderer(Font* font, TextureLookup textures) : font_(font), textures_(std::move(textures)) {}
+FrameRenderer::FrameRenderer(TextRenderer* font, TextureLookup textures) : font_(font), textures_(std::move(textures)) {}
 
 FrameRenderer::~FrameRenderer() = default;
 

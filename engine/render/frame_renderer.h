@@ -14,7 +14,7 @@
 
 namespace eng {
 
-class Font;
+class TextRenderer;
 class Node;
 class UIRoot;
 class World;
@@ -25,7 +25,7 @@ public:
     using TextureLookup = std::function<const Image*(const std::string&)>;
 
     // `font` may be null: labels are then not drawn.
-    explicit FrameRenderer(Font* font = nullptr, TextureLookup textures = {});
+    explicit FrameRenderer(TextRenderer* font = nullptr, TextureLookup textures = {});
     ~FrameRenderer();
 
     // A frame of the world's screen size.
@@ -46,7 +46,7 @@ private:
     void collect(const Node& node, const Placement& parent, UiContext ui);
     void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth);
 
-    Font* font_;
+    TextRenderer* font_;
     TextureLookup textures_;
     Framebuffer frame_;
     ScenePass scene_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/font.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -30,7 +30,7 @@ void UiPass::mark(const Quad& q) {
                  std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}));
 }
 
-void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures,
+void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures,
                   DirtyRows& drawn) {
     ++frame_;
     drawn_ = &drawn;
@@ -77,7 +77,7 @@ void UiPass::draw_picture(Framebuffer& fb, const UiItem& item, const TextureLook
     fill_rounded_quad(fb, corners, kPlaceholderRounding * side, colour);
 }
 
-void UiPass::draw_text(Framebuffer& fb, const UiItem& item, Font& font, const std::string& text, float size,
+void UiPass::draw_text(Framebuffer& fb, const UiItem& item, TextRenderer& font, const std::string& text, float size,
                        float wrap, Vec4 color) {
     if (text.empty() || !(color.a > 0.0f)) return;
     const float sx = glm::length(item.axis_x), sy = glm::length(item.axis_y);
@@ -101,7 +101,7 @@ void UiPass::draw_text(Framebuffer& fb, const UiItem& item, Font& font, const st
     draw_image(fb, image, corners, colour, Filter::bilinear);
 }
 
-const Image& UiPass::text_image(Font& font, const std::string& text, int pixel_size, int wrap) {
+const Image& UiPass::text_image(TextRenderer& font, const std::string& text, int pixel_size, int wrap) {
     for (CachedText& t : texts_)
         if (t.pixel_size == pixel_size && t.wrap == wrap && t.text == text) {
             t.used = frame_;

@@ -15,8 +15,8 @@
 namespace eng {
 
 class Component;
-class Font;
 class Image;
+class TextRenderer;
 
 struct UiItem {
     enum class Kind { picture, label, text };
@@ -35,7 +35,7 @@ public:
     using TextureLookup = std::function<const Image*(const std::string&)>;
 
     // Reorders `items`; marks in `drawn` every pixel it may have drawn.
-    void draw(Framebuffer& fb, std::vector<UiItem>& items, Font* font, const TextureLookup& textures,
+    void draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures,
               DirtyRows& drawn);
 
 private:
@@ -48,10 +48,10 @@ private:
     };
 
     void draw_picture(Framebuffer& fb, const UiItem& item, const TextureLookup& textures);
-    void draw_text(Framebuffer& fb, const UiItem& item, Font& font, const std::string& text, float size, float wrap,
+    void draw_text(Framebuffer& fb, const UiItem& item, TextRenderer& font, const std::string& text, float size, float wrap,
                    Vec4 color);
     void mark(const Quad& q);
-    const Image& text_image(Font& font, const std::string& text, int pixel_size, int wrap);
+    const Image& text_image(TextRenderer& font, const std::string& text, int pixel_size, int wrap);
 
     std::vector<CachedText> texts_;
     DirtyRows* drawn_ = nullptr;

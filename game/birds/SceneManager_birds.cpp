@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/ads/play_ads.h"
 #include "game/birds/one_bird_manager.h"
 #include "game/core/Tween_shortcuts.h"
 
@@ -10,6 +11,7 @@ void SceneManager_birds::awake() { ugm.emplace(world()); }
 
 void SceneManager_birds::start() {
     world().platform().device->set_target_frame_rate(60);
+    hide_banner_for_paws(*this);
     start_routine(IEnum_check_bird_routine());
     start_routine(IEnum_make_rotation());
 }

@@ -1,7 +1,7 @@
 #include "game/chase/HeightMap_for_flyingObj.h"
 
 #include "engine/core/world.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Statics.h"
 

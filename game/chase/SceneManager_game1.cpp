@@ -51,8 +51,7 @@ void SceneManager_game1::restart_thisScene_forTEST() {
 void SceneManager_game1::set_bg() {
     auto* renderer = bg_ground->get<eng::MeshRenderer>();
     if (!renderer) eng::throw_missing("the ground has no renderer");
-    const Color32 c = Statics::target_obj_set_info->bg_color;
-    renderer->shared_material->set_color("_Color", {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+    renderer->shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
     renderer->shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stateless helpers of the chase play controller.
 #include "engine/core/node.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 
 namespace eng {
 class World;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 
 class TotalSet_manager : public eng::Behaviour<TotalSet_manager> {
 public:

@@ -12,7 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/device/resources.h"
 #include "engine/render/material.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Color32.h"
 #include "game/core/TweenEase.h"
 #include "game/core/obj_lists.h"
 

@@ -65,11 +65,11 @@ void SceneObj_manager::play_tween_alpha(eng::Node& obj, float to, float time) {
 void SceneObj_manager::play_tween_color(eng::Widget& widget, Color32 to, float time, TweenStyle style) {
     eng::Node& n = widget.node();
     if (auto* old = n.get<eng::TweenColor>()) world_->destroy(*old);
-    play(n.add<eng::TweenColor>(), widget.color, make_color(to.r, to.g, to.b, to.a), time, style, false);
+    play(n.add<eng::TweenColor>(), widget.color, to_color(to), time, style, false);
 }
 
 void SceneObj_manager::play_tween_color(eng::Node& obj, Color32 from, Color32 to, float time, TweenStyle style,
                                         bool ignore_timeScale) {
-    play(get_or_add<eng::TweenColor>(obj), make_color(from.r, from.g, from.b, from.a),
-         make_color(to.r, to.g, to.b, to.a), time, style, ignore_timeScale);
+    play(get_or_add<eng::TweenColor>(obj), to_color(from), to_color(to), time, style,
+         ignore_timeScale);
 }

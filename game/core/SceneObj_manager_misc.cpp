@@ -37,8 +37,7 @@ int SceneObj_manager::get_score_max100(float min_val, float max_val, float curre
 }
 
 eng::Vec4 SceneObj_manager::make_color(int r, int g, int b, int a) const {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            static_cast<float>(a) / 255.0f};
+    return color_from_bytes(r, g, b, a);
 }
 
 const eng::Texture* SceneObj_manager::get_img_in_ResourcesFolder(const std::string& path) const {

@@ -5,6 +5,7 @@
 #include "engine/ui/widget.h"
 #include "game/chase/button_values.h"
 #include "game/core/Statics.h"
+#include "game/menu/stored_options.h"
 
 const eng::HandlerTable& Option_manager::handlers() const {
     static const eng::HandlerTable t = eng::HandlerTable()
@@ -18,11 +19,7 @@ const eng::HandlerTable& Option_manager::handlers() const {
 }
 
 void Option_manager::start() {
-    Statics::is_using_sound = ugm->get_playerprefs_bool("is_using_sound", true);
-    Statics::is_using_vib = ugm->get_playerprefs_bool("is_using_vib", true);
-    eng::Prefs& prefs = *world().platform().prefs;
-    Statics::anim_speed = prefs.get_int_or("anim_speed", 3);
-    Statics::max_obj = prefs.get_int_or("max_obj", 3);
+    load_stored_options(world());
     set_sound_btn_and_affected(Statics::is_using_sound);
     set_vib_btn(Statics::is_using_vib);
     set_animSpeed_btn(Statics::anim_speed);

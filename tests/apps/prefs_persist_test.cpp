@@ -50,6 +50,27 @@ TEST(PrefsAcrossRuns, OptionsChosenInOneRunAreInForceInTheNext) {
     EXPECT_NE(second.find("out Statics.anim_speed=5"), std::string::npos);
 }
 
+// A play the run starts in reads the same options the options panel would load.
+TEST(PrefsAcrossRuns, APlayStartedDirectlyUsesTheStoredOptionsOrThePanelsDefaults) {
+    TempDir dir;
+    const std::string file = dir.file("settings.db");
+    for (const char* scene : {"GamePlay_ios", "HatePlay"}) {
+        const std::string fresh = run(dir.file(std::string("empty_") + scene + ".db"),
+                                      std::string("set target_obj_set_info Mice\nscene ") + scene + "\nframes 2\nstatics\n");
+        for (const char* line : {"out Statics.is_using_sound=true", "out Statics.is_using_vib=true",
+                                 "out Statics.anim_speed=3", "out Statics.max_obj=3"})
+            EXPECT_NE(fresh.find(line), std::string::npos) << scene << ": " << line;
+    }
+    run(file, "scene main_ios\nframes 2\npress btn_sound_off\npress btn_vib_off\npress btn_spd5\npress btn_max1\nframes 2\n");
+    for (const char* scene : {"GamePlay_ios", "HatePlay"}) {
+        const std::string direct =
+            run(file, std::string("set target_obj_set_info Mice\nscene ") + scene + "\nframes 2\nstatics\n");
+        for (const char* line : {"out Statics.is_using_sound=false", "out Statics.is_using_vib=false",
+                                 "out Statics.anim_speed=5", "out Statics.max_obj=1"})
+            EXPECT_NE(direct.find(line), std::string::npos) << scene << ": " << line;
+    }
+}
+
 class QuietLog : public eng::Log {
 public:
     void write(eng::LogLevel, std::string_view) override {}
@@ -161,6 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(chmod(p.c_str(), 0444), 0);
                    },
                    true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -53,6 +53,6 @@ TEST_P(Scenario, TraceHoldsWhatTheScriptExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& info) { return info.param.stem().string(); });
+                         [](const auto& param_info) { return param_info.param.stem().string(); });
 
 }  // namespace

@@ -121,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
                                          Shape{"square_1000", 1000, 1000}, Shape{"tablet_768x1024", 768, 1024},
                                          Shape{"phone_1080x1920", 1080, 1920}, Shape{"phone_1080x2520", 1080, 2520},
                                          Shape{"narrow_600x2400", 600, 2400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

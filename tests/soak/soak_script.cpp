@@ -100,11 +100,12 @@ private:
         to_panel(Panel::main);
         enter("btn_bird");
         paw(play_seconds(end), false);
-        if (rnd_.range(0, 2) == 0)
+        if (rnd_.range(0, 2) == 0) {
             line("key back");
-        else
-            press("btn_bird_close");
-        wait(3.0);
+            wait(3.0);
+        } else {
+            leave_play(3.0);
+        }
         panel_ = Panel::main;
     }
 

@@ -8,7 +8,7 @@
 #include "engine/ads/sim_ad_service.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/ui/button_message.h"
-#include "game/chase/Obj_set_manager.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/core/Statics.h"
 #include "tests/support/test_world.h"
 

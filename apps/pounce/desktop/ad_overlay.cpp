@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/font.h"
+#include "engine/backend/desktop/font.h"
 
 namespace pounce {
 

@@ -13,6 +13,7 @@
 #include "apps/pounce/desktop/window.h"
 #include "engine/ads/sim_ad_service.h"
 #include "engine/backend/desktop/desktop_device.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/backend/desktop/frame_clock.h"
 #include "engine/backend/desktop/pref_path.h"
 #include "engine/backend/desktop/rumble.h"
@@ -23,7 +24,6 @@
 #include "engine/backend/desktop/system_language.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
-#include "engine/render/font.h"
 #include "engine/ui/click_router.h"
 
 namespace pounce {

@@ -8,11 +8,11 @@
 #include "apps/pounce/sim/sim_game.h"
 #include "apps/pounce/sim/sim_options.h"
 #include "engine/ads/sim_ad_service.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
-#include "engine/render/font.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/click_router.h"
 

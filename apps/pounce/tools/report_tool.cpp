@@ -7,11 +7,11 @@
 #include <variant>
 
 #include "content/localization/embedded_tables.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/backend/desktop/pref_path.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
 #include "engine/prefs/memory_prefs.h"
-#include "engine/render/font.h"
 #include "engine/render/png_writer.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/report_pictures.h"

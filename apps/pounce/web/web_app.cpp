@@ -12,6 +12,7 @@
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/window.h"
 #include "engine/ads/sim_ad_service.h"
+#include "engine/backend/desktop/font.h"
 #include "engine/backend/desktop/frame_clock.h"
 #include "engine/backend/desktop/sdl_input.h"
 #include "engine/backend/desktop/sdl_mixer.h"
@@ -25,7 +26,6 @@
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
 #include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/ui/click_router.h"
 #include "engine/ui/ui_root.h"
 

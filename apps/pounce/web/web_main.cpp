@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/pounce/game_textures.h"
+#include "apps/pounce/shipped_game.h"
 #include "apps/pounce/web/web_app.h"
 #include "content/content.h"
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        app = std::make_unique<pounce::WebApp>(options, pounce::WebGame{content::register_all, content::start_scene(),
+        app = std::make_unique<pounce::WebApp>(options, pounce::WebGame{pounce::setup_game, content::start_scene(),
                                                                          pounce::game_textures()});
     } catch (const std::exception& e) {
         std::cerr << "pounce: " << e.what() << "\n";

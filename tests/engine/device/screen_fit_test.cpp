@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, PortraitArea,
                                          FitCase{"phone_9_21", {1080, 2520}, {0, 1080, 2520}},
                                          FitCase{"one_pixel", {1, 1}, {0, 1, 1}},
                                          FitCase{"empty", {0, 0}, {0, 1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ScreenFit, MovesTouchesAndClicksIntoTheAreaAndDropsThoseOnTheBars) {
     const eng::ScreenFit fit({960, 540});

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Images, PngRoundTrip,
                                          PngCase{"Noise", 257, 130, 0}, PngCase{"Flat", 300, 200, 1},
                                          PngCase{"Gradient", 256, 256, 2}, PngCase{"WideBands", 1080, 64, 3},
                                          PngCase{"TallBands", 7, 3000, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PngWriter, FlatFramesCompressWell) {
     const Image img = pattern(1080, 1920, 1);

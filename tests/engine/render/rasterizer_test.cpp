@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, SharedEdges,
                                          MeshCase{"FineHalfPixelGrid", 31, 2.0f, true, 6},
                                          // Far beyond the guard band: clipped, never overflowing.
                                          MeshCase{"HugeBorder", 5, 1e9f, false, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(SharedEdges, PixelCentresOnEdgesFollowTheTopLeftRule) {
     // A 4x4 square on pixel boundaries, split either way: exactly its 16 pixels, each once.
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Windings, Culling,
                                          CullCase{"CounterClockwiseKeepsClockwise", Cull::counter_clockwise, true, true},
                                          CullCase{"CounterClockwiseDropsCounterClockwise", Cull::counter_clockwise,
                                                   false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Overlapping and interpenetrating triangles in several colours and depths.
 std::vector<std::array<ScreenVertex, 3>> overlapping_scene() {

@@ -59,6 +59,21 @@ TEST_F(AdsTest, EachPlayStartHidesTheBannerAndRequestsTwoInterstitials) {
     EXPECT_EQ(count_of("ad inter-load child=false color_bg=9B30FF"), 2);
 }
 
+TEST_F(AdsTest, TheBirdSceneHidesTheBannerAndTheMenuShowsItAgain) {
+    menu();
+    seconds(1.0);
+    ASSERT_TRUE(ads->state().banner_visible);
+    press("btn_bird", 2);
+    ASSERT_EQ(tw.world->scene_name(), "BirdPlay");
+    EXPECT_FALSE(ads->state().banner_visible) << "a paw on the banner would open an ad";
+    seconds(50);  // the bird's visit ends and the scene reloads: the banner stays hidden
+    EXPECT_FALSE(ads->state().banner_visible);
+    press("key_back", 3);
+    ASSERT_EQ(tw.world->scene_name(), "main_ios");
+    step();
+    EXPECT_TRUE(ads->state().banner_visible);
+}
+
 TEST_F(AdsTest, OnlyAPlayOfThirtySecondsOfRealTimeShowsAnInterstitialBackInTheMenu) {
     menu();
     seconds(1.0);

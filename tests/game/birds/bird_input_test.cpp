@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/button_message.h"
+#include "engine/ui/click_router.h"
 #include "tests/game/birds/bird_fixture.h"
 
 namespace {
@@ -10,6 +11,7 @@ class BirdInput : public test::BirdFixture {
 protected:
     void SetUp() override {
         for (const char* menu : {"main_ios", "main"}) tw.world->register_scene(menu, [](eng::World&) {});
+        tw.world->set_input_hook([this] { router.route(*tw.world); });
         load();
         tw.steps(200);  // landed on the seeds, standing still
     }
@@ -20,6 +22,7 @@ protected:
         return {s.x, s.y};
     }
     bool hit() const { return bird().get<one_bird_manager>()->is_hitted; }
+    eng::ClickRouter router;
 };
 
 TEST_F(BirdInput, ATouchOnThePhoneOrAClickElsewhereOnTheBirdMarksItHit) {
@@ -45,26 +48,36 @@ TEST_F(BirdInput, OnTheDesktopOnlyAClickCounts) {
     EXPECT_TRUE(hit());
 }
 
-TEST_F(BirdInput, CloseButtonAndBackKeyLeaveForTheMenuOfThePlatform) {
-    struct Case {
-        bool mobile;
-        bool by_key;
-        const char* menu;
-    };
-    for (const Case& c : {Case{true, false, "main_ios"}, Case{false, true, "main"}, Case{true, true, "main_ios"}}) {
-        Statics::is_mobile = c.mobile;
+TEST_F(BirdInput, BackKeyLeavesForTheMenuOfThePlatform) {
+    for (const auto& [mobile, menu] : {std::pair{true, "main_ios"}, std::pair{false, "main"}}) {
+        Statics::is_mobile = mobile;
         tw.world->load_scene("BirdPlay");
         tw.step();
-        if (c.by_key)
-            tw.platform.input.keys_down = {eng::Key::back};
-        else
-            ASSERT_TRUE(tw.world->find("btn_bird_close")->get<eng::ButtonMessage>()->click());
+        tw.platform.input.keys_down = {eng::Key::back};
         tw.step();
         tw.platform.input.keys_down.clear();
-        tw.step();
-        EXPECT_EQ(tw.world->scene_name(), c.menu);
+        tw.steps(2);
+        EXPECT_EQ(tw.world->scene_name(), menu);
         EXPECT_EQ(tw.prefs().get_text("previous_scene"), "BirdPlay");
     }
+}
+
+// A paw anywhere but on the lock leaves the exit hidden; the lock shows it for a few seconds.
+TEST_F(BirdInput, TheCloseButtonSitsBehindTheLock) {
+    EXPECT_EQ(tw.world->find("btn_play_close"), nullptr) << "hidden while locked";
+    EXPECT_NE(tw.world->find("btn_play_lock"), nullptr);
+    EXPECT_EQ(tw.world->find("btn_play_option"), nullptr) << "no options to open from here";
+    ASSERT_TRUE(tw.world->find("btn_play_lock")->get<eng::ButtonMessage>()->click());
+    tw.step();
+    ASSERT_NE(tw.world->find("btn_play_close"), nullptr);
+    EXPECT_NE(tw.world->find("label_timeRemained"), nullptr) << "the countdown shows";
+    tw.steps(7 * 60);
+    EXPECT_EQ(tw.world->find("btn_play_close"), nullptr) << "locked again by itself";
+    ASSERT_TRUE(tw.world->find("btn_play_lock")->get<eng::ButtonMessage>()->click());
+    tw.step();
+    ASSERT_TRUE(tw.world->find("btn_play_close")->get<eng::ButtonMessage>()->click());
+    tw.steps(3);
+    EXPECT_EQ(tw.world->scene_name(), "main_ios");
 }
 
 }  // namespace

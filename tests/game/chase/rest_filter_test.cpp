@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0.0, {{0, kHere}}, {0}}, {3.0, {{0, kHere}}, {}}, {3.1, {}, {}}, {3.2, {{0, kHere}}, {0}}}},
         RestCase{"OtherFingersCountOnTheirOwn",
                  {{0.0, {{0, kHere}}, {0}}, {2.5, {{0, kHere}, {1, kHere}}, {1}}, {4.6, {{0, kHere}, {1, kHere}}, {}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Three paws put down on three creatures and held for a minute.
 class RestingPawPlay : public test::GameFixture {

@@ -98,9 +98,9 @@ TEST_P(Shortcut, ReachesItsTargetInItsOwnSpaceAndLeavesTheOtherComponents) {
     EXPECT_EQ(t.tw.world->tweens().count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Shortcut, testing::ValuesIn(kShortcuts), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(All, Shortcut, testing::ValuesIn(kShortcuts), [](const auto& param_info) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
+    for (const char* p = param_info.param.name; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_') name += *p;
     return name;
 });

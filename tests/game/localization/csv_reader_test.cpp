@@ -64,7 +64,7 @@ TEST_P(CSVReaderTable, ReadsRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSVReaderTable, testing::ValuesIn(kTables),
-                         [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TableCase>& param_info) { return param_info.param.name; });
 
 TEST(CSVObject, GetDataByCodeReturnsFirstExactMatchAndPassesOverRowsWithoutCode) {
     // "x" ends before its CODE column; "7" reads as an integer and so is never a code.

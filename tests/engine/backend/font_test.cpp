@@ -1,4 +1,4 @@
-#include "engine/render/font.h"
+#include "engine/backend/desktop/font.h"
 
 #include <gtest/gtest.h>
 

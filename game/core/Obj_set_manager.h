@@ -1,15 +1,11 @@
 #pragma once
 // One object set: the chase templates of the set and how the ground is dressed for it.
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/node.h"
-
-struct Color32 {
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-};
+#include "game/core/Color32.h"
 
 class Obj_set_manager : public eng::Behaviour<Obj_set_manager> {
 public:
