@@ -10,5 +10,5 @@ set(SDL2_DIR "${POUNCE_WEB_DEPS}/lib/cmake/SDL2" CACHE PATH "SDL2 built for the 
 # -sUSE_SDL=0 keeps Emscripten's own SDL 1 headers from shadowing SDL2's. Its clang warns that the
 # <experimental/coroutine> its libc++ offers is going away: that is the only coroutine header there.
 set(CMAKE_C_FLAGS_INIT "-sUSE_SDL=0")
-set(CMAKE_CXX_FLAGS_INIT "-sUSE_SDL=0 -fwasm-exceptions -Wno-deprecated-experimental-coroutine")
+set(CMAKE_CXX_FLAGS_INIT "-sUSE_SDL=0 -msimd128 -fwasm-exceptions -Wno-deprecated-experimental-coroutine")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sUSE_SDL=0 -fwasm-exceptions")

@@ -22,11 +22,11 @@ scripts/web/subset-font.sh "$out/font/pounce.ttf"
 
 emcmake cmake -S . -B "$out/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/web-toolchain.cmake" \
   -DPOUNCE_WEB_DEPS="$root/$out/deps" -DPOUNCE_WEB_FONT="$root/$out/font/pounce.ttf" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DPOUNCE_WERROR=ON >/dev/null
 cmake --build "$out/cmake" -j"$jobs"
 
 # The icons are drawn by the game's own picture code, so the native tool draws them.
-[ -f build/CMakeCache.txt ] || cmake -S . -B build >/dev/null
+[ -f build/CMakeCache.txt ] || cmake --preset dev >/dev/null
 cmake --build build -j"$jobs" --target pounce >/dev/null
 mkdir -p "$out/icons"
 build/apps/pounce icon 48 "$out/icons/favicon.png"

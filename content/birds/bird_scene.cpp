@@ -25,8 +25,10 @@ namespace {
 using eng::Mesh;
 using eng::Vec3;
 
-// UI elements sit this far below the top edge on a 4:3 screen.
+#ifndef NDEBUG
+// The frame-rate label (debug builds only) sits this far below the top edge on a 4:3 screen.
 constexpr float kTopRowY = 1180.0f;
+#endif
 
 void decorate(eng::Node& stage) {
     eng::Node& flower = stage.add_child("flower");
