@@ -27,9 +27,10 @@ void check_command(const pounce::Command& c) {
     // The runner counts up to 1000 frames a second.
     if (const auto* s = std::get_if<pounce::cmd::Seconds>(&c.action))
         check(std::isfinite(s->seconds) && s->seconds >= 0 && s->seconds * 1000.0 <= 1e9);
-    if (const auto* t = std::get_if<pounce::cmd::TimeScale>(&c.action)) check(std::isfinite(t->scale) && t->scale >= 0);
+    if (const auto* t = std::get_if<pounce::cmd::TimeScale>(&c.action))
+        check(t->scale >= 0 && t->scale <= pounce::kMaxTimeScale);
     if (const auto* t = std::get_if<pounce::cmd::Touch>(&c.action)) {
-        check(!t->points.empty());
+        check(!t->points.empty() && t->points.size() <= pounce::kMaxTouches);
         for (auto p : t->points) check_point(p);
     }
     if (const auto* k = std::get_if<pounce::cmd::Click>(&c.action)) check_point(k->at);

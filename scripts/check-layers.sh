@@ -9,30 +9,43 @@ root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 
 # Folder, then the include prefixes its files must not use; the first folder that matches counts.
-rules=(
-  "engine/backend/|game/ content/ apps/"
-  "engine/|game/ content/ apps/ engine/backend/ SDL sqlite3"
-  "game/|content/ apps/ engine/backend/ SDL sqlite3"
-  "content/|apps/ engine/backend/ SDL sqlite3"
-  "tests/engine/|game/ content/ apps/"
-)
+rules='
+engine/backend/ game/ content/ apps/
+engine/ game/ content/ apps/ engine/backend/ SDL sqlite3
+game/ content/ apps/ engine/backend/ SDL sqlite3
+content/ apps/ engine/backend/ SDL sqlite3
+tests/engine/ game/ content/ apps/
+'
 
-crossings=0
-while IFS= read -r -d '' file; do
-  for rule in "${rules[@]}"; do
-    folder=${rule%%|*}
-    [[ $file == "$folder"* ]] || continue
-    for banned in ${rule#*|}; do
-      while IFS= read -r hit; do
-        echo "$file:$hit: $folder must not include $banned"
-        crossings=$((crossings + 1))
-      done < <(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$banned" "$file" | cut -d: -f1)
-    done
-    break
-  done
-done < <(find engine game content tests/engine -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null | sort -z)
+folders=()
+for f in engine game content tests/engine; do [ -d "$f" ] && folders+=("$f"); done
+[ ${#folders[@]} -eq 0 ] && exit 0
 
-if [ "$crossings" -ne 0 ]; then
-  echo "$crossings include(s) cross a layer edge" >&2
-  exit 1
-fi
+{ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${folders[@]}" || true; } |
+  sort | awk -v rules="$rules" '
+    BEGIN {
+      n = split(rules, lines, "\n")
+      for (i = 1; i <= n; ++i) {
+        if (split(lines[i], words, " ") < 2) continue
+        folder[++count] = words[1]
+        banned[count] = substr(lines[i], length(words[1]) + 2)
+      }
+    }
+    {
+      file = $0; sub(/:.*/, "", file)
+      rest = substr($0, length(file) + 2); line = rest; sub(/:.*/, "", line)
+      target = rest; sub(/^[^<"]*[<"]/, "", target)
+      for (r = 1; r <= count; ++r) {
+        if (index(file, folder[r]) != 1) continue
+        m = split(banned[r], words, " ")
+        for (w = 1; w <= m; ++w)
+          if (index(target, words[w]) == 1) {
+            print file ":" line ": " folder[r] " must not include " words[w]
+            ++crossings
+          }
+        break
+      }
+    }
+    END {
+      if (crossings) { print crossings " include(s) cross a layer edge" > "/dev/stderr"; exit 1 }
+    }'

@@ -1,6 +1,8 @@
 #pragma once
 // Vector and rotation types of the engine, with the Euler convention used everywhere:
 // degrees, applied Z, then X, then Y (q = qY * qX * qZ), read back in [0, 360).
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,6 +17,10 @@ Quat quat_from_euler(Vec3 degrees);
 Vec3 euler_from_quat(const Quat& q);
 float wrap_degrees(float degrees);
 Vec3 wrap_degrees(Vec3 degrees);
+
+// False when a component is not a number or infinite.
+inline bool is_finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool is_finite(const Quat& q) { return std::isfinite(q.w) && is_finite(Vec3(q.x, q.y, q.z)); }
 
 // The engine's vector equality: points less than 1e-5 apart are equal.
 bool nearly_equal(Vec3 a, Vec3 b);

@@ -94,11 +94,14 @@ void Node::set_parent(Node* parent, bool keep_world) {
 }
 
 void Node::set_local_rotation(Quat q) {
-    local_rot_ = glm::normalize(q);
+    q = glm::normalize(q);
+    if (!is_finite(q)) return;
+    local_rot_ = q;
     euler_stale_ = true;
 }
 
 void Node::set_local_euler(Vec3 degrees) {
+    if (!is_finite(degrees)) return;
     local_euler_ = wrap_degrees(degrees);
     euler_stale_ = false;
     local_rot_ = quat_from_euler(local_euler_);
@@ -106,7 +109,7 @@ void Node::set_local_euler(Vec3 degrees) {
 
 Vec3 Node::position() const { return parent_ ? parent_->transform_point(local_pos_) : local_pos_; }
 
-void Node::set_position(Vec3 p) { local_pos_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+void Node::set_position(Vec3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
 
 Quat Node::rotation() const { return parent_ ? parent_->rotation() * local_rot_ : local_rot_; }
 

@@ -39,13 +39,19 @@ public:
     Node& add_child(std::string name);
 
     Vec3 local_position() const { return local_pos_; }
-    void set_local_position(Vec3 p) { local_pos_ = p; }
+    // A placement that is not a number (or infinite) is refused: every later step would build on
+    // it and the node would be lost for good. The node keeps the placement it had.
+    void set_local_position(Vec3 p) {
+        if (is_finite(p)) local_pos_ = p;
+    }
     Quat local_rotation() const { return local_rot_; }
     void set_local_rotation(Quat q);
     Vec3 local_euler() const;
     void set_local_euler(Vec3 degrees);
     Vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec3 s) { local_scale_ = s; }
+    void set_local_scale(Vec3 s) {
+        if (is_finite(s)) local_scale_ = s;
+    }
 
     Vec3 position() const;
     void set_position(Vec3 p);

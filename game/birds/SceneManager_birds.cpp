@@ -1,6 +1,7 @@
 #include "game/birds/SceneManager_birds.h"
 
 #include "engine/core/format.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/ads/play_ads.h"
@@ -26,15 +27,11 @@ void SceneManager_birds::update() {
 }
 
 eng::Animator& SceneManager_birds::animator() const {
-    auto* a = current_targetObj->get<eng::Animator>();
-    if (!a) eng::throw_missing("the bird has no Animator");
-    return *a;
+    return eng::require<eng::Animator>(*current_targetObj, "the bird has no Animator");
 }
 
 bool SceneManager_birds::is_hitted() const {
-    auto* m = current_targetObj->get<one_bird_manager>();
-    if (!m) eng::throw_missing("the bird has no one_bird_manager");
-    return m->is_hitted;
+    return eng::require<one_bird_manager>(*current_targetObj, "the bird has no one_bird_manager").is_hitted;
 }
 
 void SceneManager_birds::reload_scene() {
@@ -43,9 +40,8 @@ void SceneManager_birds::reload_scene() {
 }
 
 void SceneManager_birds::anim_all_off(const std::vector<std::string>& all_anim_name, eng::Node& targetObj) {
-    auto* a = targetObj.get<eng::Animator>();
-    if (!a) eng::throw_missing(("'" + targetObj.name() + "' has no Animator").c_str());
-    for (const std::string& name : all_anim_name) a->set_bool(name, false);
+    auto& a = eng::require<eng::Animator>(targetObj, [&] { return "'" + targetObj.name() + "' has no Animator"; });
+    for (const std::string& name : all_anim_name) a.set_bool(name, false);
 }
 
 eng::Routine SceneManager_birds::IEnum_check_bird_routine() {

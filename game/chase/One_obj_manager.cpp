@@ -1,5 +1,6 @@
 #include "game/chase/One_obj_manager.h"
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Tween_shortcuts.h"
@@ -27,9 +28,8 @@ void One_obj_manager::initialize(eng::Node& _up_points, eng::Node& _down_points,
     } while (!is_far_enough(standard_dist, 1.18f) && ++draws < kMaxRouteDraws);
     if (draws == kMaxRouteDraws) world().log().warn("the point layout offers no route long enough; taking the last draw");
 
-    auto* movement = node().get<One_obj_movement>();
-    if (!movement) eng::throw_missing("a chase object has no One_obj_movement");
-    start_routine(movement->IEnum_operate_move());
+    auto& movement = eng::require<One_obj_movement>(node(), "a chase object has no One_obj_movement");
+    start_routine(movement.IEnum_operate_move());
 }
 
 eng::Node& One_obj_manager::get_start_pos() {

@@ -1,13 +1,17 @@
 #include "game/chase/One_obj_movement.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/field_entries.h"
 #include "game/core/Statics.h"
 
 namespace {
+
+constexpr const char* kNoPlanner = "a chase object has no One_obj_manager";
 
 // The rotation whose forward axis is `forward`, with its up axis as close to world up as it can be.
 eng::Quat look_rotation(eng::Vec3 forward, eng::Quat fallback) {
@@ -46,10 +50,10 @@ eng::Node* One_obj_movement::get_current_target() {
 
 void One_obj_movement::set_to_ready() { movement_status = MOVEMENT_STATUS::NOTHING; }
 
-void One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
+float One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
     eng::Node& n = node();
     const eng::Vec3 d = current_target->position() - n.position();
-    if (glm::length(d) < 1e-6f) return;
+    if (glm::length(d) < 1e-6f) return 0.0f;
     const eng::Vec3 to = glm::normalize(d);
     const eng::Vec3 from = n.forward();
     const float max_turn = Statics::object_rotation_factor * deltaTime;
@@ -61,11 +65,11 @@ void One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
         dir = glm::angleAxis(max_turn, glm::normalize(axis)) * from;
     }
     n.set_rotation(look_rotation(dir, n.rotation()));
+    return std::min(angle, max_turn);
 }
 
 bool One_obj_movement::check_is_having_to_wait() {
-    const auto* me = node().get<One_obj_manager>();
-    const std::int32_t p = me->move_priority;
+    const std::int32_t p = eng::require<One_obj_manager>(node(), kNoPlanner).move_priority;
     const float range = Statics::is_mobile ? 1.5f : 3.0f;
     const eng::Vec3 here = node().position();
     for (eng::Node* other : live_field_entries(world())) {
@@ -88,6 +92,7 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
     movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
     current_target = get_current_target();
     float delta_times = 0.0f;
+    float turned = 0.0f;  // since the last point was reached
     const float speed_weight = speed_weight_for(Statics::anim_speed);
     co_await eng::next_frame();
     while (self) {
@@ -97,26 +102,33 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
         }
         const float dt = world().clock().delta;
         delta_times += dt;
-        auto* planner = node().get<One_obj_manager>();
-        const bool moving = !planner->is_pausing;
+        auto& planner = eng::require<One_obj_manager>(node(), kNoPlanner);
+        const bool moving = !planner.is_pausing;
         if (moving && delta_times > kWaitCheckDelay && !is_ignoreStoping_at_duplication)
             is_having_to_wait = check_is_having_to_wait();
         if (moving && !is_having_to_wait) {
             eng::Node& n = node();
             const float m = (Statics::is_mobile ? 0.5f : 1.0f) * session_pace;
             n.set_position(n.position() + m * (dt * n.forward() * Statics::object_speed_factor * speed_weight));
-            rotate_to_target_in_aFrame(dt);
+            turned += rotate_to_target_in_aFrame(dt);
             if (glm::distance(n.position(), current_target->position()) < kArrivalRadius) {
+                turned = 0.0f;
                 if (movement_status == MOVEMENT_STATUS::GOINT_TO_END) {
-                    planner->refresh_point();
+                    planner.refresh_point();
                     movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
-                    current_target = planner->target_center_pos;
+                    current_target = planner.target_center_pos;
                 } else if (movement_status == MOVEMENT_STATUS::GOING_TO_CENTER) {
                     movement_status = MOVEMENT_STATUS::GOINT_TO_END;
-                    current_target = planner->target_end_pos;
+                    current_target = planner.target_end_pos;
                 }
                 if (!ugm) ugm.emplace(world());
                 ugm->set_local_y(n, kArrivalHeight);
+            } else if (turned > kFullTurn) {
+                // Too fast to turn onto a point inside its turning circle: a fresh route.
+                turned = 0.0f;
+                planner.refresh_point();
+                movement_status = MOVEMENT_STATUS::GOING_TO_CENTER;
+                current_target = planner.target_center_pos;
             }
         }
         co_await eng::next_frame();

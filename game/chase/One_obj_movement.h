@@ -26,13 +26,16 @@ public:
     static constexpr float kArrivalRadius = 2.0f;
     static constexpr float kArrivalHeight = 9.8f;
     static constexpr float kWaitCheckDelay = 0.2f;
+    // A creature that has turned this far without reaching its point circles it for ever.
+    static constexpr float kFullTurn = 6.2831853f;
 
     void start() override;
     // Started by the route planner as one of its routines.
     eng::Routine IEnum_operate_move();
     void set_to_ready();
     eng::Node* get_current_target();
-    void rotate_to_target_in_aFrame(float deltaTime);
+    // Returns the angle turned, in radians.
+    float rotate_to_target_in_aFrame(float deltaTime);
     bool check_is_having_to_wait();
 
     static float speed_weight_for(std::int32_t anim_speed);

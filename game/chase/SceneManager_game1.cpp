@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -49,18 +50,16 @@ void SceneManager_game1::restart_thisScene_forTEST() {
 }
 
 void SceneManager_game1::set_bg() {
-    auto* renderer = bg_ground->get<eng::MeshRenderer>();
-    if (!renderer) eng::throw_missing("the ground has no renderer");
-    renderer->shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
-    renderer->shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
+    auto& renderer = eng::require<eng::MeshRenderer>(*bg_ground, "the ground has no renderer");
+    renderer.shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
+    renderer.shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
 }
 
 void SceneManager_game1::set_bg_sound() {
     eng::Node* cam = world().find_with_tag("MainCamera");
-    auto* source = cam ? cam->get<eng::AudioSource>() : nullptr;
-    if (!source) eng::throw_missing("the main camera has no audio source");
-    source->clip = Statics::target_obj_set_info->bg_clip;
-    source->play();
+    auto& source = eng::require<eng::AudioSource>(cam, "the main camera has no audio source");
+    source.clip = Statics::target_obj_set_info->bg_clip;
+    source.play();
 }
 
 eng::Routine SceneManager_game1::IEnum_start() {
@@ -80,9 +79,8 @@ eng::Routine SceneManager_game1::IEnum_start() {
     if (Statics::game_mode != GAME_MODE::MIXED) co_return;
 
     label_remainTime_forRandom->node().set_active(true);
-    auto* rotation = Statics::total_set_obj ? Statics::total_set_obj->get<TotalSet_manager>() : nullptr;
-    if (!rotation) eng::throw_missing("mixed mode without a set rotation");
-    for (int i = rotation->one_set_life_sec; i >= 0; --i) {
+    auto& rotation = eng::require<TotalSet_manager>(Statics::total_set_obj.get(), "mixed mode without a set rotation");
+    for (int i = rotation.one_set_life_sec; i >= 0; --i) {
         label_remainTime_forRandom->text = std::to_string(i);
         co_await eng::wait_realtime(1.0);
         if (is_session_ending) {
@@ -91,8 +89,8 @@ eng::Routine SceneManager_game1::IEnum_start() {
         }
         world().log().log(std::to_string(i));
     }
-    const int n = rotation->get_next_index();
-    Statics::target_obj_set_info = rotation->obj_set_managers.at(static_cast<std::size_t>(n));
+    const int n = rotation.get_next_index();
+    Statics::target_obj_set_info = rotation.obj_set_managers.at(static_cast<std::size_t>(n));
     SceneObj_manager(world()).move_to_scene(Statics::is_mobile ? "GamePlay_ios" : "GamePlay");
 }
 
@@ -110,11 +108,10 @@ eng::Routine SceneManager_game1::IEnum_updating() {
             heightMap->set_my_rootY(obj, h);
         }
         Statics::arraylist_objs_in_field.emplace_back(&obj);
-        auto* planner = obj.get<One_obj_manager>();
-        if (!planner) eng::throw_missing("a chase object has no One_obj_manager");
-        planner->move_priority = Statics::priority_index;
+        auto& planner = eng::require<One_obj_manager>(obj, "a chase object has no One_obj_manager");
+        planner.move_priority = Statics::priority_index;
         ++Statics::priority_index;
-        planner->initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
+        planner.initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
         if (Statics::is_mobile) SceneObj_manager(world()).change_localScale(obj, 0.5f);
         if (cat_options.size_scale() != 1.0f) SceneObj_manager(world()).change_localScale(obj, cat_options.size_scale());
     }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/screen_pan.h"
 #include "engine/core/format.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
@@ -57,9 +58,8 @@ void TouchEffect_manager::click_effect(eng::Vec3 u) {
 }
 
 void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor, float screen_x) {
-    auto* planner = h.get<One_obj_manager>();
-    if (!planner) eng::throw_missing("a chase object has no One_obj_manager");
-    planner->is_pausing = true;
+    auto& planner = eng::require<One_obj_manager>(h, "a chase object has no One_obj_manager");
+    planner.is_pausing = true;
 
     eng::Node& e = ugm->creat_gameObject_from_prefab(*prefab_Hit_effect, ui_parent_obj.get(), "hit_effect", nullptr);
     e.set_local_position(u);
@@ -79,7 +79,7 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor, float 
     world().shakes().shake_scale(h, eng::Vec3(0.25f), 4.0f);
     // The mouse path honours the vibration option too: on a phone with a mouse it would buzz.
     if (Statics::is_using_vib) world().platform().device->vibrate();
-    start_routine(planner->IEnum_go_down(0.25f));
+    start_routine(planner.IEnum_go_down(0.25f));
     play_at(audio_crunsh, screen_x);
 }
 
@@ -127,11 +127,16 @@ void TouchEffect_manager::mouse_path() {
     play_at(audio_touch, p.x);
 }
 
-eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {
-    co_await eng::next_frame();
+void TouchEffect_manager::follow_screen() {
     const eng::Screen& screen = world().platform().screen;
     ratioX = static_cast<float>(screen.width) / static_cast<float>(fixed_width);
     ratioY = static_cast<float>(screen.height) / static_cast<float>(target_uiroot->active_height());
+}
+
+eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {
+    co_await eng::next_frame();
+    const eng::Screen& screen = world().platform().screen;
+    follow_screen();
     world().log().log(std::to_string(screen.width) + " " + std::to_string(screen.height));
     world().log().log(eng::format_number(ratioX));
     world().log().log(eng::format_number(ratioY));
@@ -139,6 +144,7 @@ eng::Routine TouchEffect_manager::IEnum_start_touchEffect() {
     co_await eng::next_frame();
     for (;;) {
         if (!is_stop) {
+            follow_screen();
             if (world().platform().device->is_mobile_platform())
                 touch_path(previous);
             else

@@ -43,6 +43,8 @@ public:
     eng::Node& get_next_prefab_Hit_effect();
 
 private:
+    // The ratios of screen pixels to UI units, for the screen as it is now.
+    void follow_screen();
     void hit(eng::Node& h, eng::Vec3 u, int size_factor, float screen_x);
     void click_effect(eng::Vec3 u);
     void play_at(const eng::ClipRef& clip, float screen_x);

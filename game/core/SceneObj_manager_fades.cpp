@@ -1,4 +1,5 @@
 // The toolkit's fades and colour tweens on the UI kit's tween components.
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/tween_alpha.h"
@@ -15,9 +16,7 @@ T& get_or_add(eng::Node& n) {
 }
 
 eng::TweenAlpha& existing_alpha_tween(eng::Node& n) {
-    auto* t = n.get<eng::TweenAlpha>();
-    if (!t) eng::throw_missing(("'" + n.name() + "' has no alpha tween").c_str());
-    return *t;
+    return eng::require<eng::TweenAlpha>(n, [&] { return "'" + n.name() + "' has no alpha tween"; });
 }
 
 void play(eng::TweenAlpha& t, float from, float to, float time) {
@@ -57,9 +56,8 @@ void SceneObj_manager::play_tween_alpha(eng::Node& obj, float from, float to, fl
 }
 
 void SceneObj_manager::play_tween_alpha(eng::Node& obj, float to, float time) {
-    auto* renderer = obj.get<eng::MeshRenderer>();
-    if (!renderer) eng::throw_missing(("'" + obj.name() + "' has no renderer").c_str());
-    play_tween_alpha(obj, renderer->shared_material->color("_Color").a, to, time);
+    auto& renderer = eng::require<eng::MeshRenderer>(obj, [&] { return "'" + obj.name() + "' has no renderer"; });
+    play_tween_alpha(obj, renderer.shared_material->color("_Color").a, to, time);
 }
 
 void SceneObj_manager::play_tween_color(eng::Widget& widget, Color32 to, float time, TweenStyle style) {

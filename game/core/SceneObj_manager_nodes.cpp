@@ -1,4 +1,5 @@
 // The toolkit's searches, removals, activation and button switches.
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/button_message.h"
 #include "game/core/SceneObj_manager.h"
@@ -67,9 +68,9 @@ void SceneObj_manager::set_onoff_obj_accordingly(eng::Node& obj, bool value) {
 
 void SceneObj_manager::make_UIbuttonMessage_OnOff(const NodeArray& btns, bool value) {
     for (const auto& n : btns) {
-        auto* message = n->get<eng::ButtonMessage>();
-        if (!message) eng::throw_missing(("'" + n->name() + "' has no button message").c_str());
-        message->set_enabled(value);
+        auto& message =
+            eng::require<eng::ButtonMessage>(*n, [&] { return "'" + n->name() + "' has no button message"; });
+        message.set_enabled(value);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/menu/CatOption_manager.h"
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/key_binding.h"
@@ -9,15 +10,13 @@
 namespace {
 
 void show_chosen(eng::Node& button, bool chosen) {
-    auto* w = button.get<eng::Widget>();
-    if (!w) eng::throw_missing("an option button has no widget");
-    w->set_alpha(chosen ? 1.0f : 0.5f);
+    auto& w = eng::require<eng::Widget>(button, "an option button has no widget");
+    w.set_alpha(chosen ? 1.0f : 0.5f);
 }
 
 std::int32_t value_of(eng::Node* button) {
-    auto* v = button ? button->get<Btn_targetVal>() : nullptr;
-    if (!v) eng::throw_missing("an option button has no Btn_targetVal");
-    return v->val;
+    auto& v = eng::require<Btn_targetVal>(button, "an option button has no Btn_targetVal");
+    return v.val;
 }
 
 }  // namespace

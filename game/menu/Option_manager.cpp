@@ -1,6 +1,7 @@
 #include "game/menu/Option_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
 #include "game/chase/button_values.h"
@@ -27,9 +28,8 @@ void Option_manager::start() {
 }
 
 void Option_manager::set_active(eng::Node& btnOBj, bool is_active) {
-    auto* w = btnOBj.get<eng::Widget>();
-    if (!w) eng::throw_missing("an option button has no widget");
-    w->set_alpha(is_active ? 1.0f : 0.5f);
+    auto& w = eng::require<eng::Widget>(btnOBj, "an option button has no widget");
+    w.set_alpha(is_active ? 1.0f : 0.5f);
 }
 
 void Option_manager::set_sound_btn_and_affected(bool v) {
@@ -39,9 +39,8 @@ void Option_manager::set_sound_btn_and_affected(bool v) {
     ugm->save_playerprefs_bool("is_using_sound", v);
     set_active(v ? *btn_sound_on : *btn_sound_off, true);
     eng::Node* cam = world().find_with_tag("MainCamera");
-    auto* source = cam ? cam->get<eng::AudioSource>() : nullptr;
-    if (!source) eng::throw_missing("the menu's main camera has no audio source");
-    source->set_enabled(v);
+    auto& source = eng::require<eng::AudioSource>(cam, "the menu's main camera has no audio source");
+    source.set_enabled(v);
 }
 
 void Option_manager::set_vib_btn(bool v) {
@@ -73,10 +72,9 @@ void Option_manager::set_maxObj_btn(std::int32_t n) {
 }
 
 std::int32_t Option_manager::value_of(eng::Node* btn) {
-    auto* v = btn ? btn->get<Btn_targetVal>() : nullptr;
-    if (!v) eng::throw_missing("an option button has no Btn_targetVal");
-    world().log().log(std::to_string(v->val));
-    return v->val;
+    auto& v = eng::require<Btn_targetVal>(btn, "an option button has no Btn_targetVal");
+    world().log().log(std::to_string(v.val));
+    return v.val;
 }
 
 void Option_manager::onClick_speed(eng::Node* btnobj) { set_animSpeed_btn(value_of(btnobj)); }

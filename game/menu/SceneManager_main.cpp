@@ -1,5 +1,6 @@
 #include "game/menu/SceneManager_main.h"
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "game/ads/menu_ads.h"
 #include "game/chase/TotalSet_manager.h"
@@ -101,9 +102,8 @@ void SceneManager_main::onClick_goto_game(eng::Node* btnObj) {
     if (panels_sliding()) return;
     SceneObj_manager ugm(world());
     Statics::last_UI_mode = uI_MODE;
-    auto* info = btnObj ? btnObj->get<TargetSet_info>() : nullptr;
-    if (!info) eng::throw_missing("a like-set button has no TargetSet_info");
-    if (!info->target_anim_set) {
+    auto& info = eng::require<TargetSet_info>(btnObj, "a like-set button has no TargetSet_info");
+    if (!info.target_anim_set) {
         Statics::game_mode = GAME_MODE::MIXED;
         eng::Node& rotation = ugm.creat_gameObject_from_prefab(*TotalSet_manager_obj_prefab, nullptr,
                                                                 "TotalSet_manager_obj", nullptr);
@@ -113,9 +113,8 @@ void SceneManager_main::onClick_goto_game(eng::Node* btnObj) {
         Statics::target_obj_set_info = sets->obj_set_managers[0];
     } else {
         Statics::game_mode = GAME_MODE::NORMAL;
-        auto* set = info->target_anim_set->get<Obj_set_manager>();
-        if (!set) eng::throw_missing("a set node has no Obj_set_manager");
-        Statics::target_obj_set_info = set;
+        Statics::target_obj_set_info =
+            &eng::require<Obj_set_manager>(*info.target_anim_set, "a set node has no Obj_set_manager");
     }
     ugm.move_to_scene(play_scene());
 }

@@ -1,5 +1,6 @@
 #include "game/menu/SubFuncs_SceneManagerMain.h"
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/button_message.h"
 #include "game/core/SceneObj_manager.h"
@@ -7,9 +8,8 @@
 #include "game/menu/SceneManager_main.h"
 
 void set_button_enabled(eng::Node* btn, bool on) {
-    auto* b = btn ? btn->get<eng::ButtonMessage>() : nullptr;
-    if (!b) eng::throw_missing("a menu button has no button message");
-    b->set_enabled(on);
+    auto& b = eng::require<eng::ButtonMessage>(btn, "a menu button has no button message");
+    b.set_enabled(on);
 }
 
 SceneManager_main& SubFuncs_SceneManagerMain::manager() {

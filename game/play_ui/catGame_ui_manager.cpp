@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
 #include "game/core/Statics.h"
@@ -23,9 +24,8 @@ void catGame_ui_manager::start() {
 }
 
 void catGame_ui_manager::show_lock_picture(const std::string& picture) {
-    auto* tex = btn_lock->get<eng::UITexture>();
-    if (!tex) eng::throw_missing("the lock button has no texture widget");
-    tex->texture = picture;
+    auto& tex = eng::require<eng::UITexture>(*btn_lock, "the lock button has no texture widget");
+    tex.texture = picture;
 }
 
 void catGame_ui_manager::onClick_lockBtn() {

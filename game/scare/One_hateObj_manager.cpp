@@ -1,6 +1,7 @@
 #include "game/scare/One_hateObj_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/ui/button_message.h"
 #include "game/core/Tween_shortcuts.h"
@@ -44,9 +45,9 @@ eng::Routine One_hateObj_manager::IEnum_approach() {
 // The approach goes on meanwhile: should one of its waits end before the object is gone, its
 // next step starts as usual.
 eng::Routine One_hateObj_manager::IEnum_onClick_thisObj(eng::Node* btnObj) {
-    auto* button = btnObj ? btnObj->get<eng::ButtonMessage>() : nullptr;
-    if (!button) eng::throw_missing("a scare object was tapped through a node without a button message");
-    button->set_enabled(false);
+    auto& button =
+        eng::require<eng::ButtonMessage>(btnObj, "a scare object was tapped through a node without a button message");
+    button.set_enabled(false);
     world().tweens().cancel(node());
     const float sink = kRiseSeconds / speed;
     Tween_shortcuts::Move_local_y(node(), ready_pos.y, sink, TweenEase::linear);
@@ -55,9 +56,7 @@ eng::Routine One_hateObj_manager::IEnum_onClick_thisObj(eng::Node* btnObj) {
 }
 
 eng::Routine One_hateObj_manager::fade_out_and_remove() {
-    auto* source = node().get<eng::AudioSource>();
-    if (!source) eng::throw_missing("a scare object has no audio source");
-    eng::Ref<eng::AudioSource> sound(source);
+    eng::Ref<eng::AudioSource> sound(&eng::require<eng::AudioSource>(node(), "a scare object has no audio source"));
     float level = 1.0f;
     sound->set_volume(level);
     co_await eng::next_frame();

@@ -13,7 +13,28 @@ float toward(float current, float target, double t) { return static_cast<float>(
 
 }  // namespace
 
-void FHD_corrector_base::start() { start_routine(IEnum_correct()); }
+void FHD_corrector_base::start() {
+    corrected_for_ = world().platform().screen;
+    authored_pos_ = node().local_position();
+    authored_scale_ = node().local_scale();
+    twice_ = is_update;
+    start_routine(IEnum_correct());
+}
+
+void FHD_corrector_base::update() {
+    const eng::Screen& screen = world().platform().screen;
+    if (screen.width == corrected_for_.width && screen.height == corrected_for_.height) return;
+    corrected_for_ = screen;
+    correct_for_screen();
+}
+
+void FHD_corrector_base::correct_for_screen() {
+    eng::Node& n = node();
+    if (is_using_scale) n.set_local_scale({authored_scale_.x, authored_scale_.y, n.local_scale().z});
+    if (is_using_pos) n.set_local_position({authored_pos_.x, authored_pos_.y, n.local_position().z});
+    operate_correction();
+    if (twice_) operate_correction();
+}
 
 void FHD_corrector_base::operate_correction() {
     const double a = aspect(world().platform().screen);

@@ -18,6 +18,9 @@ public:
     eng::Vec3 fhd_scale{1.0f};  // x and y used
 
     void start() override;
+    // A new screen size puts the authored layout back and corrects it for the new size, as the
+    // start did: the layout follows a resized window at once.
+    void update() override;
     void operate_correction();
 
 protected:
@@ -28,4 +31,10 @@ protected:
 
 private:
     eng::Routine IEnum_correct();
+    void correct_for_screen();
+
+    eng::Screen corrected_for_;
+    eng::Vec3 authored_pos_{0.0f};
+    eng::Vec3 authored_scale_{1.0f};
+    bool twice_ = false;
 };

@@ -129,6 +129,16 @@ TEST_F(DesktopLoop, BadCommandLinesAndUnknownScenesExitWithStatus2) {
     EXPECT_EQ(seen.updates, 0);
 }
 
+TEST_F(DesktopLoop, AnUnknownLanguageWarnsAsTheSimulatorDoes) {
+    std::string language;
+    seen.on_update = [&](eng::World& w, int) { language = w.platform().device->system_language(); };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--frames", "2", "--language", "xx"}), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("--language: no language named 'xx'; the device reports English"), std::string::npos) << err;
+    EXPECT_EQ(language, "English");
+}
+
 TEST_F(DesktopLoop, TheGameStartsAtItsMenuAndPlays) {
     std::vector<std::string> args{"--frames", "30", "--prefs", (dir_ / "game.db").string()};
     EXPECT_EQ(pounce::run_desktop(args), 0);

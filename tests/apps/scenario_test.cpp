@@ -1,5 +1,6 @@
 // Runs every simulator script under tests/scenarios on the shipped game. A script says what its
-// trace must hold with "# expect: TEXT" lines and what it must not with "# expect-not: TEXT".
+// trace must hold with "# expect:", "# expect-next:" and "# expect-not:" lines
+// (tests/apps/trace_expectations.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
 #include "game/core/Statics.h"
+#include "tests/apps/trace_expectations.h"
 
 namespace {
 
@@ -37,19 +39,7 @@ TEST_P(Scenario, TraceHoldsWhatTheScriptExpects) {
     }
     Statics::reset();
     EXPECT_EQ(status, 0);
-    const std::string trace = out.str();
-    std::istringstream lines(text.str());
-    for (std::string line; std::getline(lines, line);) {
-        for (const std::string key : {"# expect: ", "# expect-not: "}) {
-            if (line.rfind(key, 0) != 0) continue;
-            const std::string want = line.substr(key.size());
-            const bool found = trace.find(want) != std::string::npos;
-            if (key == "# expect: ")
-                EXPECT_TRUE(found) << "missing from the trace: " << want;
-            else
-                EXPECT_FALSE(found) << "in the trace: " << want;
-        }
-    }
+    for (const std::string& unmet : test::unmet_expectations(text.str(), out.str())) ADD_FAILURE() << unmet;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(scenarios()),

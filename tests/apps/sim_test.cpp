@@ -53,12 +53,43 @@ TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
 TEST(Sim, MalformedLineStopsBeforeAnythingRuns) {
     const char* bad[] = {"frames 1\nframes x\n", "frames 1\nbogus\n", "frames 1\ntouch 1\n", "frames 1\nkey space\n",
                          "frames 1\nframes -3\n", "frames 1\nframes 1.5\n", "frames 1\nscene\n",
-                         "frames 1\ntouch 1e300 5\n", "frames 1\nclick 4 -1e39\n", "frames 1\ntimescale 1e39\n"};
+                         "frames 1\ntouch 1e300 5\n", "frames 1\nclick 4 -1e39\n", "frames 1\ntimescale 1e39\n",
+                         "frames 1\ntimescale 3e38\n", "frames 1\ntimescale 100.5\n", "frames 1\ntimescale -1\n",
+                         "frames 1\ntouch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11\n"};
     for (const char* script : bad) {
         const SimRun r = simulate(script);
         EXPECT_EQ(r.status, 2) << script;
         EXPECT_EQ(r.trace.rfind("0 error script line 2: ", 0), 0u) << r.trace;
         EXPECT_EQ(r.trace.find('\n'), r.trace.size() - 1) << "only the error line: " << r.trace;
+    }
+}
+
+TEST(Sim, TheTimeScaleAndTheTouchesOfALineHaveBounds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"timescale 3e38\n", "0 error script line 1: timescale takes a number from 0 to 100\n"},
+        {"timescale -0.5\n", "0 error script line 1: timescale takes a number from 0 to 100\n"},
+        {"touch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11\n",
+         "0 error script line 1: touch takes at most 10 points\n"},
+        {"timescale 0\ntimescale 100\ntouch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10\nframes 1\n", ""},
+    };
+    for (const auto& [script, trace] : cases) {
+        const SimRun r = simulate(script);
+        EXPECT_EQ(r.status, trace[0] ? 2 : 0) << script;
+        EXPECT_EQ(r.trace, trace) << script;
+    }
+}
+
+TEST(Sim, BytesFromTheScriptAreQuotedEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("sc\x01" "ene\0 x\n", 10), "0 error script line 1: unknown command 'sc\\x01ene\\x00'\n"},
+        {"frames \xff\xfe\n", "0 error script line 1: '\\xff\\xfe' is not a number\n"},
+        {"scene A\x1b[31m\n", "0 error script line 1: no scene named A\\x1b[31m\n"},
+        {"nix" + std::string(60, 'x') + "\n", "0 error script line 1: unknown command 'nix" + std::string(37, 'x') + "...'\n"},
+    };
+    for (const auto& [script, trace] : cases) {
+        const SimRun r = simulate(script);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.trace, trace);
     }
 }
 
@@ -86,7 +117,7 @@ TEST(Sim, OptionsAreCheckedWithAClearMessage) {
 TEST(Sim, UnknownLanguageWarnsAndTheDeviceSpeaksEnglish) {
     // Each name as the warning shows it: on one trace line.
     const std::pair<std::string, std::string> names[] = {
-        {"Klingon", "Klingon"}, {"english", "english"}, {"", ""}, {"Eng\nlish", "Eng?lish"}};
+        {"Klingon", "Klingon"}, {"english", "english"}, {"", ""}, {"Eng\nlish", "Eng\\x0alish"}};
     for (const auto& [language, shown] : names) {
         pounce::SimOptions options;
         options.language = language;

@@ -11,6 +11,7 @@
 #include "apps/pounce/desktop/desktop_options.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/window.h"
+#include "apps/pounce/language_option.h"
 #include "engine/ads/sim_ad_service.h"
 #include "engine/backend/desktop/desktop_device.h"
 #include "engine/backend/desktop/font.h"
@@ -80,7 +81,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     fit_.set_surface({options.width, options.height});
     platform_.screen = fit_.screen();
     platform_.random.seed_with(clock_.start_count());
-    const std::string language = options.language.empty() ? eng::desktop_system_language() : options.language;
+    const std::string language =
+        options.language.empty() ? eng::desktop_system_language() : device_language(options.language, log);
     auto device = std::make_unique<eng::DesktopDevice>(options.platform, language, [this] {
         shake_.start();
         rumble_.pulse(kRumbleMilliseconds);

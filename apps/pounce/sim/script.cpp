@@ -1,5 +1,7 @@
 #include "apps/pounce/sim/script.h"
 
+#include "apps/pounce/printable.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,8 +73,8 @@ bool fits_float(double v) { return std::abs(v) <= std::numeric_limits<float>::ma
 Problem numbers(const Words& w, bool as_float, std::vector<double>& out) {
     for (const auto& a : w.args) {
         double v = 0;
-        if (!to_number(a, v)) return "'" + a + "' is not a number";
-        if (as_float && !fits_float(v)) return "'" + a + "' is too large";
+        if (!to_number(a, v)) return "'" + printable(a) + "' is not a number";
+        if (as_float && !fits_float(v)) return "'" + printable(a) + "' is too large";
         out.push_back(v);
     }
     return std::nullopt;
@@ -119,7 +121,8 @@ Problem seconds(const Words& w, cmd::Seconds& out) {
 Problem timescale(const Words& w, cmd::TimeScale& out) {
     double scale = 0;
     if (auto problem = one_number(w, true, scale)) return problem;
-    if (scale < 0) return "timescale takes a number of at least 0";
+    if (scale < 0 || scale > kMaxTimeScale)
+        return "timescale takes a number from 0 to " + std::to_string(kMaxTimeScale);
     out.scale = static_cast<float>(scale);
     return std::nullopt;
 }
@@ -128,6 +131,7 @@ Problem touch(const Words& w, cmd::Touch& out) {
     std::vector<double> v;
     if (auto problem = numbers(w, true, v)) return problem;
     if (v.empty() || v.size() % 2 != 0) return "touch takes pairs X Y";
+    if (v.size() / 2 > kMaxTouches) return "touch takes at most " + std::to_string(kMaxTouches) + " points";
     for (std::size_t i = 0; i + 1 < v.size(); i += 2)
         out.points.push_back({static_cast<float>(v[i]), static_cast<float>(v[i + 1])});
     return std::nullopt;
@@ -208,7 +212,7 @@ Script parse_script(const std::string& text) {
         for (std::string w; split >> w;) words.args.push_back(w);
         const Verb* verb = find_verb(words.verb);
         if (!verb) {
-            script.error = ParseError{line_no, "unknown command '" + words.verb + "'"};
+            script.error = ParseError{line_no, "unknown command '" + printable(words.verb) + "'"};
             return script;
         }
         Command c{line_no, {}};

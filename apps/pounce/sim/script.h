@@ -63,6 +63,12 @@ struct Script {
     std::optional<ParseError> error;
 };
 
+// A phone tracks ten fingers or so; a line holding more is a mistake, and each extra touch costs
+// every creature in every frame.
+inline constexpr std::size_t kMaxTouches = 10;
+// Far beyond any useful fast-forward, and small enough that a frame's step stays a number.
+inline constexpr int kMaxTimeScale = 100;
+
 Script parse_script(const std::string& text);
 
 // One line per command: the verb, its arguments and what it does, for a usage message.

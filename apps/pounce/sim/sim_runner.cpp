@@ -4,9 +4,10 @@
 #include <exception>
 #include <variant>
 
+#include "apps/pounce/language_option.h"
+#include "apps/pounce/printable.h"
 #include "engine/core/format.h"
 #include "engine/ads/sim_ad_service.h"
-#include "engine/device/language.h"
 #include "engine/backend/sim/trace_mixer.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
@@ -26,13 +27,6 @@ struct Overloaded : Fs... {
     using Fs::operator()...;
 };
 
-// A name from the command line, fit for one trace line.
-std::string shown(const std::string& name) {
-    std::string out;
-    for (char c : name.substr(0, 40)) out += c >= ' ' && c <= '~' ? c : '?';
-    return name.size() > 40 ? out + "..." : out;
-}
-
 }  // namespace
 
 SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
@@ -43,12 +37,7 @@ SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
     auto log = std::make_unique<eng::TraceLog>(trace_);
     log_ = log.get();
     platform_.log = std::move(log);
-    std::string language = options.language;
-    if (!eng::is_known_language(language)) {
-        language = eng::kFallbackLanguage;
-        platform_.log->warn("--language: no language named '" + shown(options.language) + "'; the device reports " +
-                            language);
-    }
+    const std::string language = device_language(options.language, *platform_.log);
     auto device = std::make_unique<eng::SimDevice>(trace_, options.platform, language);
     device_ = device.get();
     platform_.device = std::move(device);
@@ -68,7 +57,7 @@ SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
             eng::Node* n = world_->find(name);
             auto* button = n ? n->get<eng::ButtonMessage>() : nullptr;
             if (!button)
-                platform_.log->warn("press: no active button named " + name);
+                platform_.log->warn("press: no active button named " + printable(name));
             else
                 button->click();
         }
@@ -123,7 +112,7 @@ bool SimRunner::execute(const Command& c) {
     std::visit(
         Overloaded{
             [&](const cmd::Scene& s) {
-                if (!world_->has_scene(s.name)) return fail("no scene named " + s.name);
+                if (!world_->has_scene(s.name)) return fail("no scene named " + printable(s.name));
                 world_->load_scene(s.name);
             },
             [&](const cmd::Frames& f) { run_frames(f.count); },
@@ -161,9 +150,9 @@ bool SimRunner::execute(const Command& c) {
             [&](const cmd::Ads&) { out(ads_->state().describe()); },
             [&](const cmd::Screenshot& s) {
                 try {
-                    if (!eng::write_png(render(), s.file)) return fail("cannot write " + s.file);
+                    if (!eng::write_png(render(), s.file)) return fail("cannot write " + printable(s.file, 200));
                 } catch (const std::exception& e) {
-                    return fail(std::string("screenshot: ") + e.what());
+                    return fail("screenshot: " + printable(e.what(), 200));
                 }
             },
             [&](const cmd::Report&) {
@@ -172,7 +161,9 @@ bool SimRunner::execute(const Command& c) {
             },
         },
         c.action);
-    if (failure) trace_.line("error", "script line " + std::to_string(c.line) + ": " + *failure);
+    // The game's messages quote what the script wrote.
+    if (failure)
+        trace_.line("error", "script line " + std::to_string(c.line) + ": " + printable(*failure, failure->size()));
     return !failure;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/test_world.h"
 
 namespace {
@@ -123,6 +125,31 @@ TEST(World, LookupSeesActiveNodesInHierarchyOrder) {
     EXPECT_EQ(tw.world->find_all_with_tag("t"), (std::vector<Node*>{&a1, &b}));
     a1.set_active(false);
     EXPECT_EQ(tw.world->find_with_tag("t"), &b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Node, APlacementThatIsNotANumberIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Node parent;
+    Node& n = parent.add_child("n");
+    n.set_local_position({1, 2, 3});
+    n.set_local_euler({0, 90, 0});
+    n.set_local_scale({2, 2, 2});
+    for (const Vec3 bad : {Vec3(nan, 0, 0), Vec3(0, inf, 0), Vec3(0, 0, -inf)}) {
+        n.set_local_position(bad);
+        n.set_position(bad);
+        n.set_local_euler(bad);
+        n.set_euler(bad);
+        n.set_local_scale(bad);
+        n.set_local_rotation(eng::Quat(1, bad.x, bad.y, bad.z));
+        n.set_rotation(eng::Quat(1, bad.x, bad.y, bad.z));
+        expect_vec(n.local_position(), {1, 2, 3});
+        expect_vec(n.local_euler(), {0, 90, 0});
+        expect_vec(n.local_scale(), {2, 2, 2});
+    }
 }
 
 }  // namespace

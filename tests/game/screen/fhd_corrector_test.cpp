@@ -91,4 +91,31 @@ TEST(Correction, WithBothSwitchesOffNothingChanges) {
     EXPECT_EQ(k.node.local_position(), Vec3(0, 0, 7));
 }
 
+TEST(Correction, AResizedScreenGetsTheCorrectionForItsSizeInTheNextFrame) {
+    Corrected k(1080, 1920, false);
+    k.tw.platform.screen = {1125, 2436};
+    k.tw.step();
+    EXPECT_NEAR(k.node.local_scale().x, 1.0f, 1e-4f) << "the reference long screen: on the targets";
+    EXPECT_NEAR(k.node.local_position().y, -100.0f, 1e-2f);
+    EXPECT_EQ(k.node.local_scale().z, 7.0f);
+    k.tw.platform.screen = {1080, 1920};
+    k.tw.step();
+    EXPECT_NEAR(k.node.local_scale().x, 2.0f - 0.534188f, 1e-4f) << "as if started on this screen";
+    k.tw.platform.screen = {1920, 1080};
+    k.tw.step();
+    EXPECT_EQ(k.node.local_scale(), Vec3(2, 2, 7)) << "wider than 4:3: the authored layout";
+    EXPECT_EQ(k.node.local_position(), Vec3(0, 0, 7));
+    k.tw.steps(30);
+    EXPECT_EQ(k.node.local_scale(), Vec3(2, 2, 7)) << "no correction without a change of size";
+}
+
+TEST(Correction, ARepeatingCorrectorStartsAgainFromTheAuthoredLayoutOnAResize) {
+    Corrected k(1440, 3200, false, true);
+    k.tw.steps(60);
+    k.tw.platform.screen = {1080, 1920};
+    k.tw.step();
+    const float keep = 1.0f - 0.534188f;
+    EXPECT_NEAR(k.node.local_scale().x, 1.0f + keep * keep, 1e-4f) << "two corrections, as at the start";
+}
+
 }  // namespace
