@@ -222,7 +222,7 @@ void catch_log_report(Node& c) {
 void info_panel(Node& c, Node& m, Node& languages) {
     title(c, "title_info", "MENU_INFO");
     localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").width = 1700;
-    localized(text(c, "label_lock", "", {0, 560}, 60, 30), "INFO_LOCK").width = 1700;
+    localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").width = 1700;
     catch_log_report(c);
     button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
