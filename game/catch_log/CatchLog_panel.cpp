@@ -9,7 +9,9 @@
 
 void CatchLog_panel::start() {
     // Only read here: an unreadable log is set aside by the next session that records.
-    report_ = make_catch_log_report(load_catch_log(*world().platform().prefs).history);
+    const CatchLog_loaded loaded = load_catch_log(*world().platform().prefs);
+    if (const std::string warning = catch_log_capped_warning(loaded); !warning.empty()) world().log().warn(warning);
+    report_ = make_catch_log_report(loaded.history);
     show_catch_log_pictures(report_);
     add_bar_names();
     LocalizationManager* manager = manager_for_start();
