@@ -224,6 +224,11 @@ void info_panel(Node& c, Node& m, Node& languages) {
     localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").width = 1700;
     localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").width = 1700;
     catch_log_report(c);
+    // One line for each option of the second options page.
+    const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE"};
+    for (int i = 0; i < 3; ++i)
+        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30), options[i])
+            .width = 1700;
     button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
     localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").width = 1700;
