@@ -1,7 +1,10 @@
 #include "content/birds/bird_scene.h"
 
+#include <cmath>
+
 #include "content/birds/bird_model.h"
 #include "content/common/build.h"
+#include "content/common/sway.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -14,7 +17,6 @@
 #include "game/birds/SceneManager_birds.h"
 #include "game/play_ui/CheckFPS_manager.h"
 #include "game/play_ui/Shakeloop_tween.h"
-#include "game/play_ui/SpinPlanet.h"
 #include "content/common/ui_build.h"
 #include "content/play_ui/play_controls.h"
 
@@ -28,22 +30,71 @@ using eng::Vec3;
 // UI elements sit this far below the top edge on a 4:3 screen.
 constexpr float kTopRowY = 1180.0f;
 
-void decorate(eng::Node& stage) {
-    eng::Node& flower = stage.add_child("flower");
-    flower.set_local_position({2.6f, 0.0f, 3.5f});
-    part(flower, "stem", Mesh::cylinder, {0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}, rgb(60, 140, 60));
-    eng::Node& bloom = flower.add_child("bloom");
+eng::Node& flower(eng::Node& parent, const std::string& name, Vec3 at, eng::Vec4 petals, float size) {
+    eng::Node& f = parent.add_child(name);
+    f.set_local_position(at);
+    f.set_local_scale(Vec3(size));
+    part(f, "stem", Mesh::cylinder, {0, 0.32f, 0}, {0.05f, 0.3f, 0.05f}, rgb(60, 140, 60));
+    part(f, "leaf", Mesh::sphere, {0.12f, 0.15f, 0}, {0.28f, 0.04f, 0.1f}, rgb(70, 150, 60), {0, 0, 25});
+    eng::Node& bloom = f.add_child("bloom");
     bloom.set_local_position({0.0f, 0.62f, 0.0f});
-    bloom.add<SpinPlanet>().speed = 45.0f;
-    for (int i = 0; i < 5; ++i)
-        part(bloom, "petal", Mesh::box, {0, 0, 0}, {0.12f, 0.03f, 0.5f}, rgb(250, 210, 60),
-             {0, static_cast<float>(i * 36), 0});
+    for (int i = 0; i < 5; ++i) {
+        const float a = glm::radians(static_cast<float>(i) * 72.0f);
+        part(bloom, "petal", Mesh::sphere, {0.14f * std::cos(a), 0, 0.14f * std::sin(a)}, {0.22f, 0.05f, 0.22f},
+             petals);
+    }
+    part(bloom, "heart", Mesh::sphere, {0, 0.02f, 0}, {0.13f, 0.08f, 0.13f}, rgb(245, 180, 40));
+    return f;
+}
 
-    eng::Node& bush = stage.add_child("bush");
-    bush.set_local_position({-3.2f, 0.0f, 2.8f});
-    bush.add<Shakeloop_tween>().shake_amount = {2.0f, 0.0f, 2.0f};
-    part(bush, "leaves", Mesh::sphere, {0, 0.5f, 0}, {1.6f, 1.1f, 1.4f}, rgb(50, 120, 55));
-    part(bush, "leaves_top", Mesh::sphere, {0.3f, 0.95f, 0.1f}, {0.9f, 0.7f, 0.8f}, rgb(70, 145, 65));
+// A bush of a few overlapping rounded clumps.
+eng::Node& bush(eng::Node& parent, const std::string& name, Vec3 at, float size, int seed) {
+    eng::Node& b = parent.add_child(name);
+    b.set_local_position(at);
+    b.set_local_scale(Vec3(size));
+    const Vec3 clumps[] = {{0, 0.6f, 0}, {0.55f, 0.56f, 0.2f}, {-0.5f, 0.58f, 0.25f}, {0.1f, 0.95f, 0.1f}};
+    for (int i = 0; i < 4; ++i) {
+        const int tone = (seed * 7 + i * 13) % 30;
+        part(b, "clump", Mesh::sphere, clumps[i], {1.1f, 0.9f, 1.0f}, rgb(40 + tone, 110 + tone, 50));
+    }
+    return b;
+}
+
+// Bushes and flowers frame the lawn at its edges and at the back, leaving the middle to the bird.
+void decorate(eng::Node& stage) {
+    eng::Node& first = flower(stage, "flower", {2.6f, 0.0f, 3.5f}, rgb(250, 210, 60), 1.0f);
+    first.find_descendant("bloom")->add<Sway>().degrees = 6.0f;
+
+    eng::Node& near_bush = stage.add_child("bush");
+    near_bush.set_local_position({-3.2f, 0.0f, 2.8f});
+    near_bush.add<Shakeloop_tween>().shake_amount = {2.0f, 0.0f, 2.0f};
+    part(near_bush, "leaves", Mesh::sphere, {0, 0.62f, 0}, {1.6f, 1.1f, 1.4f}, rgb(50, 120, 55));
+    part(near_bush, "leaves_top", Mesh::sphere, {0.3f, 1.05f, 0.1f}, {0.9f, 0.7f, 0.8f}, rgb(70, 145, 65));
+
+    eng::Node& edges = stage.add_child("edges");
+    struct Place {
+        Vec3 at;
+        float size;
+    };
+    const Place bushes[] = {{{3.6f, 0, 7.0f}, 1.3f},  {{-6.5f, 0, 11.0f}, 1.8f}, {{8.0f, 0, 15.0f}, 2.2f},
+                            {{-11.0f, 0, 19.0f}, 2.6f}, {{-3.0f, 0, 22.0f}, 2.4f}, {{4.0f, 0, 25.0f}, 2.8f},
+                            {{12.0f, 0, 24.0f}, 3.0f}, {{-16.0f, 0, 28.0f}, 3.2f}};
+    int seed = 0;
+    for (const Place& p : bushes) bush(edges, "bush_edge", p.at, p.size, seed++).add<Sway>().degrees = 1.5f;
+    const eng::Vec4 colours[] = {rgb(250, 250, 245), rgb(245, 120, 150), rgb(250, 210, 60), rgb(170, 130, 240),
+                                 rgb(250, 150, 60)};
+    const Place flowers[] = {{{-2.3f, 0, -4.5f}, 0.8f}, {{-2.0f, 0, -3.6f}, 0.7f}, {{2.4f, 0, -4.0f}, 0.8f},
+                             {{2.1f, 0, -2.6f}, 0.75f}, {{-2.9f, 0, -0.5f}, 0.9f}, {{3.1f, 0, 0.8f}, 0.9f},
+                             {{-3.4f, 0, 5.5f}, 1.1f}, {{-4.6f, 0, 8.0f}, 1.2f}, {{5.2f, 0, 10.0f}, 1.3f},
+                             {{6.0f, 0, 4.5f}, 1.1f}, {{-7.5f, 0, 15.0f}, 1.6f}, {{1.0f, 0, 18.0f}, 1.6f},
+                             {{9.5f, 0, 20.0f}, 1.8f}, {{-1.5f, 0, 12.5f}, 1.3f}};
+    int i = 0;
+    for (const Place& p : flowers) {
+        eng::Node& f = flower(edges, "flower_edge", p.at, colours[i % 5], p.size);
+        auto& sway = f.add<Sway>();
+        sway.degrees = 4.0f;
+        sway.phase = static_cast<float>(i++) * 0.7f;
+    }
 }
 
 void build(eng::World& w) {
@@ -54,11 +105,18 @@ void build(eng::World& w) {
     cam.add<eng::Camera>().field_of_view = 60.0f;
     cam.add<eng::AudioListener>();
 
-    part(w.create("Field"), "ground", Mesh::plane, {0, 0, 0}, {6, 1, 6}, rgb(110, 165, 85));
+    // The lawn reaches far past the top of the view at every screen shape.
+    eng::Node& field = w.create("Field");
+    for (auto [name, size] : {std::pair{"lawn_far", 40.0f}, std::pair{"ground", 6.0f}}) {
+        eng::Node& lawn = part(field, name, Mesh::plane, {0, 0, 0}, {size, 1, size}, rgb(255, 255, 255));
+        auto& material = *lawn.get<eng::MeshRenderer>()->shared_material;
+        material.texture = "ground_lawn";
+        material.set_float("_Tiling", 4.0f);
+    }
 
     eng::Node& stage = w.create("BirdStage");
     eng::Node& center = stage.add_child("center_obj");
-    part(center, "seeds", Mesh::cylinder, {0, 0.01f, 0}, {0.7f, 0.02f, 0.7f}, rgb(200, 170, 110));
+    part(center, "seeds", Mesh::cylinder, {0, 0.03f, 0}, {0.7f, 0.02f, 0.7f}, rgb(200, 170, 110));
     eng::Node& bird = make_bird(stage, "bird");
     // Above the centre: the fly-in comes from 100 units back along the heading drawn.
     bird.set_local_position({0, 48, 0});

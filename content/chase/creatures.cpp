@@ -1,6 +1,7 @@
 #include "content/chase/creatures.h"
 
 #include "content/chase/creature_motion.h"
+#include "content/chase/creature_shadow.h"
 #include "content/common/build.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -74,6 +75,7 @@ void antennae(Node& body, float z, float y, float length, Vec4 colour) {
 
 Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
     Node& b = chase_object(w, name, false, {3.0f, 1.6f, 4.0f});
+    add_shadow(b, 3.6f, 4.6f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 2.2f;
     insect_legs(b, motion, 1.0f, 1.3f, 0.9f, kBlack);
@@ -91,6 +93,7 @@ Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
 
 Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
     Node& b = chase_object(w, name, false, {2.4f, 1.8f, 4.4f});
+    add_shadow(b, 2.8f, 4.4f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 2.6f;
     for (int side : {-1, 1})
@@ -123,6 +126,7 @@ Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
 
 Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
     Node& b = chase_object(w, name, false, {3.0f, 1.4f, 4.2f});
+    add_shadow(b, 3.2f, 4.8f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 2.0f;
     insect_legs(b, motion, 0.8f, 1.5f, 0.8f, legs);
@@ -138,35 +142,55 @@ Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
     return &b;
 }
 
-Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 bands) {
+// A part with a polished surface, which catches the sun's sheen.
+Node& shiny(Node& parent, const std::string& name, Vec3 at, Vec3 size, Vec4 colour, float metal, Vec3 euler = Vec3(0.0f)) {
+    Node& n = part(parent, name, Mesh::sphere, at, size, colour, euler);
+    n.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", metal);
+    return n;
+}
+
+// A fish seen from above: a tapered body in two halves that bend against each other as it
+// swims, a wide forked tail fan, fins on both sides and a ridge of dorsal fin, eyes on the head.
+Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 back) {
     Node& b = chase_object(w, name, false, {2.2f, 1.4f, 4.6f});
+    add_shadow(b, 2.2f, 5.0f, kGroundY);
     auto& motion = b.add<CreatureMotion>();
     motion.stride = 3.0f;
     motion.resting_rate = 1.0f;
-    Node& tail = joint(b, "tail", {0, 0.7f, -1.3f});
-    for (int side : {-1, 1})
-        part(tail, std::string("fan") + side_name(side), Mesh::box, {side * 0.35f, 0, -0.6f}, {0.8f, 0.1f, 1.3f}, fins,
-             {0, -side * 22.0f, 0});
-    motion.swings.push_back({"tail", {0, 1, 0}, 30.0f, 0.0f});
+    Node& front = joint(b, "front", {0, 0.7f, 0.2f});
+    shiny(front, "body", {0, 0, 0.3f}, {1.7f, 1.2f, 2.6f}, scales, 0.45f);
+    shiny(front, "back", {0, 0.5f, 0.25f}, {0.6f, 0.3f, 2.0f}, back, 0.3f);
+    part(front, "dorsal", Mesh::sphere, {0, 0.62f, -0.2f}, {0.16f, 0.3f, 1.6f}, fins);
     for (int side : {-1, 1}) {
+        part(front, std::string("gill") + side_name(side), Mesh::sphere, {side * 0.6f, 0.1f, 1.0f},
+             {0.12f, 0.7f, 0.5f}, back);
+        part(front, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.55f, 0.3f, 1.25f}, Vec3(0.42f),
+             kWhite);
+        part(front, std::string("pupil") + side_name(side), Mesh::sphere, {side * 0.68f, 0.38f, 1.32f},
+             Vec3(0.24f), kBlack);
         const std::string fin = std::string("fin") + side_name(side);
-        Node& j = joint(b, fin, {side * 0.7f, 0.6f, 0.7f}, side * 30.0f);
-        part(j, "fin", Mesh::box, {side * 0.4f, 0, -0.1f}, {0.8f, 0.06f, 0.5f}, fins);
+        Node& j = joint(front, fin, {side * 0.75f, -0.05f, 0.5f}, side * 35.0f);
+        part(j, "fin", Mesh::sphere, {side * 0.45f, 0, -0.25f}, {0.9f, 0.06f, 0.6f}, fins);
         motion.swings.push_back({fin, {0, 1, 0}, 25.0f, side > 0 ? 0.5f : 0.0f});
     }
-    part(b, "body", Mesh::sphere, {0, 0.7f, 0.3f}, {1.6f, 1.3f, 3.6f}, scales);
-    part(b, "band_front", Mesh::sphere, {0, 0.7f, 1.0f}, {1.55f, 1.36f, 0.7f}, bands);
-    part(b, "band_back", Mesh::sphere, {0, 0.7f, -0.5f}, {1.5f, 1.3f, 0.6f}, bands);
-    for (int side : {-1, 1}) {
-        part(b, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.5f, 1.05f, 1.45f}, Vec3(0.5f), kWhite);
-        part(b, std::string("pupil") + side_name(side), Mesh::sphere, {side * 0.55f, 1.25f, 1.52f}, Vec3(0.26f),
-             kBlack);
-    }
+    Node& tail = joint(b, "tail", {0, 0.7f, -0.9f});
+    shiny(tail, "tail_body", {0, -0.02f, -0.25f}, {1.35f, 0.95f, 1.9f}, scales, 0.45f);
+    part(tail, "tail_ridge", Mesh::sphere, {0, 0.42f, -0.3f}, {0.3f, 0.2f, 1.5f}, back);
+    Node& fan = joint(tail, "tail_fan", {0, 0, -1.05f});
+    part(fan, "fan_root", Mesh::sphere, {0, 0, -0.3f}, {0.8f, 0.1f, 0.8f}, fins);
+    for (int side : {-1, 1})
+        part(fan, std::string("fan") + side_name(side), Mesh::sphere, {side * 0.35f, 0, -0.75f}, {0.85f, 0.08f, 1.45f},
+             fins, {0, -side * 17.0f, 0});
+    // The body bends as a wave: the front turns against the tail, the fan follows last.
+    motion.swings.push_back({"front", {0, 1, 0}, 7.0f, 0.5f});
+    motion.swings.push_back({"tail", {0, 1, 0}, 22.0f, 0.0f});
+    motion.swings.push_back({"tail_fan", {0, 1, 0}, 26.0f, 0.85f});
     return &b;
 }
 
 Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, Vec4 body) {
     Node& root = chase_object(w, name, true, {4.4f, 1.0f, 3.6f});
+    add_shadow(*root.parent(), 4.4f, 3.2f, kGroundY, &root);
     auto& motion = root.parent()->add<CreatureMotion>();
     motion.stride = 4.0f;
     motion.resting_rate = 2.0f;
@@ -188,24 +212,37 @@ Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, V
     return root.parent();
 }
 
-Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings) {
+// A fly from above: a round thorax and a short abdomen, two clear wings folded back in a V
+// that buzz, big red eyes, six thin legs.
+Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings, float metal) {
     Node& root = chase_object(w, name, true, {3.0f, 1.0f, 3.0f});
+    add_shadow(*root.parent(), 2.6f, 3.4f, kGroundY, &root);
     auto& motion = root.parent()->add<CreatureMotion>();
     motion.stride = 1.5f;
     motion.resting_rate = 9.0f;
     for (int side : {-1, 1}) {
+        const std::string leg = std::string("leg") + side_name(side);
+        for (int i = 0; i < 3; ++i)
+            part(root, leg + std::to_string(i), Mesh::box, {side * 0.75f, -0.35f, 0.5f - 0.5f * static_cast<float>(i)},
+                 {1.1f, 0.07f, 0.07f}, kBlack, {0, static_cast<float>(side * (i - 1)) * 30.0f, side * -15.0f});
+    }
+    shiny(root, "thorax", {0, 0, 0.1f}, {1.3f, 1.1f, 1.3f}, body, metal);
+    shiny(root, "abdomen", {0, -0.05f, -0.95f}, {1.15f, 0.85f, 1.35f}, body * 0.85f, metal);
+    for (int i = 0; i < 2; ++i)
+        part(root, "band", Mesh::sphere, {0, 0.02f, -0.75f - 0.35f * static_cast<float>(i)}, {1.1f, 0.82f, 0.12f},
+             body * 0.5f);
+    part(root, "head", Mesh::sphere, {0, 0, 0.95f}, {1.0f, 0.8f, 0.7f}, body * 0.8f);
+    for (int side : {-1, 1})
+        part(root, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.42f, 0.12f, 1.05f},
+             {0.7f, 0.7f, 0.75f}, rgb(200, 30, 25));
+    for (int side : {-1, 1}) {
         const std::string wing = std::string("wing") + side_name(side);
-        Node& j = joint(root, wing, {side * 0.35f, 0.55f, -0.1f}, side * 35.0f);
-        part(j, "membrane_rim", Mesh::sphere, {side * 0.3f, -0.02f, -1.2f}, {1.35f, 0.04f, 2.6f}, rgb(60, 70, 90, 200));
-        part(j, "membrane", Mesh::sphere, {side * 0.3f, 0, -1.2f}, {1.2f, 0.05f, 2.45f}, wings);
+        Node& j = joint(root, wing, {side * 0.3f, 0.55f, 0.05f}, side * 28.0f);
+        part(j, "membrane_rim", Mesh::sphere, {side * 0.25f, -0.02f, -1.15f}, {1.2f, 0.04f, 2.4f}, rgb(50, 55, 70, 210));
+        part(j, "membrane", Mesh::sphere, {side * 0.25f, 0, -1.15f}, {1.05f, 0.05f, 2.25f}, wings);
+        part(j, "vein", Mesh::box, {side * 0.2f, 0.04f, -1.1f}, {0.05f, 0.02f, 1.8f}, rgb(60, 60, 70, 220));
         motion.swings.push_back({wing, {0, 0, static_cast<float>(side)}, 30.0f, 0.0f});
     }
-    part(root, "thorax", Mesh::sphere, {0, 0, 0}, {1.5f, 1.2f, 1.5f}, body);
-    part(root, "abdomen", Mesh::sphere, {0, -0.05f, -1.3f}, {1.35f, 1.0f, 1.9f}, body);
-    part(root, "head", Mesh::sphere, {0, 0, 1.05f}, {1.2f, 0.9f, 0.9f}, body);
-    for (int side : {-1, 1})
-        part(root, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.45f, 0.15f, 1.25f},
-             {0.75f, 0.65f, 0.75f}, rgb(210, 30, 30));
     return root.parent();
 }
 
@@ -225,16 +262,16 @@ std::vector<CreatureSet> make_creatures(eng::World& w) {
           beetle(w, "beetle_blue", rgb(60, 110, 250), rgb(15, 15, 40))},
          false},
         {"Fish",
-         {fish(w, "fish_orange", rgb(255, 130, 20), rgb(255, 230, 200), kWhite),
-          fish(w, "fish_blue", rgb(250, 235, 60), rgb(30, 60, 160), rgb(30, 60, 160))},
+         {fish(w, "fish_orange", rgb(255, 128, 24), rgb(255, 200, 150, 230), rgb(220, 80, 20)),
+          fish(w, "fish_blue", rgb(225, 232, 240), rgb(250, 205, 60, 230), rgb(40, 70, 150))},
          false},
         {"Butterflies",
          {butterfly(w, "butterfly_blue", rgb(70, 130, 255), rgb(150, 90, 240), rgb(30, 30, 30)),
           butterfly(w, "butterfly_orange", rgb(255, 150, 30), rgb(250, 220, 60), rgb(40, 30, 20))},
          true},
         {"Flies",
-         {fly(w, "fly_black", rgb(35, 35, 40), rgb(200, 215, 235, 190)),
-          fly(w, "fly_green", rgb(40, 150, 70), rgb(205, 235, 205, 190))},
+         {fly(w, "fly_black", rgb(45, 45, 52), rgb(215, 225, 240, 150), 0.2f),
+          fly(w, "fly_green", rgb(30, 140, 80), rgb(215, 235, 225, 150), 0.6f)},
          true},
     };
 }

@@ -10,6 +10,10 @@ class World;
 
 namespace content {
 
+// Creatures walk on this plane; arrival puts them back on it. The ground lies just below.
+inline constexpr float kCrawlY = 9.8f;
+inline constexpr float kGroundY = kCrawlY - 0.3f;
+
 struct CreatureSet {
     std::string name;
     std::vector<eng::Node*> templates;

@@ -1,5 +1,6 @@
 #include "content/chase/play_scene.h"
 
+#include "content/chase/creatures.h"
 #include "content/chase/effects.h"
 #include "content/chase/sets.h"
 #include "content/common/build.h"
@@ -25,9 +26,6 @@ namespace {
 
 using eng::Vec3;
 
-// Creatures walk on this plane; arrival puts them back on it.
-constexpr float kCrawlY = 9.8f;
-
 eng::Node& point_group(eng::Node& parent, const char* name, std::initializer_list<Vec3> points) {
     eng::Node& g = parent.add_child(name);
     int i = 0;
@@ -46,9 +44,10 @@ void build(eng::World& w, const Effects& fx) {
     cam.add<eng::AudioListener>();
     cam.add<eng::AudioSource>().loop = true;
 
-    eng::Node& ground = part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kCrawlY - 0.3f, 0}, {4, 1, 5},
+    eng::Node& ground = part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kGroundY, 0}, {4, 1, 5},
                              rgb(75, 80, 101));
     ground.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", 0.0f);
+    ground.get<eng::MeshRenderer>()->shared_material->set_float("_Tiling", 10.0f);
     ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
 
     catch_log.watched = &w.create("Objs_parent");

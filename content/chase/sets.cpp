@@ -12,18 +12,18 @@ namespace content {
 namespace {
 
 struct Dressing {
-    Color32 ground;
-    float metal;
+    const char* ground;
     const char* clip;
 };
 
+// The grounds carry their own colours: the material stays white and unpolished.
 Dressing dressing_for(const std::string& set) {
-    if (set == "Ladybugs") return {{92, 140, 70, 255}, 0.0f, "bg_garden"};
-    if (set == "Mice") return {{150, 120, 90, 255}, 0.2f, "bg_kitchen"};
-    if (set == "Beetles") return {{110, 90, 70, 255}, 0.1f, "bg_cellar"};
-    if (set == "Fish") return {{40, 90, 150, 255}, 0.8f, "bg_pond"};
-    if (set == "Butterflies") return {{120, 170, 90, 255}, 0.0f, "bg_meadow"};
-    return {{140, 185, 225, 255}, 0.5f, "bg_sky"};
+    if (set == "Ladybugs") return {"ground_grass", "bg_garden"};
+    if (set == "Mice") return {"ground_wood", "bg_kitchen"};
+    if (set == "Beetles") return {"ground_dry_grass", "bg_cellar"};
+    if (set == "Fish") return {"ground_water", "bg_pond"};
+    if (set == "Butterflies") return {"ground_meadow", "bg_meadow"};
+    return {"ground_counter", "bg_sky"};
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ std::vector<eng::Node*> make_object_sets(eng::World& world) {
         auto& set = n.add<Obj_set_manager>();
         for (eng::Node* t : c.templates) set.obj_set.emplace_back(t);
         const Dressing d = dressing_for(c.name);
-        set.bg_color = d.ground;
-        set.bg_metal_weight = d.metal;
+        set.bg_color = {255, 255, 255, 255};
+        set.bg_texture = d.ground;
         set.bg_clip = clip(d.clip);
         world.platform().resources.add_template(kObjectSetsFolder + c.name, &n);
         total.obj_set_managers.emplace_back(&set);

@@ -197,10 +197,10 @@ eng::Label& wide(eng::Label& label, int width) {
 }
 
 // A node named as its picture, which the frame renderer looks up by that name.
-void report_picture(Node& c, const char* texture, Vec2 at, int w, int h) {
+eng::UITexture& report_picture(Node& c, const char* texture, Vec2 at, int w, int h) {
     Node& n = c.add_child(texture);
     n.set_local_position({at.x, at.y, 0});
-    picture(n, texture, w, h, eng::Vec4(1.0f), 10);
+    return picture(n, texture, w, h, eng::Vec4(1.0f), 10);
 }
 
 // Below the lock text: the last play and the favourite across the panel, then the heat map on the
@@ -211,8 +211,8 @@ void catch_log_report(Node& c) {
     panel.label_favourite = &wide(text(c, "label_report_favourite", "", {0, 365}, 44, 30, kTitle), 1700);
     report_picture(c, kCatchLogHeatMapTexture, {-650, 50}, 300, 500);
     wide(localized(text(c, "label_report_heatmap", "", {-650, -240}, 36, 30), "REPORT_HEATMAP"), 400);
-    report_picture(c, kCatchLogBarsTexture, {250, 175}, 1100, 250);
-    wide(localized(text(c, "label_report_bars", "", {250, 15}, 36, 30), "REPORT_BARS"), 1100);
+    panel.bars_picture = &report_picture(c, kCatchLogBarsTexture, {250, 175}, 1100, 250);
+    wide(localized(text(c, "label_report_bars", "", {250, -60}, 36, 30), "REPORT_BARS"), 1100);
     panel.label_sets = &wide(text(c, "label_report_sets", "", {250, -210}, 36, 30), 1100);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "content/pictures/grounds.h"
 #include "content/pictures/symbols.h"
 
 namespace content {
@@ -134,8 +135,10 @@ struct Store {
     const eng::Image* get(const std::string& name) {
         if (auto it = drawn.find(name); it != drawn.end()) return &it->second;
         auto pic = pictures.find(name);
-        if (pic == pictures.end()) return nullptr;
-        return &drawn.emplace(name, draw(pic->second)).first->second;
+        if (pic != pictures.end()) return &drawn.emplace(name, draw(pic->second)).first->second;
+        eng::Image ground = draw_ground(name);
+        if (ground.empty()) return nullptr;
+        return &drawn.emplace(name, std::move(ground)).first->second;
     }
 };
 
@@ -153,6 +156,7 @@ eng::FrameRenderer::TextureLookup texture_lookup() {
 std::vector<std::string> picture_names() {
     std::vector<std::string> names;
     for (const auto& [name, picture] : store().pictures) names.push_back(name);
+    for (const std::string& name : ground_names()) names.push_back(name);
     return names;
 }
 

@@ -1,5 +1,7 @@
 #include "content/scare/scare_object.h"
 
+#include "content/scare/scare_sets.h"
+#include "content/scare/sinking_figure.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/screen_pan.h"
@@ -44,7 +46,13 @@ eng::Node& scare_object(eng::Node& stage, const ScareLook& look) {
     auto& button = tap.add<eng::ButtonMessage>();
     button.target = &root;
     button.function_name = "IEnum_onClick_thisObj";
-    return body;
+
+    eng::Node& figure = body.add_child("figure");
+    auto& sinking = root.add<SinkingFigure>();
+    sinking.figure = &figure;
+    sinking.floor_y = kFloorY;
+    sinking.height = look.tap_size.y;
+    return figure;
 }
 
 }  // namespace content

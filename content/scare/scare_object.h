@@ -28,7 +28,10 @@ struct ScareLook {
 eng::Vec3 on_stage(eng::Vec3 world);
 
 // Makes the tagged, inactive template under `stage` with its manager, looping sound and tap
-// target, and returns its body: the node that turns at the turning point, facing the viewer.
+// target, and returns the node its figure is drawn under: a child of the body, the node that
+// turns at the turning point, facing the viewer.
 eng::Node& scare_object(eng::Node& stage, const ScareLook& look);
+// The template's own node, from the figure node scare_object gave.
+inline eng::Node* template_of(eng::Node& figure) { return figure.parent()->parent(); }
 
 }  // namespace content

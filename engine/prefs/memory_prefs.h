@@ -15,6 +15,7 @@ public:
     std::vector<PrefEntry> entries() const override;
     std::optional<std::string> load_document(const std::string& name) const override;
     bool save_document(const std::string& name, const std::string& text) override;
+    const std::map<std::string, std::string>& documents() const { return documents_; }
 
 private:
     std::map<std::string, PrefEntry> entries_;

@@ -27,7 +27,7 @@ const Image& FrameRenderer::render(const World& world) {
     const Vec3 bg = cam ? cam->background : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
     if (cam) {
-        scene_.draw(frame_, projection_of(*cam, s.width, s.height), background, scene_items_, drawn_);
+        scene_.draw(frame_, projection_of(*cam, s.width, s.height), background, scene_items_, drawn_, textures_);
     } else {
         scene_.forget_background();
         frame_.color().fill(background);

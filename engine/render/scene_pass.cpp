@@ -14,6 +14,8 @@ namespace {
 
 const std::string kColor = "_Color";
 const std::string kMetallic = "_Metallic";
+// World units over which a ground's texture repeats once.
+const std::string kTiling = "_Tiling";
 
 // Below this w a vertex is at or behind the eye and has no place on screen.
 constexpr float kMinW = 1e-5f;
@@ -176,14 +178,41 @@ void ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepare
     for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices_[t[0]], vertices_[t[1]], vertices_[t[2]]}, state);
 }
 
+const Image* ScenePass::texture_of(const Prepared& p, const TextureLookup& textures) const {
+    const Material& m = *p.item->renderer->shared_material;
+    if (!textures || m.texture.empty() || p.item->renderer->mesh != Mesh::plane) return nullptr;
+    const Image* image = textures(m.texture);
+    return image && !image->empty() ? image : nullptr;
+}
+
+void ScenePass::draw_textured(Framebuffer& fb, const Projection& proj, const Prepared& p, const Image& texture) {
+    const Material& mat = *p.item->renderer->shared_material;
+    const Vec4 c = mat.color(kColor);
+    const Surface surface{{c.r, c.g, c.b}, 1.0f, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
+    const Vec3 s = inverse_scale(p.item->scale);
+    const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) * Vec3(0.0f, s.y, 0.0f), Vec3(0, 1, 0));
+    const Vec3 to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - p.item->position, -proj.forward);
+    const Vec3 n = glm::dot(n0, to_eye) < 0.0f ? -n0 : n0;
+    mips_.use(texture);
+    TexturedPlane plane;
+    plane.view_proj = proj.view_proj;
+    plane.linear = p.linear;
+    plane.position = p.item->position;
+    plane.tile = mat.get_float(kTiling, 10.0f);
+    plane.tint = shade(surface, n, to_eye);
+    plane.near_clip = proj.near_clip;
+    draw_textured_plane(fb, plane, mips_);
+}
+
 void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background,
-                         bool cleared) const {
+                         bool cleared, const TextureLookup& textures) const {
     key.parts.clear();
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
         const Material& m = *p.item->renderer->shared_material;
         key.parts.push_back({p.item->renderer, p.item->renderer->mesh, p.item->position, p.item->scale,
-                             p.item->rotation, m.color(kColor), m.get_float(kMetallic)});
+                             p.item->rotation, m.color(kColor), m.get_float(kMetallic), texture_of(p, textures),
+                             m.get_float(kTiling, 10.0f)});
     }
     key.view_proj = proj.view_proj;
     key.clear_colour = background;
@@ -194,11 +223,12 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
 
 // A steady background (the ground under the chase) is drawn once and then only put back where
 // creatures and UI covered it, instead of being filled again every frame.
-void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn) {
+void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+                               const TextureLookup& textures) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
-    make_key(key_, fb, proj, background, !covered);
+    make_key(key_, fb, proj, background, !covered, textures);
     const bool kept = base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height();
     if (kept) {
         drawn.for_each([&](int y, int first, int last) {
@@ -208,6 +238,10 @@ void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 ba
         if (!covered) fb.color().fill(background);
         for (const Prepared& p : prepared_) {
             if (!p.background) continue;
+            if (const Image* texture = texture_of(p, textures)) {
+                draw_textured(fb, proj, p, *texture);
+                continue;
+            }
             DrawState state;
             state.perspective_correct = false;
             draw_item(fb, proj, p, state);
@@ -220,11 +254,11 @@ void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 ba
 }
 
 void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
-                     DirtyRows& drawn) {
+                     DirtyRows& drawn, const TextureLookup& textures) {
     clear_depth(fb);
     prepare(proj, items);
     find_background(proj);
-    lay_background(fb, proj, background, drawn);
+    lay_background(fb, proj, background, drawn, textures);
     // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
     // keep hierarchy order.
     std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {

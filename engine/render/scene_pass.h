@@ -1,6 +1,8 @@
 #pragma once
 // The 3D half of a frame: every mesh the camera sees, lit, depth-tested, transparent ones
 // blended back to front. Scratch storage lives here so a steady frame allocates nothing.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -9,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projection.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/textured_plane.h"
 
 namespace eng {
 
@@ -24,11 +27,14 @@ struct SceneItem {
 
 class ScenePass {
 public:
+    // Pictures by resource name; a background plane whose material names a texture is painted with it.
+    using TextureLookup = std::function<const Image*(const std::string&)>;
+
     // Clears the frame to `background` (unless a background mesh covers it all) and draws the items.
     // `drawn` holds what was drawn over the frame since this pass last laid its background; it is
     // where the kept background is put back, and it then grows by what this pass draws.
     void draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
-              DirtyRows& drawn);
+              DirtyRows& drawn, const TextureLookup& textures = {});
     // Forget the kept background: the frame was drawn over by someone else.
     void forget_background() { base_valid_ = false; }
 
@@ -51,7 +57,10 @@ private:
     void mark(DirtyRows& rows) const;
     void clear_depth(Framebuffer& fb);
     // Lays the background meshes, or puts back the kept ones where they were drawn over.
-    void lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn);
+    void lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+                        const TextureLookup& textures);
+    void draw_textured(Framebuffer& fb, const Projection& proj, const Prepared& p, const Image& texture);
+    const Image* texture_of(const Prepared& p, const TextureLookup& textures) const;
 
     // What the background depends on; the same key means the same background pixels.
     struct BackgroundPart {
@@ -61,6 +70,8 @@ private:
         Quat rotation;
         Vec4 color;
         float metallic;
+        const Image* texture;
+        float tiling;
         friend bool operator==(const BackgroundPart&, const BackgroundPart&) = default;
     };
     struct BackgroundKey {
@@ -71,7 +82,8 @@ private:
         int width = 0, height = 0;
         friend bool operator==(const BackgroundKey&, const BackgroundKey&) = default;
     };
-    void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared) const;
+    void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared,
+                  const TextureLookup& textures) const;
 
     std::vector<Prepared> prepared_;
     std::vector<ClipVertex> vertices_;
@@ -80,6 +92,7 @@ private:
     Image base_;
     BackgroundKey base_key_, key_;
     bool base_valid_ = false;
+    MipChain mips_;
     // Screen box of the item just drawn.
     float box_x0_ = 0, box_x1_ = 0, box_y0_ = 0, box_y1_ = 0;
     bool box_all_ = false;

@@ -30,7 +30,7 @@ bool inside(const UIRoot& root, const Node& n, const Widget& w, Vec2 ui) {
 
 }  // namespace
 
-ButtonMessage* ClickRouter::button_at(World& world, Vec2 pixel) {
+ButtonMessage* ClickRouter::ui_button_at(World& world, Vec2 pixel) {
     ButtonMessage* best = nullptr;
     int best_depth = 0;
     world.visit_active([&](Node& n) {
@@ -45,7 +45,11 @@ ButtonMessage* ClickRouter::button_at(World& world, Vec2 pixel) {
             best_depth = w->depth;
         }
     });
-    if (best) return best;
+    return best;
+}
+
+ButtonMessage* ClickRouter::button_at(World& world, Vec2 pixel) {
+    if (ButtonMessage* ui = ui_button_at(world, pixel)) return ui;
     if (auto hit = raycast_from_main_camera(world, pixel))
         if (auto* b = hit->node->get<ButtonMessage>()) return b;
     return nullptr;

@@ -19,6 +19,8 @@ public:
 
     // The button a tap at this pixel would reach, or null.
     static ButtonMessage* button_at(World& world, Vec2 pixel);
+    // The UI button that takes a tap at this pixel before the scene behind the UI can, or null.
+    static ButtonMessage* ui_button_at(World& world, Vec2 pixel);
 
 private:
     std::vector<int> held_fingers_;

@@ -3,13 +3,17 @@
 #include "engine/core/world.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/picture_lookup.h"
+#include "game/catch_log/report_pictures.h"
 #include "game/catch_log/report_text.h"
 #include "game/localization/LocalizationManager.h"
 
 void CatchLog_panel::start() {
     // Only read here: an unreadable log is set aside by the next session that records.
-    report_ = make_catch_log_report(load_catch_log(*world().platform().prefs).history);
+    const CatchLog_loaded loaded = load_catch_log(*world().platform().prefs);
+    if (const std::string warning = catch_log_capped_warning(loaded); !warning.empty()) world().log().warn(warning);
+    report_ = make_catch_log_report(loaded.history);
     show_catch_log_pictures(report_);
+    add_bar_names();
     LocalizationManager* manager = manager_for_start();
     if (!manager) return;
     onChangeAction = manager->AddFunctionToChangeEvent([this] { UpdateContent(); });
@@ -24,4 +28,31 @@ void CatchLog_panel::UpdateContent() {
     if (label_last) label_last->text = texts.last;
     if (label_favourite) label_favourite->text = texts.favourite;
     if (label_sets) label_sets->text = texts.sets;
+    for (std::size_t i = 0; i < bar_names_.size() && i < report_.sets.size(); ++i)
+        if (bar_names_[i])
+            bar_names_[i]->text = manager->GetStringFromCode(catch_log_set_code(report_.sets[i].kind, report_.sets[i].set), "");
+}
+
+void CatchLog_panel::add_bar_names() {
+    if (!bars_picture) return;
+    eng::Node& picture = bars_picture->node();
+    eng::Node* beside = picture.parent();
+    if (!beside) return;
+    // The picture's pixels stretch over the widget's size.
+    const float scale = static_cast<float>(bars_picture->width) / static_cast<float>(kCatchBarsWidth);
+    const eng::Vec3 at = picture.local_position();
+    const float left = at.x - 0.5f * static_cast<float>(bars_picture->width);
+    // Below the base line, with room for a name of two lines.
+    const float y = at.y - 0.5f * static_cast<float>(bars_picture->height) - 1.4f * static_cast<float>(bar_name_size);
+    const std::size_t n = report_.sets.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const eng::Rect slot = catch_bar_slot(i, n, kCatchBarsWidth, kCatchBarsHeight);
+        eng::Node& node = beside->add_child("label_bar_" + report_.sets[i].set);
+        node.set_local_position({left + (slot.x + 0.5f * slot.width) * scale, y, at.z});
+        auto& label = node.add<eng::Label>();
+        label.font_size = bar_name_size;
+        label.width = static_cast<int>(slot.width * scale);
+        label.depth = bars_picture->depth + 1;
+        bar_names_.emplace_back(&label);
+    }
 }

@@ -2,8 +2,10 @@
 // The catch log on the info panel: its texts in the language in force, filled again on every
 // language switch, and its two pictures, from the log as stored when the panel's scene was built.
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/catch_log/report.h"
 #include "game/localization/LocalizedComponent.h"
 
@@ -14,10 +16,16 @@ public:
     eng::Ref<eng::Label> label_last;
     eng::Ref<eng::Label> label_favourite;
     eng::Ref<eng::Label> label_sets;
+    // The bars' picture; under each bar the panel puts a label with its set's name.
+    eng::Ref<eng::UITexture> bars_picture;
+    int bar_name_size = 28;
 
     void start() override;
     void UpdateContent() override;
 
 private:
+    void add_bar_names();
+
     CatchLog_report report_;
+    std::vector<eng::Ref<eng::Label>> bar_names_;
 };

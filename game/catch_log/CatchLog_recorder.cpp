@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button_message.h"
+#include "engine/ui/click_router.h"
 #include "game/catch_log/history_store.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/core/Statics.h"
@@ -52,6 +53,8 @@ void CatchLog_recorder::on_destroy() {
 }
 
 void CatchLog_recorder::landed(eng::Vec2 pixel) {
+    // The owner's taps on the lock, close and options buttons never reached the play field.
+    if (eng::ClickRouter::ui_button_at(world(), pixel)) return;
     const eng::Screen& screen = world().platform().screen;
     ++session_.touches;
     heat_.add(pixel.x, pixel.y, screen.width, screen.height);

@@ -1,7 +1,8 @@
 #pragma once
 // Watches one play session without taking part in it. From the scene's load to the next load it
-// counts new touches (fingers not held the frame before, and mouse presses) and where they land,
-// chase creatures hit and scare objects tapped away; when the scene goes, it adds the session to
+// counts new touches (fingers not held the frame before, and mouse presses) that no UI button
+// takes and where they land, chase creatures hit and scare objects tapped away; when the scene
+// goes, it adds the session to
 // the catch log in one save. Beyond that save it asks nothing of the platform: no log line (but the
 // warning for a stored log it cannot read), no sound, no ad call, no random draw.
 #include <string_view>

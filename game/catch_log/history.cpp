@@ -20,24 +20,32 @@ CatchLog_totals& totals_for(std::vector<CatchLog_totals>& all, CatchLog_kind kin
 
 }  // namespace
 
+std::int64_t catch_log_sum(std::int64_t a, std::int64_t b) {
+    a = std::clamp<std::int64_t>(a, 0, kCatchLogMostCount);
+    b = std::clamp<std::int64_t>(b, 0, kCatchLogMostCount);
+    return std::min(a + b, kCatchLogMostCount);
+}
+
 void CatchLog_heat::add(float x, float y, int screen_width, int screen_height) {
-    ++cells[static_cast<std::size_t>(bucket(y, screen_height, kRows) * kColumns + bucket(x, screen_width, kColumns))];
+    std::int64_t& cell =
+        cells[static_cast<std::size_t>(bucket(y, screen_height, kRows) * kColumns + bucket(x, screen_width, kColumns))];
+    cell = catch_log_sum(cell, 1);
 }
 
 void CatchLog_totals::add(const CatchLog_session& s) {
-    ++sessions;
-    real_ms += s.real_ms;
-    touches += s.touches;
-    catches += s.catches;
-    taps += s.taps;
+    sessions = catch_log_sum(sessions, 1);
+    real_ms = catch_log_sum(real_ms, s.real_ms);
+    touches = catch_log_sum(touches, s.touches);
+    catches = catch_log_sum(catches, s.catches);
+    taps = catch_log_sum(taps, s.taps);
 }
 
 void CatchLog_totals::add(const CatchLog_totals& t) {
-    sessions += t.sessions;
-    real_ms += t.real_ms;
-    touches += t.touches;
-    catches += t.catches;
-    taps += t.taps;
+    sessions = catch_log_sum(sessions, t.sessions);
+    real_ms = catch_log_sum(real_ms, t.real_ms);
+    touches = catch_log_sum(touches, t.touches);
+    catches = catch_log_sum(catches, t.catches);
+    taps = catch_log_sum(taps, t.taps);
 }
 
 void CatchLog_history::add(CatchLog_session session, const CatchLog_heat& heat) {

@@ -9,6 +9,13 @@
 
 enum class CatchLog_kind { chase, scare };
 
+// More than any count can reach in play (10^15 ms is 31,000 years): a stored count beyond it cannot be
+// real, and every sum stops there, so that no figure overflows or turns negative.
+inline constexpr std::int64_t kCatchLogMostCount = 1'000'000'000'000'000;
+
+// a + b, each first brought into [0, kCatchLogMostCount], and the sum kept there.
+std::int64_t catch_log_sum(std::int64_t a, std::int64_t b);
+
 // Touches bucketed over the screen: column 0 at the left edge, row 0 at the bottom edge.
 struct CatchLog_heat {
     static constexpr int kColumns = 12;

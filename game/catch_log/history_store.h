@@ -1,5 +1,6 @@
 #pragma once
 // The catch log in the settings store, as the document "catch_log".
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,11 @@ struct CatchLog_loaded {
     CatchLog_history history;               // empty when nothing readable is stored
     std::optional<std::string> unreadable;  // the stored text, when this build cannot read it
     std::string problem;                    // why not
+    std::size_t capped = 0;                 // stored counts too big to be real, read as kCatchLogMostCount
 };
+
+// The warning for a log with counts that cannot be real; empty when it has none.
+std::string catch_log_capped_warning(const CatchLog_loaded& loaded);
 
 CatchLog_loaded load_catch_log(const eng::Prefs& prefs);
 

@@ -66,6 +66,14 @@ std::optional<std::int64_t> count(std::string_view field) {
     return v;
 }
 
+// A recorded count; one beyond what play can reach is read as that bound, and counted in `capped`.
+std::optional<std::int64_t> recorded(std::string_view field, std::size_t& capped) {
+    const auto v = count(field);
+    if (!v || *v <= kCatchLogMostCount) return v;
+    ++capped;
+    return kCatchLogMostCount;
+}
+
 std::optional<CatchLog_kind> kind_of(std::string_view field) {
     if (field == "chase") return CatchLog_kind::chase;
     if (field == "scare") return CatchLog_kind::scare;
@@ -82,9 +90,9 @@ void append_counts(std::string& out, const Record& r) {
 
 // Reads MS TOUCHES CATCHES TAPS from fields[first..].
 template <class Record>
-bool read_counts(const std::vector<std::string_view>& f, std::size_t first, Record& r) {
-    const auto ms = count(f[first]), touches = count(f[first + 1]), catches = count(f[first + 2]),
-               taps = count(f[first + 3]);
+bool read_counts(const std::vector<std::string_view>& f, std::size_t first, Record& r, std::size_t& capped) {
+    const auto ms = recorded(f[first], capped), touches = recorded(f[first + 1], capped),
+               catches = recorded(f[first + 2], capped), taps = recorded(f[first + 3], capped);
     if (!ms || !touches || !catches || !taps) return false;
     r.real_ms = *ms;
     r.touches = *touches;
@@ -93,26 +101,26 @@ bool read_counts(const std::vector<std::string_view>& f, std::size_t first, Reco
     return true;
 }
 
-bool read_heat(const std::vector<std::string_view>& f, CatchLog_heat& heat) {
+bool read_heat(const std::vector<std::string_view>& f, CatchLog_heat& heat, std::size_t& capped) {
     if (f.size() < 3 || count(f[1]) != CatchLog_heat::kColumns || count(f[2]) != CatchLog_heat::kRows) return false;
     for (std::size_t i = 3; i < f.size(); ++i) {
         const auto colon = f[i].find(':');
         if (colon == std::string_view::npos) return false;
         const auto cell = count(f[i].substr(0, colon));
-        const auto n = count(f[i].substr(colon + 1));
+        const auto n = recorded(f[i].substr(colon + 1), capped);
         if (!cell || !n || *cell >= static_cast<std::int64_t>(heat.cells.size())) return false;
         heat.cells[static_cast<std::size_t>(*cell)] = *n;
     }
     return true;
 }
 
-bool read_total(const std::vector<std::string_view>& f, CatchLog_history& h) {
+bool read_total(const std::vector<std::string_view>& f, CatchLog_history& h, std::size_t& capped) {
     if (f.size() != 8) return false;
     CatchLog_totals t;
     const auto kind = kind_of(f[1]);
     const auto set = unescaped(f[2]);
-    const auto sessions = count(f[3]);
-    if (!kind || !set || !sessions || !read_counts(f, 4, t)) return false;
+    const auto sessions = recorded(f[3], capped);
+    if (!kind || !set || !sessions || !read_counts(f, 4, t, capped)) return false;
     t.kind = *kind;
     t.set = *set;
     t.sessions = *sessions;
@@ -120,13 +128,13 @@ bool read_total(const std::vector<std::string_view>& f, CatchLog_history& h) {
     return true;
 }
 
-bool read_session(const std::vector<std::string_view>& f, CatchLog_history& h) {
+bool read_session(const std::vector<std::string_view>& f, CatchLog_history& h, std::size_t& capped) {
     if (f.size() != 8) return false;
     CatchLog_session s;
     const auto kind = kind_of(f[1]);
     const auto scene = unescaped(f[2]);
     const auto set = unescaped(f[3]);
-    if (!kind || !scene || !set || !read_counts(f, 4, s)) return false;
+    if (!kind || !scene || !set || !read_counts(f, 4, s, capped)) return false;
     s.kind = *kind;
     s.scene = *scene;
     s.set = *set;
@@ -165,8 +173,9 @@ std::string write_catch_log(const CatchLog_history& history) {
     return out;
 }
 
-std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem) {
+std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem, std::size_t* capped) {
     CatchLog_history history;
+    std::size_t beyond = 0;
     std::vector<std::string_view> f;
     bool heat_seen = false;
     std::size_t line_no = 0;
@@ -185,11 +194,11 @@ std::optional<CatchLog_history> read_catch_log(std::string_view text, std::strin
             ok = line == "catch_log " + std::to_string(kCatchLogFormat);
         } else if (f[0] == "heat" && !heat_seen) {
             heat_seen = true;
-            ok = read_heat(f, history.last_heat);
+            ok = read_heat(f, history.last_heat, beyond);
         } else if (f[0] == "total") {
-            ok = read_total(f, history);
+            ok = read_total(f, history, beyond);
         } else if (f[0] == "session") {
-            ok = read_session(f, history);
+            ok = read_session(f, history, beyond);
         }
         if (!ok) {
             problem = line_no == 1 ? "not a catch log of format " + std::to_string(kCatchLogFormat)
@@ -201,5 +210,6 @@ std::optional<CatchLog_history> read_catch_log(std::string_view text, std::strin
         problem = "the text is empty";
         return std::nullopt;
     }
+    if (capped) *capped = beyond;
     return history;
 }

@@ -10,7 +10,10 @@
 // One square cell of cell_px pixels per heat cell; the picture's top row is the screen's top.
 eng::Image draw_catch_heat_map(const CatchLog_heat& heat, int cell_px = 20);
 
+inline constexpr int kCatchBarsWidth = 880;
+inline constexpr int kCatchBarsHeight = 200;
+
 // A bar per set of the report, in its order; the favourite stands out, scare sets are bluish.
-eng::Image draw_catch_bars(const CatchLog_report& report, int width = 880, int height = 200);
+eng::Image draw_catch_bars(const CatchLog_report& report, int width = kCatchBarsWidth, int height = kCatchBarsHeight);
 // Where the index-th of `count` bars may stand in a picture of that size (for a caption under it).
 eng::Rect catch_bar_slot(std::size_t index, std::size_t count, int width, int height);

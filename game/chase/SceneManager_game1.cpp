@@ -1,5 +1,8 @@
 #include "game/chase/SceneManager_game1.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/core/require.h"
@@ -53,6 +56,7 @@ void SceneManager_game1::set_bg() {
     auto& renderer = eng::require<eng::MeshRenderer>(*bg_ground, "the ground has no renderer");
     renderer.shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
     renderer.shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
+    renderer.shared_material->texture = Statics::target_obj_set_info->bg_texture;
 }
 
 void SceneManager_game1::set_bg_sound() {
@@ -65,7 +69,11 @@ void SceneManager_game1::set_bg_sound() {
 eng::Routine SceneManager_game1::IEnum_start() {
     play_start_ads(*this);
     Statics::priority_index = 0;
-    Statics::target_objs_count = Statics::max_obj;
+    Statics::target_objs_count = std::min(Statics::max_obj, kMostObjects);
+    if (Statics::max_obj > kMostObjects)
+        world().log().warn("chase: max_obj " + std::to_string(Statics::max_obj) +
+                           " is more than the field can hold; aiming for " + std::to_string(kMostObjects) +
+                           " creatures");
     set_bg();
     set_bg_sound();
     subFuncs.emplace(world());

@@ -1,6 +1,7 @@
 #pragma once
 // The chase play's controller: dresses the scene for the chosen set, keeps the field filled one
 // object a second, and in mixed mode moves on to the next set after a countdown.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
     bool is_session_ending = false;
 
     static constexpr double kAssetReleaseSeconds = 188.0;
+    // The most creatures the spawner aims for, whatever `max_obj` says: the options offer 1 to 5, and a
+    // stored value far beyond (a tampered file) would crowd the field past what a frame can hold.
+    static constexpr std::int32_t kMostObjects = 50;
 
     void awake() override;
     void start() override;

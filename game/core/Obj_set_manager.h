@@ -1,5 +1,6 @@
 #pragma once
 // One object set: the chase templates of the set and how the ground is dressed for it.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,7 @@ public:
     std::vector<eng::Ref<eng::Node>> obj_set;
     float bg_metal_weight = 0.0f;
     Color32 bg_color{75, 80, 101, 255};
+    // The ground's picture, multiplied by bg_color; empty for a plain colour.
+    std::string bg_texture;
     eng::ClipRef bg_clip;
 };

@@ -24,7 +24,7 @@ CSVValue read_value(std::string_view field, const NumberCulture& culture) {
 
 CSVObject CSVReader::Read(std::string_view content, const NumberCulture& culture) {
     CSVObject table;
-    const std::vector<std::string_view> lines = split_lines(content);
+    const std::vector<std::string_view> lines = split_lines(without_byte_order_mark(content));
     const std::vector<std::string_view> names = split_fields(lines.front());
     table.dict.reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {

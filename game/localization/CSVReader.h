@@ -13,6 +13,7 @@ public:
     // Trimmed from both ends of every cell, all of them, not one pair.
     static constexpr std::string_view TRIM_CHARS = "\"";
 
-    // Cells read as int32, else as a number in `culture`'s format, else as text.
+    // Cells read as int32, else as a number in `culture`'s format, else as text. A leading UTF-8
+    // byte-order mark is dropped.
     static CSVObject Read(std::string_view content, const NumberCulture& culture = kPointDecimalCulture);
 };

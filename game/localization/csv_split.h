@@ -5,6 +5,12 @@
 #include <string_view>
 #include <vector>
 
+// A UTF-8 byte-order mark, as many editors put at the start of a CSV file: a mark, not text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// `text` without a leading byte-order mark.
+std::string_view without_byte_order_mark(std::string_view text);
+
 // CR LF and LF CR are one break each, a lone CR or LF is one break.
 std::vector<std::string_view> split_lines(std::string_view text);
 

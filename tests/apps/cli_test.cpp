@@ -1,9 +1,12 @@
 // The pounce command at its door: options out of range, scripts that are missing, folders or
 // garbage. Each gets a clear message and exit status 2, or a warning and a sane default.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +84,9 @@ TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {
         {{"sim", dir_.string()}, "cannot read", ""},
         {{"sim", garbage}, "", "0 error script line 1: unknown command"},
         {{"sim", nowhere}, "", "1 error script line 2: no scene named Nowhere"},
+        {{"csv", dir_.string()}, "it is a folder", ""},
+        {{"csv", file("missing.csv")}, "cannot read", ""},
+        {{"report", "--prefs", dir_.string()}, "is a folder", ""},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -120,3 +126,54 @@ TEST_F(Cli, DoubtfulSettingsWarnAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop game on SDL's dummy drivers, signalled `after_ms` after it starts; its exit status,
+// or -1 when it is still running 10 s later (it is then killed).
+int desktop_signalled(const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file) {
+    std::remove(err_file.c_str());
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!freopen(err_file.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+        std::vector<char*> argv{const_cast<char*>(POUNCE_BIN)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(POUNCE_BIN, argv.data());
+        _exit(127);
+    }
+    usleep(static_cast<useconds_t>(after_ms) * 1000);
+    kill(pid, signal);
+    for (int waited = 0; waited < 1000; ++waited) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+}  // namespace
+
+// A FIFO as the settings file hung the window in open(), deaf to SIGTERM and SIGINT. Now it is refused,
+// and either signal ends the game cleanly, at whatever moment it comes.
+TEST_F(Cli, DesktopRefusesAFifoAndQuitsOnSignalsAtAnyMoment) {
+    const std::string fifo = file("settings.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(desktop_signalled({"--prefs", fifo}, SIGTERM, 1500, file("err")), 0);
+    EXPECT_NE(slurp(file("err")).find("is a FIFO, not a regular file"), std::string::npos) << slurp(file("err"));
+
+    // Before main has run, the signal's default ends the process, which has not touched anything yet.
+    for (int signal : {SIGTERM, SIGINT})
+        for (int after_ms : {0, 5, 50, 300, 1500}) {
+            const int status = desktop_signalled({"--prefs", file("settings.db")}, signal, after_ms, file("err"));
+            EXPECT_TRUE(status == 0 || (after_ms < 1500 && status == 128 + signal))
+                << "signal " << signal << " after " << after_ms << " ms: status " << status << "\n" << slurp(file("err"));
+            EXPECT_EQ(slurp(file("err")).find("settings:"), std::string::npos) << slurp(file("err"));
+        }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "apps/pounce/tools/report_tool.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
@@ -66,6 +68,23 @@ TEST(ReportTool, WritesTheStoredLogAsTextAndAsAPicture) {
 
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--prefs"}, {"--colour", "red"}, {"extra"}})
         EXPECT_EQ(report(bad).status, 2);
+}
+
+// The report only looks: a broken store is an error it names, and stays exactly as it was.
+TEST(ReportTool, ABrokenStoreIsReportedAndLeftAsItIs) {
+    const test::TempDir folder("pounce-report");
+    const std::string db = folder.file("settings.db");
+    const std::string garbage(8192, '\x9c');
+    std::ofstream(db, std::ios::binary) << garbage;
+    const ToolRun r = report({"--prefs", db});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("cannot read the settings file " + db), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    std::ifstream in(db, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), garbage);
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder.path())) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"settings.db"});
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "apps/pounce/tools/csv_tool.h"
 #include "apps/pounce/tools/tables_tool.h"
 #include "content/localization/embedded_tables.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -43,6 +46,22 @@ TEST(TablesTool, ShippedTablesPassAndAMissingFolderIsAnError) {
     EXPECT_NE(err.str().find("cannot read the folder"), std::string::npos);
 }
 
+TEST(TablesTool, AByteOrderMarkIsNotedNotAProblem) {
+    const std::vector<pounce::TableFile> tables = {{"en.csv", "\xEF\xBB\xBF" "CODE,CONTENT\nHELLO,Hello\n"},
+                                                   {"ja.csv", "CODE,CONTENT\nHELLO,Konnichiwa\n"}};
+    EXPECT_EQ(pounce::check_tables(tables), std::vector<std::string>{});
+    EXPECT_EQ(pounce::table_notes(tables),
+              std::vector<std::string>{"en.csv:1: note: the text starts with a UTF-8 byte-order mark, which the game drops"});
+
+    const test::TempDir dir("pounce-tables");
+    for (const pounce::TableFile& t : tables) std::ofstream(dir.file(t.file), std::ios::binary) << t.text;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(pounce::run_tables_tool({dir.path().string()}, out, err), 0);
+    EXPECT_EQ(out.str(), dir.file("en.csv") + ":1: note: the text starts with a UTF-8 byte-order mark, which the game drops\n" +
+                             "tables: 2 files, 0 problems\n");
+}
+
 TEST(CsvTool, PrintsTypedCellsInColumnOrderAsJson) {
     const std::string text = "\"CODE\",X,X,NOTE\nA,1,2.5,\"say \"\"hi\"\"\"\nB,x,y,a\tb\\\\c\nC,7\n";
     EXPECT_EQ(pounce::csv_json_lines(text),
@@ -51,6 +70,25 @@ TEST(CsvTool, PrintsTypedCellsInColumnOrderAsJson) {
                   R"({"\"CODE\"": ["text", "B"], "X": ["text", "y"], "NOTE": ["text", "a\tbc"]})",
                   R"({"\"CODE\"": ["text", "C"], "X": ["int", 7]})",
               }));
+    EXPECT_EQ(pounce::csv_json_lines("\xEF\xBB\xBF" "CODE,CONTENT\nA,x\n"),
+              std::vector<std::string>{R"({"CODE": ["text", "A"], "CONTENT": ["text", "x"]})"});
+}
+
+// Every column name once in a row: a header of 100,000 columns took 12 s when each name was
+// looked for among the ones before it.
+TEST(CsvTool, TimeGrowsLinearlyWithTheColumns) {
+    constexpr int kColumns = 100000;
+    std::string header, row;
+    for (int i = 0; i < kColumns; ++i) {
+        header += (i ? ",C" : "C") + std::to_string(i);
+        row += (i ? ",v" : "v") + std::to_string(i);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> lines = pounce::csv_json_lines(header + "\n" + row + "\n");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(R"("C99999": ["text", "v99999"])"), std::string::npos);
+    EXPECT_LT(seconds, 4.0);
 }
 
 }  // namespace

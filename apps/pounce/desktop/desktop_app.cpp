@@ -10,6 +10,7 @@
 #include "apps/pounce/desktop/ad_overlay.h"
 #include "apps/pounce/desktop/desktop_options.h"
 #include "apps/pounce/desktop/frame_shake.h"
+#include "apps/pounce/desktop/quit_signals.h"
 #include "apps/pounce/desktop/window.h"
 #include "apps/pounce/language_option.h"
 #include "engine/ads/sim_ad_service.h"
@@ -25,6 +26,7 @@
 #include "engine/backend/desktop/system_language.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
+#include "engine/prefs/memory_prefs.h"
 #include "engine/ui/click_router.h"
 
 namespace pounce {
@@ -89,8 +91,15 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     });
     device_ = device.get();
     platform_.device = std::move(device);
-    const std::string prefs = options.prefs_file.empty() ? eng::default_prefs_path() : options.prefs_file;
-    platform_.prefs = std::make_unique<eng::SqlitePrefs>(prefs, log);
+    const eng::PrefsPath prefs =
+        options.prefs_file.empty() ? eng::default_prefs_path() : eng::PrefsPath{options.prefs_file, {}};
+    if (prefs.path.empty()) {
+        log.warn("settings: no folder for the settings file (" + prefs.problem +
+                 "); settings are kept in memory for this session and will not be saved");
+        platform_.prefs = std::make_unique<eng::MemoryPrefs>();
+    } else {
+        platform_.prefs = std::make_unique<eng::SqlitePrefs>(prefs.path, log);
+    }
     platform_.mixer = std::make_unique<eng::SdlMixer>(log);
     auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [](const std::string&) {});
     ads_ = ads.get();
@@ -112,7 +121,7 @@ int DesktopApp::run(const std::string& scene) {
     follow_window();
     world_->load_scene(scene);
     for (std::uint64_t n = 0; options_.frames == 0 || n < options_.frames; ++n) {
-        if (!pump_events()) break;
+        if (!pump_events() || quit_signalled()) break;
         follow_window();
         input_.sample(platform_.input);
         fit_.map(platform_.input);
@@ -168,6 +177,7 @@ int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& gam
         std::cerr << "pounce: " << error << "\n" << kDesktopUsage;
         return 2;
     }
+    catch_quit_signals();
     // On a phone a finger is a touch, not a mouse: SDL must not turn fingers into clicks as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, touch_platform(options->platform) ? "0" : "1");
     SdlSession sdl;

@@ -1,11 +1,11 @@
 #include "apps/pounce/tools/csv_tool.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <unordered_set>
 #include <variant>
 
 #include "apps/pounce/tools/json_text.h"
+#include "apps/pounce/tools/read_text_file.h"
 #include "engine/core/format.h"
 #include "game/localization/CSVReader.h"
 #include "game/localization/csv_split.h"
@@ -23,8 +23,9 @@ std::string json_value(const CSVValue& value) {
 // Column names in header order, each once: a repeated name holds the later column's value.
 std::vector<std::string> column_order(std::string_view text) {
     std::vector<std::string> names;
-    for (std::string_view name : split_fields(split_lines(text).front()))
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+    std::unordered_set<std::string_view> seen;
+    for (std::string_view name : split_fields(split_lines(without_byte_order_mark(text)).front()))
+        if (seen.insert(name).second) names.emplace_back(name);
     return names;
 }
 
@@ -51,14 +52,13 @@ int run_csv_tool(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "usage: pounce csv FILE\n";
         return 2;
     }
-    std::ifstream file(args[0], std::ios::binary);
-    if (!file) {
-        err << "pounce csv: cannot read " << args[0] << "\n";
+    std::string why;
+    const std::optional<std::string> text = read_text_file(args[0], why);
+    if (!text) {
+        err << "pounce csv: cannot read " << args[0] << ": " << why << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    for (const std::string& line : csv_json_lines(text.str())) out << line << "\n";
+    for (const std::string& line : csv_json_lines(*text)) out << line << "\n";
     return 0;
 }
 

@@ -101,17 +101,33 @@ int run_report_tool(const std::vector<std::string>& args, std::ostream& out, std
             return 2;
         }
     }
-    if (prefs_path.empty()) prefs_path = eng::default_prefs_path();
+    if (prefs_path.empty()) {
+        const eng::PrefsPath found = eng::default_prefs_path(eng::PrefsFolder::leave);
+        if (found.path.empty()) {
+            err << "pounce report: no settings file to read (" << found.problem << ")\n";
+            return 2;
+        }
+        prefs_path = found.path;
+    }
 
     StreamLog log(err);
     std::error_code ec;
-    const bool stored = !prefs_path.empty() && std::filesystem::exists(prefs_path, ec);
+    const bool stored = std::filesystem::symlink_status(prefs_path, ec).type() != std::filesystem::file_type::not_found;
     if (!stored) log.warn("no settings file at '" + prefs_path + "'; nothing is recorded yet");
-    std::unique_ptr<eng::Prefs> prefs =
-        stored ? std::unique_ptr<eng::Prefs>(std::make_unique<eng::SqlitePrefs>(prefs_path, log))
-               : std::make_unique<eng::MemoryPrefs>();
+    std::unique_ptr<eng::Prefs> prefs = std::make_unique<eng::MemoryPrefs>();
+    if (stored) {
+        // Only looked at: a broken file is reported, never moved aside or mended, and nothing is created.
+        auto sqlite = std::make_unique<eng::SqlitePrefs>(prefs_path, log, eng::SqlitePrefs::Access::read_only);
+        if (!sqlite->read_problem().empty()) {
+            err << "pounce report: cannot read the settings file " << prefs_path << ": " << sqlite->read_problem()
+                << "\n";
+            return 2;
+        }
+        prefs = std::move(sqlite);
+    }
     const CatchLog_loaded loaded = load_catch_log(*prefs);
     if (loaded.unreadable) log.warn("the stored catch log cannot be read (" + loaded.problem + "); showing none");
+    if (const std::string warning = catch_log_capped_warning(loaded); !warning.empty()) log.warn(warning);
 
     const CatchLog_report report = make_catch_log_report(loaded.history);
     const CatchLog_translate tr = english();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <variant>
 
+#include "apps/pounce/tools/read_text_file.h"
 #include "content/localization/embedded_tables.h"
 #include "engine/core/format.h"
 #include "game/localization/CSVReader.h"
@@ -40,7 +40,7 @@ public:
     // The codes of the table, each with its first line; none when the header has no "CODE".
     std::optional<std::map<std::string, std::size_t>> check(const TableFile& table) {
         file_ = table.file;
-        const std::vector<std::string_view> lines = split_lines(table.text);
+        const std::vector<std::string_view> lines = split_lines(without_byte_order_mark(table.text));
         const std::vector<std::string_view> names = split_fields(lines.front());
         const bool has_code = check_header(names);
         std::map<std::string, std::size_t> codes;
@@ -101,19 +101,26 @@ std::optional<std::vector<TableFile>> read_folder(const std::filesystem::path& f
     std::sort(paths.begin(), paths.end());
     std::vector<TableFile> tables;
     for (const auto& path : paths) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        if (!file) {
-            err << "pounce tables: cannot read " << path.string() << "\n";
+        std::string why;
+        std::optional<std::string> text = read_text_file(path.string(), why);
+        if (!text) {
+            err << "pounce tables: cannot read " << path.string() << ": " << why << "\n";
             return std::nullopt;
         }
-        tables.push_back({path.string(), text.str()});
+        tables.push_back({path.string(), std::move(*text)});
     }
     return tables;
 }
 
 }  // namespace
+
+std::vector<std::string> table_notes(const std::vector<TableFile>& tables) {
+    std::vector<std::string> notes;
+    for (const TableFile& table : tables)
+        if (table.text.starts_with(kUtf8ByteOrderMark))
+            notes.push_back(table.file + ":1: note: the text starts with a UTF-8 byte-order mark, which the game drops");
+    return notes;
+}
 
 std::vector<std::string> check_tables(const std::vector<TableFile>& tables) {
     std::vector<std::string> problems;
@@ -151,6 +158,7 @@ int run_tables_tool(const std::vector<std::string>& args, std::ostream& out, std
         out << "tables: no .csv files in " << args[0] << "\n";
         return 1;
     }
+    for (const std::string& note : table_notes(tables)) out << note << "\n";
     const std::vector<std::string> problems = check_tables(tables);
     for (const std::string& p : problems) out << p << "\n";
     out << "tables: " << tables.size() << " files, " << problems.size()

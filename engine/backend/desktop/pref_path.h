@@ -4,9 +4,17 @@
 
 namespace eng {
 
-// SDL_GetPrefPath("Pounce", "Pounce") + "settings.db" (on Linux: $XDG_DATA_HOME/Pounce/Pounce/settings.db,
-// else ~/.local/share/Pounce/Pounce/settings.db); SDL creates the folder. Empty when SDL cannot give a folder:
-// SqlitePrefs then keeps the settings in memory for the session, with a warning.
-std::string default_prefs_path();
+struct PrefsPath {
+    std::string path;     // empty when no folder can be used
+    std::string problem;  // why not
+};
+
+enum class PrefsFolder { create, leave };
+
+// On Linux and the other XDG systems: $XDG_DATA_HOME/Pounce/Pounce/settings.db, or under ~/.local/share when
+// XDG_DATA_HOME is unset, empty or not an absolute path (the XDG rule). Elsewhere SDL_GetPrefPath("Pounce",
+// "Pounce") + "settings.db", whose folder SDL always makes. With PrefsFolder::create a missing folder is made,
+// readable by its owner only.
+PrefsPath default_prefs_path(PrefsFolder folder = PrefsFolder::create);
 
 }  // namespace eng

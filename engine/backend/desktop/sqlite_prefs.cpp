@@ -9,11 +9,13 @@
 #endif
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "engine/backend/desktop/file_in_use.h"
 #include "engine/device/log.h"
 
 namespace eng {
@@ -25,6 +27,10 @@ namespace fs = std::filesystem;
 constexpr int application_id = 0x504E4345;  // "PNCE": marks the file as ours
 constexpr int format_version = 1;           // PRAGMA user_version
 constexpr int busy_timeout_ms = 2000;
+// Another instance initialising or replacing the file: look again this many times, this far apart.
+constexpr int open_retries = 20;
+constexpr int retry_pause_ms = 100;
+constexpr std::size_t named_rows_at_most = 10;
 
 // The kinds, as stored in the kind column.
 constexpr const char* kind_text = "text";
@@ -98,6 +104,38 @@ std::string to_uri(const std::string& path, const char* query) {
     return uri;
 }
 
+// What a path is when it is not a regular file, or empty; a path that does not exist yet is fine.
+std::string not_regular(const std::string& path) {
+    std::error_code ec;
+    const fs::file_type type = fs::status(to_fs_path(path), ec).type();
+    // Not there yet, or cannot even look: SQLite will create it or say why it cannot open it.
+    if (type == fs::file_type::not_found || ec) return {};
+    switch (type) {
+        case fs::file_type::regular: return {};
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "an unknown kind of file";
+    }
+}
+
+// Opening a FIFO or a device would block or read endlessly: say so before SQLite opens anything.
+std::string not_regular_file_reason(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string what = not_regular(path + suffix);
+        if (!what.empty())
+            return (*suffix ? "'" + path + suffix + "'" : std::string("it")) + " is " + what + ", not a regular file";
+    }
+    return {};
+}
+
+bool is_busy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool is_corruption(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -142,19 +180,28 @@ int query_int(sqlite3* db, const char* sql, Status& status) {
     return 0;
 }
 
-std::string query_text(sqlite3* db, const char* sql, Status& status) {
+std::string column_string(sqlite3_stmt* st, int col) {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string{};
+}
+
+// The first column of every row.
+std::vector<std::string> query_lines(sqlite3* db, const char* sql, Status& status) {
+    std::vector<std::string> lines;
     Statement st(db, sql);
     if (st.prepare_rc() != SQLITE_OK) {
         status = {st.prepare_rc(), describe(db, st.prepare_rc())};
-        return {};
+        return lines;
     }
-    int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_ROW) {
-        auto p = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st.get(), 0))) : std::string{};
-    }
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) lines.push_back(column_string(st.get(), 0));
     if (rc != SQLITE_DONE) status = {rc, describe(db, rc)};
-    return {};
+    return lines;
+}
+
+std::string query_text(sqlite3* db, const char* sql, Status& status) {
+    std::vector<std::string> lines = query_lines(db, sql, status);
+    return lines.empty() ? std::string{} : lines.front();
 }
 
 bool run(sqlite3* db, const char* sql, Status& status) {
@@ -169,67 +216,84 @@ bool run(sqlite3* db, const char* sql, Status& status) {
     return true;
 }
 
-std::string column_string(sqlite3_stmt* st, int col) {
-    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string{};
-}
-
 // A key as it appears in a log line: outside input, so kept short.
 std::string shown(const std::string& key) { return key.size() <= 64 ? key : key.substr(0, 64) + "..."; }
+
+// quick_check's complaint about a row that breaks a CHECK or NOT NULL of its table, as opposed to damage.
+bool is_rule_break(const std::string& line) {
+    return line.starts_with("CHECK constraint failed in ") || line.starts_with("NULL value in ");
+}
+
+// Why a row of prefs breaks the table's rules (exactly its CHECKs), or empty for a valid row.
+std::string row_fault(sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return "a key that is not text";
+    const bool kind_is_text = sqlite3_column_type(s, 1) == SQLITE_TEXT;
+    const std::string kind = column_string(s, 1);
+    const int text_type = sqlite3_column_type(s, 2), number_type = sqlite3_column_type(s, 3);
+    if (kind_is_text && kind == kind_text) {
+        if (text_type != SQLITE_TEXT) return "a text entry without text";
+        return number_type == SQLITE_NULL ? "" : "a text entry that also holds a number";
+    }
+    if (kind_is_text && kind == kind_int) {
+        if (number_type != SQLITE_INTEGER) return "an integer entry without a whole number";
+        if (text_type != SQLITE_NULL) return "an integer entry that also holds a text";
+        sqlite3_int64 n = sqlite3_column_int64(s, 3);
+        return n < INT_MIN || n > INT_MAX ? "the integer " + std::to_string(n) + " is out of range" : "";
+    }
+    return "an unknown kind";
+}
+
+std::string named_rows(const std::vector<std::string>& rows) {
+    std::string out;
+    for (std::size_t i = 0; i < rows.size() && i < named_rows_at_most; ++i) out += (i ? ", " : "") + rows[i];
+    if (rows.size() > named_rows_at_most) out += " and " + std::to_string(rows.size() - named_rows_at_most) + " more";
+    return out;
+}
 
 }  // namespace
 
 enum class SqlitePrefs::Mode { read_write, read_only, immutable };
 
-SqlitePrefs::SqlitePrefs(std::string path, Log& log) : path_(std::move(path)), log_(log) {
+// What the file says of itself, read in one transaction with its entries: another instance initialising
+// the file is seen either before or after, never halfway.
+struct SqlitePrefs::Header {
+    std::vector<std::string> check;  // quick_check's lines: "ok" alone for a sound file
+    int app_id = 0;
+    int version = 0;
+    int objects = 0;
+    std::vector<std::string> columns;  // of the prefs table
+    bool read_only = false;
+
+    bool fresh() const { return app_id == 0 && version == 0 && objects == 0; }
+    bool sound() const { return check == std::vector<std::string>{"ok"}; }
+    bool only_rule_breaks() const { return !check.empty() && std::all_of(check.begin(), check.end(), is_rule_break); }
+};
+
+SqlitePrefs::Attempt SqlitePrefs::unavailable(std::string reason) {
+    Attempt out;
+    out.reason = std::move(reason);
+    return out;
+}
+
+SqlitePrefs::SqlitePrefs(std::string path, Log& log, Access access) : path_(std::move(path)), log_(log) {
     if (path_.empty()) {
-        memory_only_reason_ = "no settings file path";
+        memory_only_reason_ = read_problem_ = "no settings file path";
         log_.warn("settings: no settings file path; settings are kept in memory for this session and will not be saved");
         return;
     }
-
-    // A file we may not write is only read, and read without leaving a -shm/-wal behind: SQLite would make them
-    // read-only like the file, and they would keep failing every write once the file is writable again.
-    bool file_read_only = exists_no_follow(path_) && !writable(path_);
-    Attempt attempt = !file_read_only                      ? open_file(Mode::read_write)
-                      : exists_no_follow(path_ + "-wal") ? open_file(Mode::read_only)
-                                                         : open_file(Mode::immutable);
-    if (file_read_only && attempt.status != Opened::corrupt) {
-        attempt.status = Opened::unavailable;
-        attempt.reason = "file is read-only";
+    if (std::string odd = not_regular_file_reason(path_); !odd.empty()) {
+        memory_only_reason_ = read_problem_ = odd;
+        log_.warn(access == Access::read_only
+                      ? "settings: cannot read settings file '" + path_ + "' (" + odd + "); the file is left as it is"
+                      : "settings: cannot write settings file '" + path_ + "' (" + odd +
+                            "); starting with default settings, changes are kept in memory for this session and "
+                            "will not be saved");
+        return;
     }
-    if (attempt.status == Opened::corrupt) {
-        close();
-        cache_ = MemoryPrefs{};
-        std::string moved_to, why;
-        if (move_aside(moved_to, why)) {
-            log_.warn("settings: settings file '" + path_ + "' is unusable (" + attempt.reason + "); moved aside to '" +
-                      moved_to + "', starting with default settings");
-            attempt = open_file(Mode::read_write);
-            if (attempt.status == Opened::corrupt) attempt.status = Opened::unavailable;  // fresh file: not ours to move
-        } else {
-            memory_only_reason_ = "settings file is unusable (" + attempt.reason + ")";
-            log_.warn("settings: settings file '" + path_ + "' is unusable (" + attempt.reason +
-                      ") and could not be moved aside (" + why +
-                      "); starting with default settings, kept in memory for this session and not saved");
-            return;
-        }
-    }
-    if (attempt.status == Opened::unavailable) {
-        bool loaded = attempt.loaded;
-        close();
-        // Keep what can be read, even when the file cannot be written (read-only folder, WAL without its -shm).
-        for (Mode mode : {Mode::read_only, Mode::immutable}) {
-            if (loaded) break;
-            loaded = open_file(mode).loaded;
-            close();
-        }
-        if (!loaded) cache_ = MemoryPrefs{};
-        memory_only_reason_ = attempt.reason;
-        log_.warn("settings: cannot write settings file '" + path_ + "' (" + attempt.reason + "); " +
-                  (loaded ? "using the settings read from it" : "starting with default settings") +
-                  ", changes are kept in memory for this session and will not be saved");
-    }
+    if (access == Access::read_only)
+        open_for_reading();
+    else
+        open_for_writing();
 }
 
 SqlitePrefs::~SqlitePrefs() { close(); }
@@ -243,7 +307,163 @@ void SqlitePrefs::close() {
     db_ = nullptr;
 }
 
+void SqlitePrefs::open_for_writing() {
+    Attempt attempt;
+    for (int round = 0;; ++round) {
+        const bool last = round == open_retries;
+        attempt = open_in_best_mode();
+        if (attempt.status == Opened::busy && !last) {
+            close();
+            sqlite3_sleep(retry_pause_ms);
+            continue;
+        }
+        if (attempt.status != Opened::corrupt && attempt.status != Opened::rule_breaking) break;
+        close();
+        // A file another process holds open is its live file: if it reads as broken, it changed under us.
+        if (locked_by_another_process(path_)) {
+            if (!last) {
+                sqlite3_sleep(retry_pause_ms);
+                continue;
+            }
+            attempt = unavailable("another process holds it open, and it reads as unusable (" + attempt.reason + ")");
+            break;
+        }
+        if (set_broken_file_aside(attempt)) return;
+        // Gone while we looked: another instance moved it aside first. Open what is there now.
+        if (last) {
+            attempt = unavailable("the file was moved away while it was being opened");
+            break;
+        }
+    }
+    if (attempt.status == Opened::busy) attempt.status = Opened::unavailable;  // still locked after every retry
+    if (attempt.status == Opened::unavailable) fall_back_to_memory(attempt);
+}
+
+SqlitePrefs::Attempt SqlitePrefs::open_in_best_mode() {
+    // A file we may not write is only read, and read without leaving a -shm/-wal behind: SQLite would make them
+    // read-only like the file, and they would keep failing every write once the file is writable again.
+    bool file_read_only = exists_no_follow(path_) && !writable(path_);
+    Attempt attempt = !file_read_only                      ? open_file(Mode::read_write)
+                      : exists_no_follow(path_ + "-wal") ? open_file(Mode::read_only)
+                                                         : open_file(Mode::immutable);
+    bool broken = attempt.status == Opened::corrupt || attempt.status == Opened::rule_breaking;
+    if (file_read_only && !broken && attempt.status != Opened::busy) {
+        attempt.status = Opened::unavailable;
+        attempt.reason = "file is read-only";
+    }
+    return attempt;
+}
+
+// Moves a broken file aside and starts a fresh one, with the valid rows of a rule-breaking file.
+// False only when the file had gone before it could be moved.
+bool SqlitePrefs::set_broken_file_aside(const Attempt& attempt) {
+    const bool salvaged = attempt.status == Opened::rule_breaking;
+    if (!salvaged) cache_ = MemoryPrefs{};
+    std::string moved_to, why;
+    bool vanished = false;
+    if (!move_aside(moved_to, why, vanished)) {
+        if (vanished) return false;
+        memory_only_reason_ = "settings file is unusable (" + attempt.reason + ")";
+        read_problem_ = salvaged ? std::string{} : attempt.reason;
+        log_.warn("settings: settings file '" + path_ + "' is unusable (" + attempt.reason +
+                  ") and could not be moved aside (" + why + "); " +
+                  (salvaged ? "using its valid settings" : "starting with default settings") +
+                  ", kept in memory for this session and not saved");
+        return true;
+    }
+    MemoryPrefs kept = cache_;
+    Attempt fresh = open_file(Mode::read_write);
+    if (fresh.status != Opened::ok) {
+        if (fresh.status != Opened::unavailable) fresh.reason = "a fresh file: " + fresh.reason;  // not ours to move
+        fresh.status = Opened::unavailable;
+    }
+    cache_ = std::move(kept);
+    std::string copy_problem;
+    if (fresh.status == Opened::ok && salvaged && !copy_salvaged_rows(copy_problem)) {
+        close();
+        fresh = unavailable("copying the valid settings failed: " + copy_problem);
+    }
+    if (salvaged) {
+        log_.warn("settings: settings file '" + path_ + "' has " + std::to_string(attempt.dropped.size()) +
+                  " rows that break its rules, dropped: " + named_rows(attempt.dropped) +
+                  "; every other setting is kept, the original file is kept as '" + moved_to + "'");
+    } else {
+        read_problem_ = attempt.reason;
+        log_.warn("settings: settings file '" + path_ + "' is unusable (" + attempt.reason + "); moved aside to '" +
+                  moved_to + "', starting with default settings");
+    }
+    if (fresh.status != Opened::ok) {
+        fresh.loaded = true;  // keep what the broken file gave
+        fall_back_to_memory(fresh);
+    }
+    return true;
+}
+
+void SqlitePrefs::fall_back_to_memory(const Attempt& attempt) {
+    bool loaded = attempt.loaded;
+    close();
+    // Keep what can be read, even when the file cannot be written (read-only folder, WAL without its -shm).
+    for (Mode mode : {Mode::read_only, Mode::immutable}) {
+        if (loaded) break;
+        loaded = open_file(mode).loaded;
+        close();
+    }
+    if (!loaded) cache_ = MemoryPrefs{};
+    memory_only_reason_ = attempt.reason;
+    log_.warn("settings: cannot write settings file '" + path_ + "' (" + attempt.reason + "); " +
+              (loaded ? "using the settings read from it" : "starting with default settings") +
+              ", changes are kept in memory for this session and will not be saved");
+}
+
+void SqlitePrefs::open_for_reading() {
+    memory_only_reason_ = "opened read-only";
+    if (!exists_no_follow(path_)) return;  // nothing stored yet
+    // Without a -wal there is nothing but the file to read: read it without leaving anything behind.
+    const Mode mode = exists_no_follow(path_ + "-wal") ? Mode::read_only : Mode::immutable;
+    Attempt attempt;
+    for (int round = 0;; ++round) {
+        attempt = open_file(mode);
+        close();
+        if (attempt.status != Opened::busy || round == open_retries) break;
+        sqlite3_sleep(retry_pause_ms);
+    }
+    if (attempt.loaded && attempt.status == Opened::rule_breaking)
+        log_.warn("settings: settings file '" + path_ + "' has " + std::to_string(attempt.dropped.size()) +
+                  " rows that break its rules, left out: " + named_rows(attempt.dropped) + "; the file is left as it is");
+    if (attempt.loaded) return;
+    cache_ = MemoryPrefs{};
+    read_problem_ = attempt.reason;
+    log_.warn("settings: cannot read settings file '" + path_ + "' (" + attempt.reason + "); the file is left as it is");
+}
+
 SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
+    Attempt out;
+    Header header;
+    if (!connect(mode, out) || !check_file(header, out) || !read_entries(header, out)) return out;
+    if (!out.dropped.empty()) {  // to be set aside, its valid rows copied to a fresh file
+        out.status = Opened::rule_breaking;
+        return out;
+    }
+    if (header.read_only) {
+        out.status = Opened::unavailable;
+        out.reason = "file is read-only";
+        return out;
+    }
+    if (mode != Mode::read_write) {
+        out.status = Opened::unavailable;
+        out.reason = "file opened read-only";
+        return out;
+    }
+    if (!enable_writes(header.fresh(), out)) return out;
+    out.status = Opened::ok;
+    if (!out.documents_problem.empty())
+        log_.warn("settings: documents in '" + path_ + "' cannot be used (" + out.documents_problem +
+                  "); the settings are unaffected, documents are kept in memory for this session and not saved");
+    return out;
+}
+
+// Step 1: a connection that waits for other instances and keeps the file as it was found until it is known.
+bool SqlitePrefs::connect(Mode mode, Attempt& out) {
     int flags = SQLITE_OPEN_URI;
     const char* query = nullptr;
     switch (mode) {
@@ -254,12 +474,11 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
             query = "?immutable=1";
             break;
     }
-    Attempt out;
     int rc = sqlite3_open_v2(to_uri(path_, query).c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         out.reason = describe(db_, rc);
-        out.status = is_corruption(rc) ? Opened::corrupt : Opened::unavailable;
-        return out;
+        out.status = is_busy(rc) ? Opened::busy : is_corruption(rc) ? Opened::corrupt : Opened::unavailable;
+        return false;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busy_timeout_ms);
@@ -268,101 +487,126 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
     // Until the file is known to be ours and sound, closing must not checkpoint a -wal into it or delete the -wal:
     // a file that goes aside goes as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
+    // Durability: every commit is synced before it returns (F_FULLFSYNC where fsync alone is not enough).
     Status st;
+    if (!run(db_, "PRAGMA synchronous = FULL; PRAGMA fullfsync = ON; PRAGMA checkpoint_fullfsync = ON", st)) {
+        out.reason = st.reason;
+        out.status = is_busy(st.rc) ? Opened::busy : is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable;
+        return false;
+    }
+    return true;
+}
+
+// Step 2: the whole-file check and the header, in the read transaction that read_entries ends.
+bool SqlitePrefs::check_file(Header& header, Attempt& out) {
+    Status st;
+    auto failed = [&] {
+        out.reason = st.reason;
+        out.status = is_busy(st.rc) ? Opened::busy : is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable;
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (!run(db_, "BEGIN", st)) return failed();
+    // Catches truncation, damaged pages and (SQLite 3.18 on) rows breaking the CHECK constraints,
+    // before anything is read or written.
+    header.check = query_lines(db_, "PRAGMA quick_check", st);
+    if (st.rc != SQLITE_OK) return failed();
+    header.app_id = query_int(db_, "PRAGMA application_id", st);
+    header.version = query_int(db_, "PRAGMA user_version", st);
+    header.objects = query_int(db_, "SELECT count(*) FROM sqlite_schema", st);
+    if (st.rc != SQLITE_OK) return failed();
+    Statement info(db_, "PRAGMA table_info(prefs)");
+    if (info.prepare_rc() != SQLITE_OK) {
+        st = {info.prepare_rc(), describe(db_, info.prepare_rc())};
+        return failed();
+    }
+    int rc;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) header.columns.push_back(column_string(info.get(), 1));
+    if (rc != SQLITE_DONE) {
+        st = {rc, describe(db_, rc)};
+        return failed();
+    }
+    header.read_only = sqlite3_db_readonly(db_, "main") == 1;
+    return true;
+}
+
+// Step 3: the entries and documents of a sound file of ours, or the valid rows of one that breaks only rules.
+bool SqlitePrefs::read_entries(const Header& header, Attempt& out) {
     auto fail = [&](Opened status, std::string reason) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         out.status = status;
         out.reason = std::move(reason);
-        return out;
+        return false;
     };
-    auto failed = [&] { return fail(is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable, st.reason); };
-
-    // Whole-file check: catches truncation, damaged pages and (SQLite 3.18 on) rows breaking the CHECK constraints,
-    // before anything is read or written.
-    std::string check = query_text(db_, "PRAGMA quick_check", st);
-    if (st.rc != SQLITE_OK) return failed();
-    if (check != "ok") return fail(Opened::corrupt, "integrity check failed: " + check);
-
-    int app_id = query_int(db_, "PRAGMA application_id", st);
-    int version = query_int(db_, "PRAGMA user_version", st);
-    int objects = query_int(db_, "SELECT count(*) FROM sqlite_schema", st);
-    if (st.rc != SQLITE_OK) return failed();
-    bool read_only = sqlite3_db_readonly(db_, "main") == 1;
-
-    // Durability: every commit is synced before it returns (F_FULLFSYNC where fsync alone is not enough).
-    run(db_, "PRAGMA synchronous = FULL; PRAGMA fullfsync = ON; PRAGMA checkpoint_fullfsync = ON", st);
-    if (st.rc != SQLITE_OK) return failed();
-
-    bool fresh = app_id == 0 && version == 0 && objects == 0;
-    std::string documents_problem;
-    if (fresh) {
+    const bool rules_only = !header.sound() && header.only_rule_breaks();
+    if (!header.sound() && !rules_only) return fail(Opened::corrupt, "integrity check failed: " + header.check.front());
+    if (header.fresh() && header.sound()) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         cache_ = MemoryPrefs{};  // nothing to read: an empty store
         out.loaded = true;
-        if (read_only) return fail(Opened::unavailable, "file is read-only");
-    } else {
-        if (app_id != application_id)
-            return fail(Opened::corrupt, "not a Pounce settings file (application_id " + std::to_string(app_id) + ")");
-        if (version > format_version)
-            return fail(Opened::unavailable, "written by a newer version (format " + std::to_string(version) + ")");
-        if (version != format_version)
-            return fail(Opened::corrupt, "unknown settings format " + std::to_string(version));
-        std::vector<std::string> columns;
-        {
-            Statement info(db_, "PRAGMA table_info(prefs)");
-            if (info.prepare_rc() != SQLITE_OK) return fail(Opened::corrupt, describe(db_, info.prepare_rc()));
-            while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) columns.push_back(column_string(info.get(), 1));
-            if (rc != SQLITE_DONE) {
-                st = {rc, describe(db_, rc)};
-                return failed();
-            }
-        }
-        if (columns != std::vector<std::string>{"key", "kind", "text", "number"})
-            return fail(Opened::corrupt, "wrong schema: no prefs(key, kind, text, number) table");
-
-        MemoryPrefs loaded;
-        int skipped = 0;
-        {
-            Statement load(db_, load_sql);
-            if (load.prepare_rc() != SQLITE_OK) return fail(Opened::corrupt, describe(db_, load.prepare_rc()));
-            sqlite3_stmt* s = load.get();
-            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-                // Rows quick_check lets through only where it does not check constraints: skipped, not trusted.
-                if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
-                    ++skipped;
-                    continue;
-                }
-                std::string key = column_string(s, 0);
-                std::string kind = column_string(s, 1);
-                if (kind == kind_text && sqlite3_column_type(s, 2) == SQLITE_TEXT) {
-                    loaded.set_text(key, column_string(s, 2));
-                } else if (kind == kind_int && sqlite3_column_type(s, 3) == SQLITE_INTEGER) {
-                    sqlite3_int64 n = sqlite3_column_int64(s, 3);
-                    if (n < INT_MIN || n > INT_MAX) {
-                        ++skipped;
-                        continue;
-                    }
-                    loaded.set_int(key, static_cast<int>(n));
-                } else {
-                    ++skipped;
-                }
-            }
-            if (rc != SQLITE_DONE) {
-                st = {rc, describe(db_, rc)};
-                return failed();
-            }
-        }
-        if (skipped > 0)
-            log_.warn("settings: ignored " + std::to_string(skipped) + " malformed entries in '" + path_ + "'");
-        documents_problem = load_documents(loaded);
-        cache_ = std::move(loaded);
-        out.loaded = true;
-        if (read_only) return fail(Opened::unavailable, "file is read-only");
+        return true;
     }
-    if (mode != Mode::read_write) return fail(Opened::unavailable, "file opened read-only");
+    if (header.app_id != application_id)
+        return fail(Opened::corrupt, "not a Pounce settings file (application_id " + std::to_string(header.app_id) + ")");
+    if (header.version > format_version)
+        return fail(Opened::unavailable, "written by a newer version (format " + std::to_string(header.version) + ")");
+    if (header.version != format_version)
+        return fail(Opened::corrupt, "unknown settings format " + std::to_string(header.version));
+    if (header.columns != std::vector<std::string>{"key", "kind", "text", "number"})
+        return fail(Opened::corrupt, "wrong schema: no prefs(key, kind, text, number) table");
 
+    MemoryPrefs loaded;
+    std::vector<std::string> dropped;
+    Statement load(db_, load_sql);
+    if (load.prepare_rc() != SQLITE_OK) return fail(Opened::corrupt, describe(db_, load.prepare_rc()));
+    sqlite3_stmt* s = load.get();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const std::string fault = row_fault(s);
+        if (!fault.empty()) {
+            dropped.push_back(sqlite3_column_type(s, 0) == SQLITE_TEXT ? "'" + shown(column_string(s, 0)) + "' (" + fault + ")"
+                                                                       : "a row with " + fault);
+        } else if (column_string(s, 1) == kind_text) {
+            loaded.set_text(column_string(s, 0), column_string(s, 2));
+        } else {
+            loaded.set_int(column_string(s, 0), static_cast<int>(sqlite3_column_int64(s, 3)));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        const std::string reason = describe(db_, rc);
+        return fail(is_busy(rc) ? Opened::busy : is_corruption(rc) ? Opened::corrupt : Opened::unavailable, reason);
+    }
+    // A table without its CHECKs lets bad rows through the check: left out, and the file kept as it is.
+    if (!rules_only && !dropped.empty())
+        log_.warn("settings: ignored " + std::to_string(dropped.size()) + " malformed entries in '" + path_ +
+                  "': " + named_rows(dropped));
+    out.documents_problem = load_documents(loaded, rules_only ? &dropped : nullptr);
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    cache_ = std::move(loaded);
+    out.loaded = true;
+    if (rules_only) {
+        out.dropped = std::move(dropped);
+        if (out.dropped.empty()) out.dropped.push_back("rows that quick_check names: " + header.check.front());
+        out.reason = header.check.front();
+    }
+    return true;
+}
+
+// Step 4: write-ahead log, the schema of a fresh file, the statements that write.
+bool SqlitePrefs::enable_writes(bool fresh, Attempt& out) {
+    Status st;
+    auto failed = [&] {
+        out.reason = st.reason;
+        out.status = is_busy(st.rc) ? Opened::busy : is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable;
+        return false;
+    };
     std::string journal = query_text(db_, "PRAGMA journal_mode = WAL", st);
     if (st.rc != SQLITE_OK) return failed();
-    if (journal != "wal") return fail(Opened::unavailable, "cannot use a write-ahead log (journal mode " + journal + ")");
+    if (journal != "wal") {
+        out.status = Opened::unavailable;
+        out.reason = "cannot use a write-ahead log (journal mode " + journal + ")";
+        return false;
+    }
     if (fresh && !run(db_, create_schema_sql, st)) return failed();
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // ours: fold the -wal in at close
     // Say now, not at the first write, when writes cannot work (say a read-only folder, or a read-only -shm).
@@ -372,32 +616,60 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
                 st.reason += "; '" + path_ + suffix + "' is read-only";
         return failed();
     }
-
-    rc = sqlite3_prepare_v3(db_, put_text_sql, -1, SQLITE_PREPARE_PERSISTENT, &put_text_, nullptr);
+    int rc = sqlite3_prepare_v3(db_, put_text_sql, -1, SQLITE_PREPARE_PERSISTENT, &put_text_, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, put_int_sql, -1, SQLITE_PREPARE_PERSISTENT, &put_int_, nullptr);
     if (rc != SQLITE_OK) {
         st = {rc, describe(db_, rc)};
         return failed();
     }
     // What could not be read is never overwritten: such documents stay in memory.
-    if (documents_problem.empty()) documents_problem = open_documents();
-    if (!documents_problem.empty())
-        log_.warn("settings: documents in '" + path_ + "' cannot be used (" + documents_problem +
-                  "); the settings are unaffected, documents are kept in memory for this session and not saved");
-    out.status = Opened::ok;
-    return out;
+    if (out.documents_problem.empty()) out.documents_problem = open_documents();
+    return true;
 }
 
-std::string SqlitePrefs::load_documents(MemoryPrefs& into) {
+// Writes the valid rows of a broken file into the fresh one, all in one transaction.
+bool SqlitePrefs::copy_salvaged_rows(std::string& reason) {
+    Status st;
+    if (!run(db_, "BEGIN IMMEDIATE", st)) {
+        reason = st.reason;
+        return false;
+    }
+    int rc = SQLITE_DONE;
+    for (const PrefEntry& e : cache_.entries()) {
+        rc = put(e.key, e.is_int ? nullptr : &e.text, e.number, reason);
+        if (rc != SQLITE_DONE) break;
+    }
+    if (put_document_)
+        for (const auto& [name, text] : cache_.documents()) {
+            if (rc != SQLITE_DONE) break;
+            rc = put_document(name, text, reason);
+        }
+    if (rc != SQLITE_DONE) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!run(db_, "COMMIT", st)) {
+        reason = st.reason;
+        return false;
+    }
+    return true;
+}
+
+std::string SqlitePrefs::load_documents(MemoryPrefs& into, std::vector<std::string>* dropped) {
     Status st;
     if (query_int(db_, has_documents_sql, st) == 0) return st.reason;
     Statement load(db_, load_documents_sql);
     if (load.prepare_rc() != SQLITE_OK) return describe(db_, load.prepare_rc());
-    std::vector<std::pair<std::string, std::string>> read;  // all or none
+    std::vector<std::pair<std::string, std::string>> read;  // all or none, unless the bad ones are dropped
     int rc;
     while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(load.get(), 0) != SQLITE_TEXT || sqlite3_column_type(load.get(), 1) != SQLITE_TEXT)
-            return "a document row is not text";
+        if (sqlite3_column_type(load.get(), 0) != SQLITE_TEXT || sqlite3_column_type(load.get(), 1) != SQLITE_TEXT) {
+            if (!dropped) return "a document row is not text";
+            dropped->push_back(sqlite3_column_type(load.get(), 0) == SQLITE_TEXT
+                                   ? "document '" + shown(column_string(load.get(), 0)) + "' (not text)"
+                                   : "a document row with a name that is not text");
+            continue;
+        }
         read.emplace_back(column_string(load.get(), 0), column_string(load.get(), 1));
     }
     if (rc != SQLITE_DONE) return describe(db_, rc);
@@ -412,7 +684,8 @@ std::string SqlitePrefs::open_documents() {
     return rc == SQLITE_OK ? std::string{} : describe(db_, rc);
 }
 
-bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason) {
+bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason, bool& vanished) {
+    vanished = false;
     std::string target;
     for (int n = 1; n <= 1000 && target.empty(); ++n) {
         std::string candidate = path_ + ".corrupt-" + std::to_string(n);
@@ -427,13 +700,21 @@ bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason) {
     // The companions first: a stale -wal left next to a fresh file must never be replayed into it.
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         std::string from = path_ + suffix;
-        if (!exists_no_follow(from)) continue;
+        if (!exists_no_follow(from)) {
+            vanished = vanished || *suffix == '\0';
+            continue;
+        }
         std::error_code ec;
         fs::rename(to_fs_path(from), to_fs_path(target + suffix), ec);
         if (ec) {
+            vanished = ec == std::errc::no_such_file_or_directory && *suffix == '\0';
             reason = "rename '" + from + "': " + ec.message();
             return false;
         }
+    }
+    if (vanished) {
+        reason = "the file is gone";
+        return false;
     }
     moved_to = target;
     return true;
@@ -465,11 +746,8 @@ void SqlitePrefs::set_int(const std::string& key, int value) {
     cache_.set_int(key, value);
 }
 
-void SqlitePrefs::write(const std::string& key, const std::string* text, int number) {
-    if (!db_) {
-        warn_unsaved("setting '" + shown(key) + "'");
-        return;
-    }
+// One statement in autocommit mode: its own transaction, committed and synced when step returns.
+int SqlitePrefs::put(const std::string& key, const std::string* text, int number, std::string& error) {
     sqlite3_stmt* st = text ? put_text_ : put_int_;
     int rc = SQLITE_OK;
     if (key.size() > INT_MAX || (text && text->size() > INT_MAX)) rc = SQLITE_TOOBIG;
@@ -478,11 +756,34 @@ void SqlitePrefs::write(const std::string& key, const std::string* text, int num
         rc = text ? sqlite3_bind_text(st, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC)
                   : sqlite3_bind_int(st, 2, number);
     }
-    // One statement in autocommit mode: its own transaction, committed and synced when step returns.
     if (rc == SQLITE_OK) rc = sqlite3_step(st);
-    std::string error = rc == SQLITE_DONE ? std::string{} : describe(db_, rc);
+    error = rc == SQLITE_DONE ? std::string{} : describe(db_, rc);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    return rc;
+}
+
+int SqlitePrefs::put_document(const std::string& name, const std::string& text, std::string& error) {
+    int rc = SQLITE_OK;
+    if (name.size() > INT_MAX || text.size() > INT_MAX) rc = SQLITE_TOOBIG;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(put_document_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(put_document_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(put_document_);
+    error = rc == SQLITE_DONE ? std::string{} : describe(db_, rc);
+    sqlite3_reset(put_document_);
+    sqlite3_clear_bindings(put_document_);
+    return rc;
+}
+
+void SqlitePrefs::write(const std::string& key, const std::string* text, int number) {
+    if (!db_) {
+        warn_unsaved("setting '" + shown(key) + "'");
+        return;
+    }
+    std::string error;
+    const int rc = put(key, text, number, error);
     if (rc == SQLITE_DONE) return;
 
     if ((rc & 0xff) == SQLITE_TOOBIG) {  // this value only: the file is fine
@@ -510,17 +811,8 @@ bool SqlitePrefs::write_document(const std::string& name, const std::string& tex
         return false;
     }
     if (!put_document_) return false;  // said at open
-    int rc = SQLITE_OK;
-    if (name.size() > INT_MAX || text.size() > INT_MAX) rc = SQLITE_TOOBIG;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_bind_text(put_document_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_bind_text(put_document_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    // One statement in autocommit mode: its own transaction, committed and synced when step returns.
-    if (rc == SQLITE_OK) rc = sqlite3_step(put_document_);
-    std::string error = rc == SQLITE_DONE ? std::string{} : describe(db_, rc);
-    sqlite3_reset(put_document_);
-    sqlite3_clear_bindings(put_document_);
+    std::string error;
+    const int rc = put_document(name, text, error);
     if (rc == SQLITE_DONE) return true;
     if ((rc & 0xff) == SQLITE_TOOBIG) {  // this document only: the file is fine
         log_.warn("settings: document '" + shown(name) + "' not saved to '" + path_ + "' (" + error +

@@ -5,14 +5,21 @@
 // Whatever happens to the file, the store never throws and never crashes, and it says so in the log:
 // - not a database, truncated, corrupt or a foreign schema: the file is renamed to PATH.corrupt-N
 //   (its -wal/-shm/-journal companions alongside), and the store starts empty on a fresh file;
+// - sound, but with rows that break the table's rules (a CHECK): the valid rows are kept in a fresh file,
+//   the bad ones are named in the log, and the original goes to PATH.corrupt-N all the same;
 // - read-only file or folder, missing folder, I/O error: the file is left alone, whatever could be read
 //   is kept, and the session goes on in memory (one warning at open, one at the first unsaved write);
+// - not a regular file (a FIFO, a folder, a device): never opened; the session goes on in memory;
 // - a write that fails later (disk full, file gone read-only): one warning, then memory only for the session.
 // A zero-length file counts as an empty store.
+//
+// Several instances may open one file at once: the file is read in one transaction, a locked file is
+// waited for, and a file that another process holds open is never moved aside.
 //
 // Documents live in a table of their own beside the entries, each save one transaction. A documents table
 // this store cannot use (a foreign shape) never costs the entries: documents then stay in memory, with a warning.
 #include <string>
+#include <vector>
 
 #include "engine/prefs/memory_prefs.h"
 
@@ -25,7 +32,10 @@ class Log;
 
 class SqlitePrefs : public Prefs {
 public:
-    SqlitePrefs(std::string path, Log& log);
+    // read_only, for tools that only look: the file is never created, written, moved aside or mended.
+    enum class Access { read_write, read_only };
+
+    SqlitePrefs(std::string path, Log& log, Access access = Access::read_write);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -41,21 +51,40 @@ public:
     // True while writes reach the file; false once the store has fallen back to memory for the session.
     bool persistent() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }
+    // Why the settings in the file could not be read; empty when they were, or when there is no file yet.
+    const std::string& read_problem() const { return read_problem_; }
 
 private:
-    enum class Opened { ok, corrupt, unavailable };
+    enum class Opened { ok, corrupt, rule_breaking, busy, unavailable };
     enum class Mode;
     struct Attempt {
         Opened status = Opened::unavailable;
         std::string reason;
-        bool loaded = false;  // cache_ holds what the file holds
+        bool loaded = false;                // cache_ holds what the file holds (its valid rows)
+        std::vector<std::string> dropped;   // rows left out for breaking the table's rules, as log text
+        std::string documents_problem;      // why the documents table cannot be used
     };
+    struct Header;
+    static Attempt unavailable(std::string reason);
+
+    void open_for_writing();
+    void open_for_reading();
+    Attempt open_in_best_mode();
     Attempt open_file(Mode mode);
-    bool move_aside(std::string& moved_to, std::string& reason);
+    bool connect(Mode mode, Attempt& out);
+    bool check_file(Header& header, Attempt& out);
+    bool read_entries(const Header& header, Attempt& out);
+    bool enable_writes(bool fresh, Attempt& out);
+    bool set_broken_file_aside(const Attempt& attempt);
+    void fall_back_to_memory(const Attempt& attempt);
+    bool copy_salvaged_rows(std::string& reason);
+    bool move_aside(std::string& moved_to, std::string& reason, bool& vanished);
+    int put(const std::string& key, const std::string* text, int number, std::string& error);
+    int put_document(const std::string& name, const std::string& text, std::string& error);
     void write(const std::string& key, const std::string* text, int number);
     bool write_document(const std::string& name, const std::string& text);
     void warn_unsaved(const std::string& what);
-    std::string load_documents(MemoryPrefs& into);
+    std::string load_documents(MemoryPrefs& into, std::vector<std::string>* dropped);
     std::string open_documents();
     void close();
 
@@ -67,6 +96,7 @@ private:
     sqlite3_stmt* put_int_ = nullptr;
     sqlite3_stmt* put_document_ = nullptr;  // null while documents stay in memory
     std::string memory_only_reason_;  // why writes stay in memory; empty while the file is in use
+    std::string read_problem_;
     bool warned_unsaved_ = false;
 };
 

@@ -92,6 +92,19 @@ std::string raw_query(const std::string& path, const std::string& sql, const std
     return out;
 }
 
+// Read-write: a read-only connection's quick_check leaves the CHECK constraints out.
+std::string quick_check(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    std::string out = "<error>";
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 bool same_entries(const std::vector<eng::PrefEntry>& a, const std::vector<eng::PrefEntry>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -343,105 +356,105 @@ void expect_moved_aside_and_working(const std::string& path, const std::string& 
 
 }  // namespace
 
-TEST(SqlitePrefs, GarbageFileIsMovedAside) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    std::string garbage;
-    unsigned seed = 99;
-    for (int i = 0; i < 10000; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        garbage += static_cast<char>(seed >> 24);
-    }
-    write_bytes(path, garbage);
-    TestLog log;
-    {
-        eng::SqlitePrefs p(path, log);
-        EXPECT_TRUE(p.persistent());
-        EXPECT_TRUE(p.entries().empty());
-        EXPECT_EQ(p.get_int_or("best", 5), 5);
-        p.set_int("best", 6);
-        EXPECT_EQ(p.get_int("best"), 6);
-    }
-    std::string aside = path + ".corrupt-1";
-    EXPECT_EQ(read_bytes(aside), garbage);
-    EXPECT_EQ(log.warnings(), 1) << log.all();
-    EXPECT_TRUE(log.mentions(path)) << log.all();
-    TestLog log2;
-    eng::SqlitePrefs p(path, log2);
-    EXPECT_EQ(p.get_int("best"), 6);
-    EXPECT_EQ(log2.warnings(), 0) << log2.all();
-}
+namespace {
 
-TEST(SqlitePrefs, TruncatedDatabaseIsMovedAside) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    TestLog log;
+// A store of 400 keys, big enough to span pages, closed so that everything is in the main file.
+std::string many_keys_store(const std::string& path) {
     {
+        TestLog log;
         eng::SqlitePrefs p(path, log);
         for (int i = 0; i < 400; ++i) p.set_text("key" + std::to_string(i), std::string(200, 'v'));
     }
-    ASSERT_FALSE(fs::exists(path + "-wal"));  // checkpointed at close: everything is in the main file
-    std::string whole = read_bytes(path);
-    ASSERT_GT(whole.size(), 8u * 4096u);
-    std::string truncated = whole.substr(0, whole.size() / 2);
-    write_bytes(path, truncated);
-    {
-        eng::SqlitePrefs p(path, log);
-        EXPECT_TRUE(p.entries().empty());
-    }
-    expect_moved_aside_and_working(path, truncated, log);
+    EXPECT_FALSE(fs::exists(path + "-wal"));  // checkpointed at close
+    return read_bytes(path);
 }
 
-TEST(SqlitePrefs, DatabaseCutInsideItsHeaderIsMovedAside) {
+struct BrokenFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool read_only = false;  // the file itself may not be written; the folder may
+};
+
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
+
+const BrokenFile kBrokenFiles[] = {
+    {"Garbage",
+     [](const std::string& path) {
+         std::string garbage;
+         unsigned seed = 99;
+         for (int i = 0; i < 10000; ++i) {
+             seed = seed * 1664525u + 1013904223u;
+             garbage += static_cast<char>(seed >> 24);
+         }
+         write_bytes(path, garbage);
+     }},
+    {"TruncatedDatabase",
+     [](const std::string& path) {
+         const std::string whole = many_keys_store(path);
+         ASSERT_GT(whole.size(), 8u * 4096u);
+         write_bytes(path, whole.substr(0, whole.size() / 2));
+     }},
+    {"DatabaseCutInsideItsHeader",
+     [](const std::string& path) {
+         {
+             TestLog log;
+             eng::SqlitePrefs p(path, log);
+             p.set_int("a", 1);
+         }
+         write_bytes(path, read_bytes(path).substr(0, 60));
+     }},
+    {"DamagedPage",
+     [](const std::string& path) {
+         std::string bytes = many_keys_store(path);
+         for (size_t i = 3 * 4096; i < 3 * 4096 + 64; ++i) bytes[i] = static_cast<char>(0xA5);
+         write_bytes(path, bytes);
+     }},
+    {"ForeignDatabase",
+     [](const std::string& path) {
+         raw_sql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+     }},
+    {"WrongSchema",
+     [](const std::string& path) {
+         raw_sql(path,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA application_id = 1347306309;"
+                 "PRAGMA user_version = 1;");
+     }},
+    {"ReadOnlyGarbageInAWritableFolder", [](const std::string& path) { write_bytes(path, std::string(4096, 'g')); },
+     true},
+};
+
+class SqlitePrefsOnBrokenFile : public ::testing::TestWithParam<BrokenFile> {};
+
+// The broken file goes aside untouched, with one warning, and the store starts empty and persists.
+TEST_P(SqlitePrefsOnBrokenFile, IsMovedAside) {
     TempDir dir;
-    std::string path = dir.file("settings.db");
-    TestLog log;
-    {
-        eng::SqlitePrefs p(path, log);
-        p.set_int("a", 1);
-    }
-    std::string cut = read_bytes(path).substr(0, 60);
-    write_bytes(path, cut);
-    { eng::SqlitePrefs p(path, log); }
-    expect_moved_aside_and_working(path, cut, log);
+    const std::string path = dir.file("settings.db");
+    GetParam().make(path);
+    const std::string bytes = read_bytes(path);
+    auto check = [&] {
+        if (GetParam().read_only) {
+            ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        }
+        TestLog log;
+        {
+            eng::SqlitePrefs p(path, log);
+            EXPECT_TRUE(p.persistent());
+            EXPECT_TRUE(p.entries().empty());
+            EXPECT_EQ(p.get_int_or("best", 5), 5);
+            EXPECT_EQ(p.read_problem().empty(), false);
+        }
+        expect_moved_aside_and_working(path, bytes, log);
+    };
+    if (GetParam().read_only)
+        run_unprivileged(dir, check);
+    else
+        check();
 }
 
-TEST(SqlitePrefs, DamagedPageIsMovedAside) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    TestLog log;
-    {
-        eng::SqlitePrefs p(path, log);
-        for (int i = 0; i < 400; ++i) p.set_text("key" + std::to_string(i), std::string(200, 'v'));
-    }
-    std::string bytes = read_bytes(path);
-    for (size_t i = 3 * 4096; i < 3 * 4096 + 64; ++i) bytes[i] = static_cast<char>(0xA5);
-    write_bytes(path, bytes);
-    { eng::SqlitePrefs p(path, log); }
-    expect_moved_aside_and_working(path, bytes, log);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsOnBrokenFile, ::testing::ValuesIn(kBrokenFiles),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
-TEST(SqlitePrefs, ForeignDatabaseIsMovedAside) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    raw_sql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
-    std::string bytes = read_bytes(path);
-    TestLog log;
-    { eng::SqlitePrefs p(path, log); }
-    expect_moved_aside_and_working(path, bytes, log);
-}
-
-TEST(SqlitePrefs, WrongSchemaIsMovedAside) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    raw_sql(path,
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA application_id = 1347306309;"
-            "PRAGMA user_version = 1;");
-    std::string bytes = read_bytes(path);
-    TestLog log;
-    { eng::SqlitePrefs p(path, log); }
-    expect_moved_aside_and_working(path, bytes, log);
-}
+}  // namespace
 
 TEST(SqlitePrefs, MovedAsideFilesAreNeverOverwritten) {
     TempDir dir;
@@ -465,24 +478,69 @@ TEST(SqlitePrefs, StaleLogOfACorruptFileMovesWithIt) {
     expect_moved_aside_and_working(path, std::string(8192, 'x'), log);
 }
 
-TEST(SqlitePrefs, EntriesBreakingTheSchemaCountAsCorrupt) {
+namespace {
+
+struct RuleBreak {
+    const char* name;
+    const char* sql;                     // run with the table's checks off
+    std::vector<std::string> dropped;    // named in the warning
+};
+
+void PrintTo(const RuleBreak& c, std::ostream* os) { *os << c.name; }
+
+const RuleBreak kRuleBreaks[] = {
+    {"HugeAnimSpeed", "UPDATE prefs SET number = 99999999999 WHERE key = 'anim_speed'", {"'anim_speed'"}},
+    {"ExtraRowsOfEveryWrongShape",
+     "INSERT INTO prefs VALUES ('float', 'int', NULL, 1.5), ('huge', 'int', NULL, 99999999999),"
+     "  ('what', 'blob', NULL, NULL), ('textless', 'text', NULL, 3), (x'07', 'int', NULL, 1)",
+     {"'float'", "'huge'", "'what'", "'textless'", "a row with a key that is not text"}},
+    {"DocumentThatIsNotText", "INSERT INTO documents VALUES ('sketch', x'00ff')", {"document 'sketch'"}},
+};
+
+class SqlitePrefsRuleBreak : public ::testing::TestWithParam<RuleBreak> {};
+
+// One bad row costs only itself: the others stay, the bad ones are named once, the original goes aside.
+TEST_P(SqlitePrefsRuleBreak, DropsTheBadRowsAndKeepsEveryOther) {
     TempDir dir;
-    std::string path = dir.file("settings.db");
+    const std::string path = dir.file("settings.db");
     {
         TestLog log;
         eng::SqlitePrefs p(path, log);
-        p.set_int("good", 1);
+        fill(p);
+        p.set_int("anim_speed", 4);
+        p.save_document("catch_log", "kept");
     }
-    raw_sql(path,
-            "PRAGMA ignore_check_constraints = ON;"
-            "INSERT INTO prefs VALUES ('float', 'int', NULL, 1.5), ('huge', 'int', NULL, 99999999999),"
-            "  ('what', 'blob', NULL, NULL), ('textless', 'text', NULL, 3);");
-    std::string bytes = read_bytes(path);
+    raw_sql(path, (std::string("PRAGMA ignore_check_constraints = ON;") + GetParam().sql).c_str());
+    ASSERT_NE(quick_check(path), "ok");
+    const std::string bytes = read_bytes(path);
     TestLog log;
-    { eng::SqlitePrefs p(path, log); }
-    EXPECT_TRUE(log.mentions("CHECK constraint")) << log.all();
-    expect_moved_aside_and_working(path, bytes, log);
+    {
+        eng::SqlitePrefs p(path, log);
+        EXPECT_TRUE(p.persistent());
+        EXPECT_EQ(p.read_problem(), "");
+        expect_filled(p);
+        EXPECT_EQ(p.get_int("anim_speed"), GetParam().dropped.front() == "'anim_speed'" ? std::nullopt
+                                                                                         : std::optional<int>(4));
+        EXPECT_EQ(p.load_document("catch_log"), "kept");
+        p.set_int("after", 1);
+    }
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+    for (const std::string& row : GetParam().dropped) EXPECT_TRUE(log.mentions(row)) << row << "\n" << log.all();
+    EXPECT_TRUE(log.mentions(path + ".corrupt-1")) << log.all();
+    EXPECT_EQ(read_bytes(path + ".corrupt-1"), bytes);
+    EXPECT_EQ(quick_check(path), "ok");
+    TestLog log2;
+    eng::SqlitePrefs p(path, log2);
+    expect_filled(p);
+    EXPECT_EQ(p.get_int("after"), 1);
+    EXPECT_EQ(p.load_document("catch_log"), "kept");
+    EXPECT_EQ(log2.warnings(), 0) << log2.all();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsRuleBreak, ::testing::ValuesIn(kRuleBreaks),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
 
 TEST(SqlitePrefs, NewerFormatIsLeftAlone) {
     TempDir dir;
@@ -571,18 +629,6 @@ TEST(SqlitePrefs, ReadOnlyFileWarnsAndKeepsWorkingInMemory) {
     });
 }
 
-TEST(SqlitePrefs, ReadOnlyGarbageFileInAWritableFolderIsMovedAside) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    write_bytes(path, std::string(4096, 'g'));
-    run_unprivileged(dir, [&] {
-        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-        TestLog log;
-        { eng::SqlitePrefs p(path, log); }
-        expect_moved_aside_and_working(path, std::string(4096, 'g'), log);
-    });
-}
-
 TEST(SqlitePrefs, ReadOnlyFolderWarnsAndKeepsWorkingInMemory) {
     TempDir dir;
     std::string path = dir.file("settings.db");
@@ -663,4 +709,178 @@ TEST(SqlitePrefs, EmptyPathKeepsWorkingInMemory) {
     EXPECT_EQ(log.warnings(), 1);
     p.set_int("a", 1);
     EXPECT_EQ(p.get_int("a"), 1);
+}
+
+// Six instances starting at the same moment on a settings file that does not exist yet, forty times:
+// none moves another's live file aside, none falls back to memory, every one's write lands.
+TEST(SqlitePrefs, SeveralInstancesStartingAtOnceShareOneFreshFile) {
+    constexpr int kRounds = 40, kInstances = 6;
+    TempDir dir("pounce-instances", fs::exists("/dev/shm") ? "/dev/shm" : "");
+    int failed_rounds = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string path = dir.file("settings-" + std::to_string(round) + ".db");
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::fflush(nullptr);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kInstances; ++i) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                close(start[1]);
+                char c;
+                while (read(start[0], &c, 1) > 0) {
+                }  // all go when the parent closes its end
+                TestLog log;
+                eng::SqlitePrefs p(path, log);
+                p.set_int("instance" + std::to_string(i), i);
+                if (!p.persistent() || log.warnings() != 0) {
+                    std::printf("round %d instance %d:\n%s", round, i, log.all().c_str());
+                    std::fflush(stdout);
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            children.push_back(pid);
+        }
+        close(start[0]);
+        close(start[1]);
+        bool round_ok = true;
+        for (pid_t pid : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            round_ok = round_ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        TestLog log;
+        eng::SqlitePrefs p(path, log);
+        for (int i = 0; i < kInstances; ++i) round_ok = round_ok && p.get_int("instance" + std::to_string(i)) == i;
+        round_ok = round_ok && !fs::exists(path + ".corrupt-1") && log.warnings() == 0;
+        failed_rounds += !round_ok;
+    }
+    EXPECT_EQ(failed_rounds, 0) << "of " << kRounds << " rounds";
+}
+
+// Opening a FIFO blocks until someone writes to it, for good: such a path is refused before it is opened.
+TEST(SqlitePrefs, ANonRegularFileIsRefusedBeforeItIsOpened) {
+    for (const char* fifo : {"settings.db", "settings.db-wal", "settings.db-journal"}) {
+        TempDir dir;
+        const std::string path = dir.file("settings.db");
+        ASSERT_EQ(mkfifo(dir.file(fifo).c_str(), 0644), 0);
+        run_in_child([&] {
+            alarm(20);  // a hang fails the test rather than the run
+            for (auto access : {eng::SqlitePrefs::Access::read_write, eng::SqlitePrefs::Access::read_only}) {
+                TestLog log;
+                eng::SqlitePrefs p(path, log, access);
+                EXPECT_FALSE(p.persistent());
+                EXPECT_NE(p.read_problem().find("is a FIFO, not a regular file"), std::string::npos) << p.read_problem();
+                EXPECT_EQ(log.warnings(), 1) << log.all();
+                EXPECT_TRUE(log.mentions(path)) << log.all();
+                p.set_int("a", 1);
+                EXPECT_EQ(p.get_int("a"), 1);
+            }
+        });
+        EXPECT_TRUE(fs::is_fifo(dir.file(fifo))) << fifo;  // left where it was
+        EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << fifo;
+    }
+}
+
+// The tools' way in: whatever the file is, it is read as it stands and never changed.
+TEST(SqlitePrefs, ReadOnlyAccessNeverChangesTheFile) {
+    TempDir dir;
+    const std::string sound = dir.file("sound.db"), broken = dir.file("broken.db"), ruled = dir.file("ruled.db");
+    for (const std::string& path : {sound, ruled}) {
+        TestLog log;
+        eng::SqlitePrefs p(path, log);
+        fill(p);
+    }
+    raw_sql(ruled, "PRAGMA ignore_check_constraints = ON; UPDATE prefs SET number = 99999999999 WHERE key = 'best'");
+    write_bytes(broken, std::string(8192, 'x'));
+    auto listing = [&] {
+        std::string out;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            out += e.path().filename().string() + " " + read_bytes(e.path().string()) + "\n";
+        return out;
+    };
+    const std::string before = listing();
+    {
+        TestLog log;
+        eng::SqlitePrefs p(sound, log, eng::SqlitePrefs::Access::read_only);
+        expect_filled(p);
+        EXPECT_EQ(p.read_problem(), "");
+        EXPECT_FALSE(p.persistent());
+        EXPECT_EQ(log.warnings(), 0) << log.all();
+    }
+    {
+        TestLog log;
+        eng::SqlitePrefs p(ruled, log, eng::SqlitePrefs::Access::read_only);
+        EXPECT_EQ(p.get_text("name"), "Mittens");
+        EXPECT_EQ(p.get_int("best"), std::nullopt);
+        EXPECT_EQ(p.read_problem(), "");
+        EXPECT_EQ(log.warnings(), 1) << log.all();
+        EXPECT_TRUE(log.mentions("'best'")) << log.all();
+    }
+    {
+        TestLog log;
+        eng::SqlitePrefs p(broken, log, eng::SqlitePrefs::Access::read_only);
+        EXPECT_TRUE(p.entries().empty());
+        EXPECT_NE(p.read_problem(), "");
+        EXPECT_EQ(log.warnings(), 1) << log.all();
+        p.set_int("a", 1);  // stays in memory
+    }
+    {
+        TestLog log;
+        eng::SqlitePrefs p(dir.file("missing.db"), log, eng::SqlitePrefs::Access::read_only);
+        EXPECT_TRUE(p.entries().empty());
+        EXPECT_EQ(p.read_problem(), "");
+    }
+    EXPECT_EQ(listing(), before);
+}
+
+// Another process holding the file open means it is that process's live file: however it reads, it stays.
+TEST(SqlitePrefs, AFileAnotherProcessHoldsOpenIsNeverMovedAside) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    write_bytes(path, std::string(8192, 'x'));
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    std::fflush(nullptr);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(ready[0]);
+        close(done[1]);
+        // A lock where SQLite's readers put theirs, held until the parent is done.
+        const int fd = open(path.c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000002;
+        lock.l_len = 510;
+        const char ok = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+        if (write(ready[1], &ok, 1) != 1) _exit(1);
+        char c;
+        while (read(done[0], &c, 1) > 0) {
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(done[0]);
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    TestLog log;
+    {
+        eng::SqlitePrefs p(path, log);
+        EXPECT_FALSE(p.persistent());
+        EXPECT_TRUE(p.entries().empty());
+    }
+    close(done[1]);
+    close(ready[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    EXPECT_EQ(read_bytes(path), std::string(8192, 'x'));
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+    EXPECT_TRUE(log.mentions("another process holds it open")) << log.all();
 }

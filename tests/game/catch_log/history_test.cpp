@@ -4,6 +4,8 @@
 #include "engine/prefs/memory_prefs.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/history_text.h"
+#include "game/catch_log/report.h"
+#include "game/catch_log/report_text.h"
 
 namespace {
 
@@ -115,4 +117,39 @@ TEST(CatchLogHistory, TextThisBuildWouldNotWriteIsRefused) {
         EXPECT_FALSE(read_catch_log(text, problem)) << text;
         EXPECT_FALSE(problem.empty()) << text;
     }
+}
+
+// Counts near the int64 limit summed past it: the menu's start aborted under UBSan, and the
+// release build showed "catches -2". They are read as a bound no play reaches, and sums stop there.
+TEST(CatchLogHistory, CountsTooBigToBeRealAreCappedWithOneWarningAndNoFigureTurnsNegative) {
+    const std::string most = "9223372036854775807";
+    const std::string text = "catch_log 1\nheat 12 20 5:" + most + "\ntotal chase Mice " + most + " " + most + " " +
+                             most + " " + most + " 0\nsession chase GamePlay Mice " + most + " 1 " + most +
+                             " 0\nsession chase GamePlay Mice 60000 1 " + most + " 0\n";
+    eng::MemoryPrefs prefs;
+    prefs.save_document(kCatchLogDocument, text);
+    const CatchLog_loaded loaded = load_catch_log(prefs);
+    ASSERT_FALSE(loaded.unreadable) << loaded.problem;
+    EXPECT_EQ(loaded.capped, 8u);
+    EXPECT_NE(catch_log_capped_warning(loaded).find("8 stored counts"), std::string::npos);
+    EXPECT_EQ(catch_log_capped_warning(load_catch_log(eng::MemoryPrefs{})), "");
+
+    const std::vector<CatchLog_totals> totals = loaded.history.totals();
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].sessions, kCatchLogMostCount);
+    EXPECT_EQ(totals[0].catches, kCatchLogMostCount);
+    EXPECT_EQ(totals[0].real_ms, kCatchLogMostCount);
+    EXPECT_EQ(totals[0].touches, kCatchLogMostCount);
+    const CatchLog_report report = make_catch_log_report(loaded.history);
+    const CatchLog_texts texts = catch_log_texts(report, [](std::string_view code) {
+        return std::string(code) + " {0} {1} {2} {3}";
+    });
+    for (const std::string& line : catch_log_summary(report)) EXPECT_EQ(line.find('-'), std::string::npos) << line;
+    EXPECT_EQ((texts.last + texts.sets + texts.favourite).find('-'), std::string::npos) << texts.sets;
+
+    // Recording rewrites the log with the bounded counts: the warning does not come back.
+    QuietLog log;
+    record_catch_log_session(prefs, log, {CatchLog_kind::chase, "GamePlay", "Mice", 1000, 1, 1, 0}, {});
+    EXPECT_EQ(load_catch_log(prefs).capped, 0u);
+    EXPECT_EQ(load_catch_log(prefs).history.totals()[0].catches, kCatchLogMostCount);
 }

@@ -4,9 +4,13 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/click_router.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/history_text.h"
+#include "game/catch_log/picture_lookup.h"
+#include "game/catch_log/report_pictures.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -78,6 +82,59 @@ TEST_F(CatchLogPlay, ChasePlayRecordsItsNewTouchesWhereTheyLandedAndItsCatches) 
         1;
     for (std::size_t i = 0; i < expected.cells.size(); ++i) EXPECT_EQ(h.last_heat.cells[i], expected.cells[i]) << i;
     EXPECT_EQ(label("label_report_favourite").rfind("Favourite: Ladybugs", 0), 0u) << label("label_report_favourite");
+}
+
+// The owner's taps on the lock and the close button are not the cat's: no count, no heat.
+TEST_F(CatchLogPlay, TouchesThatAUIButtonTakesAreNotCounted) {
+    eng::ClickRouter router;
+    tw.world->set_input_hook([&] { router.route(*tw.world); });
+    choose_set("Ladybugs");
+    load();
+    seconds(3.0);
+    auto& ui = *tw.world->find("UIRoot")->get<eng::UIRoot>();
+    auto pixel_of = [&](const char* name) { return ui.to_screen(ui.ui_position(*tw.world->find(name))); };
+    const eng::Vec2 lock = pixel_of("btn_play_lock");
+    frame_with({{0, lock}});
+    frame_with({});
+    ASSERT_NE(tw.world->find("btn_play_close"), nullptr) << "the tap on the lock unlocked";
+    const eng::Vec2 field{540, 300};
+    frame_with({{1, field}});
+    frame_with({});
+    frame_with({}, true, pixel_of("btn_play_close"));
+    tw.steps(3);
+    ASSERT_EQ(tw.world->scene_name(), "main_ios");
+    const CatchLog_history h = stored();
+    ASSERT_EQ(h.sessions.size(), 1u);
+    EXPECT_EQ(h.sessions[0].touches, 1);
+    CatchLog_heat expected;
+    expected.cells[static_cast<std::size_t>(static_cast<int>(field.y / 96) * 12 + static_cast<int>(field.x / 90))] = 1;
+    for (std::size_t i = 0; i < expected.cells.size(); ++i) EXPECT_EQ(h.last_heat.cells[i], expected.cells[i]) << i;
+}
+
+TEST_F(CatchLogPlay, EachBarOfTheInfoPanelHasItsSetsNameUnderIt) {
+    const CatchLog_session sessions[] = {{CatchLog_kind::chase, "GamePlay_ios", "Butterflies", 60000, 9, 6, 0},
+                                         {CatchLog_kind::chase, "GamePlay_ios", "Fish", 60000, 5, 2, 0},
+                                         {CatchLog_kind::scare, "HatePlay", "VACUUM", 60000, 4, 0, 3}};
+    for (const CatchLog_session& s : sessions)
+        ASSERT_TRUE(record_catch_log_session(*tw.platform.prefs, *tw.log, s, CatchLog_heat{}));
+    load("main_ios");
+    auto& ui = *tw.world->find("UIRoot")->get<eng::UIRoot>();
+    eng::Node& bars = *tw.world->find(kCatchLogBarsTexture);
+    const auto* picture = bars.get<eng::UITexture>();
+    const float scale = bars.lossy_scale().x / ui.node().lossy_scale().x;
+    const float left = ui.ui_position(bars).x - 0.5f * static_cast<float>(picture->width) * scale;
+    const float bottom = ui.ui_position(bars).y - 0.5f * static_cast<float>(picture->height) * scale;
+    const std::pair<const char*, const char*> names[] = {
+        {"label_bar_Butterflies", "Butterflies"}, {"label_bar_Fish", "Fish"}, {"label_bar_VACUUM", "Vacuum cleaner"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        eng::Node* n = tw.world->find(names[i].first);
+        ASSERT_NE(n, nullptr) << names[i].first;
+        EXPECT_EQ(n->get<eng::Label>()->text, names[i].second);
+        const eng::Rect slot = catch_bar_slot(i, 3, kCatchBarsWidth, kCatchBarsHeight);
+        const float px = static_cast<float>(picture->width) * scale / static_cast<float>(kCatchBarsWidth);
+        EXPECT_NEAR(ui.ui_position(*n).x, left + (slot.x + 0.5f * slot.width) * px, 1.0f) << names[i].first;
+        EXPECT_LT(ui.ui_position(*n).y, bottom) << names[i].first << " sits under the bars";
+    }
 }
 
 TEST_F(CatchLogPlay, UnreadableLogIsSetAsideAndNeitherOptionsNorPlaySuffer) {

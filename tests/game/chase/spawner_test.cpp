@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
@@ -28,6 +30,26 @@ TEST_F(SpawnerTest, FieldFillsOneObjectASecondUpToMaxObj) {
         EXPECT_EQ(Statics::target_objs_count, max);
         EXPECT_EQ(Statics::priority_index, max);
     }
+}
+
+// A tampered settings file held 2147483647: the field grew by one creature a second for good, each
+// crawler checking every older one. The spawner aims for 50 at most and says so once; the value stays.
+TEST_F(SpawnerTest, AMaxObjBeyondWhatTheFieldHoldsIsCappedWithOneWarning) {
+    Statics::max_obj = 2147483647;
+    choose_set("Ladybugs");
+    load();
+    std::size_t most = 0;
+    for (int s = 0; s < 90; ++s) {
+        seconds(1.0);
+        most = std::max(most, creatures().size());
+    }
+    EXPECT_EQ(most, 50u);
+    EXPECT_EQ(Statics::target_objs_count, 50);
+    EXPECT_EQ(Statics::max_obj, 2147483647);
+    int warnings = 0;
+    for (const auto& line : tw.log->lines)
+        warnings += line.level == eng::LogLevel::warn && line.text.find("max_obj 2147483647") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(SpawnerTest, FlyingObjectsTakeHeightsInACycleOfSix) {

@@ -55,6 +55,11 @@ const TableCase kTables[] = {
     {"ColumnNamesKeepSpacesAndQuotes", "\"CODE\", CONTENT\nA,x", {{{"\"CODE\"", "A"}, {" CONTENT", "x"}}}},
     {"FieldsBeyondHeaderAreDropped", kHeader + "\nA,1,2,3", {{{"CODE", "A"}, {"CONTENT", 1}}}},
     {"LaterDuplicateColumnWins", "CODE,X,X\nA,1,2", {{{"CODE", "A"}, {"X", 2}}}},
+    // As many editors save CSV: the mark is not part of the first column's name.
+    {"LeadingByteOrderMarkIsDropped", "\xEF\xBB\xBF" + kHeader + "\r\nA,x",
+     {{{"CODE", "A"}, {"CONTENT", "x"}}}},
+    {"OnlyALeadingByteOrderMarkIsDropped", kHeader + "\nA,\xEF\xBB\xBFx\n\xEF\xBB\xBF" + "B,y",
+     {{{"CODE", "A"}, {"CONTENT", "\xEF\xBB\xBFx"}}, {{"CODE", "\xEF\xBB\xBF" "B"}, {"CONTENT", "y"}}}},
 };
 
 class CSVReaderTable : public testing::TestWithParam<TableCase> {};

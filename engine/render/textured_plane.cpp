@@ -1,0 +1,121 @@
+#include "engine/render/textured_plane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace eng {
+
+namespace {
+
+// Half the plane mesh's side, in its own units.
+constexpr double kHalfSide = 5.0;
+
+Image halve(const Image& src) {
+    const int w = std::max(1, src.width() / 2), h = std::max(1, src.height() / 2);
+    Image out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Rgba8 p = src.at(std::min(src.width() - 1, 2 * x + dx), std::min(src.height() - 1, 2 * y + dy));
+                    sum[0] += p.r;
+                    sum[1] += p.g;
+                    sum[2] += p.b;
+                    sum[3] += p.a;
+                }
+            out.at(x, y) = {static_cast<std::uint8_t>((sum[0] + 2) / 4), static_cast<std::uint8_t>((sum[1] + 2) / 4),
+                            static_cast<std::uint8_t>((sum[2] + 2) / 4), static_cast<std::uint8_t>((sum[3] + 2) / 4)};
+        }
+    return out;
+}
+
+// Bilinear, wrapping at every edge; u and v in texels.
+Rgba8 sample_wrapped(const Image& img, double u, double v) {
+    const int w = img.width(), h = img.height();
+    const auto fu = static_cast<std::int64_t>(std::floor((u - 0.5) * 256.0));
+    const auto fv = static_cast<std::int64_t>(std::floor((v - 0.5) * 256.0));
+    const int tx = static_cast<int>(fu & 255), ty = static_cast<int>(fv & 255);
+    const int x0 = static_cast<int>(((fu >> 8) % w + w) % w), y0 = static_cast<int>(((fv >> 8) % h + h) % h);
+    const int x1 = x0 + 1 == w ? 0 : x0 + 1, y1 = y0 + 1 == h ? 0 : y0 + 1;
+    const Rgba8 a = img.at(x0, y0), b = img.at(x1, y0), c = img.at(x0, y1), d = img.at(x1, y1);
+    auto mix = [&](std::uint8_t pa, std::uint8_t pb, std::uint8_t pc, std::uint8_t pd) {
+        const int top = pa * (256 - tx) + pb * tx, bottom = pc * (256 - tx) + pd * tx;
+        return static_cast<std::uint8_t>((top * (256 - ty) + bottom * ty + 32768) >> 16);
+    };
+    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), 255};
+}
+
+std::uint8_t tinted(std::uint8_t texel, float tint) {
+    const float v = static_cast<float>(texel) * tint;
+    return v >= 255.0f ? 255 : static_cast<std::uint8_t>(v + 0.5f);
+}
+
+}  // namespace
+
+void MipChain::use(const Image& image) {
+    if (source_ == &image && width_ == image.width() && height_ == image.height()) return;
+    source_ = &image;
+    width_ = image.width();
+    height_ = image.height();
+    levels_.clear();
+    levels_.push_back(image);
+    while (levels_.back().width() > 4 && levels_.back().height() > 4) levels_.push_back(halve(levels_.back()));
+}
+
+void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture) {
+    if (texture.levels() == 0 || texture.level(0).empty()) return;
+    const int width = fb.width(), height = fb.height();
+    const double hw = 0.5 * width, hh = 0.5 * height;
+    // (s, t, 1) on the plane maps to (px W, py W, W) on screen, W the clip w; G undoes that.
+    const glm::dvec3 u_axis = glm::dvec3(plane.linear[0]), v_axis = glm::dvec3(plane.linear[2]);
+    const glm::dmat4 vp(plane.view_proj);
+    const glm::dvec4 cu = vp * glm::dvec4(u_axis, 0.0), cv = vp * glm::dvec4(v_axis, 0.0);
+    const glm::dvec4 co = vp * glm::dvec4(glm::dvec3(plane.position), 1.0);
+    auto screen_row = [&](const glm::dvec4& c) { return glm::dvec3(hw * (c.x + c.w), hh * (c.w - c.y), c.w); };
+    const glm::dmat3 h(screen_row(cu), screen_row(cv), screen_row(co));
+    if (std::abs(glm::determinant(h)) < 1e-12) return;
+    const glm::dmat3 g = glm::inverse(h);
+    const Image& base = texture.level(0);
+    const double tile = plane.tile > 0.0f ? plane.tile : 10.0f;
+    const double tex_w = base.width() / tile, tex_h = base.height() / tile;
+    const glm::dvec3 o(plane.position);
+    // Texels of level 0 at screen pixel (px, py), or false where the plane is not.
+    auto texel_at = [&](double px, double py, double& u, double& v) {
+        const glm::dvec3 q = g * glm::dvec3(px, py, 1.0);
+        if (!(q.z > 0.0)) return false;
+        const double s = q.x / q.z, t = q.y / q.z;
+        if (1.0 / q.z < plane.near_clip || std::abs(s) > kHalfSide || std::abs(t) > kHalfSide) return false;
+        u = (o.x + u_axis.x * s + v_axis.x * t) * tex_w;
+        v = (o.z + u_axis.z * s + v_axis.z * t) * tex_h;
+        return true;
+    };
+    const float tr = plane.tint.r, tg = plane.tint.g, tb = plane.tint.b;
+    for (int y = 0; y < height; ++y) {
+        const double py = y + 0.5;
+        // One detail level a row: the texels a pixel spans at the row's middle.
+        int level = 0;
+        double u0, v0, u1, v1, u2, v2;
+        if (texel_at(hw, py, u0, v0) && texel_at(hw + 1.0, py, u1, v1) && texel_at(hw, py + 1.0, u2, v2)) {
+            const double span = std::max(std::hypot(u1 - u0, v1 - v0), std::hypot(u2 - u0, v2 - v0));
+            while (span > static_cast<double>(2 << level) * 0.75 && level + 1 < texture.levels()) ++level;
+        }
+        const Image& img = texture.level(level);
+        const double scale = static_cast<double>(img.width()) / base.width();
+        Rgba8* row = fb.color().row(y);
+        glm::dvec3 q = g * glm::dvec3(0.5, py, 1.0);
+        const glm::dvec3 step = g[0];
+        for (int x = 0; x < width; ++x, q += step) {
+            if (!(q.z > 0.0)) continue;
+            const double r = 1.0 / q.z, s = q.x * r, t = q.y * r;
+            if (r < plane.near_clip || std::abs(s) > kHalfSide || std::abs(t) > kHalfSide) continue;
+            const double u = (o.x + u_axis.x * s + v_axis.x * t) * tex_w * scale;
+            const double v = (o.z + u_axis.z * s + v_axis.z * t) * tex_h * scale;
+            const Rgba8 p = sample_wrapped(img, u, v);
+            row[x] = {tinted(p.r, tr), tinted(p.g, tg), tinted(p.b, tb), 255};
+        }
+    }
+}
+
+}  // namespace eng

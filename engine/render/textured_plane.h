@@ -1,0 +1,41 @@
+#pragma once
+// Paints an opaque plane mesh with a texture that repeats every `tile` world units along world x
+// and z, pixel by pixel through the screen-to-plane mapping. Anchored to the world, so planes
+// with the same texture join without a seam; distant texels read from smaller copies, so a lawn
+// seen at a slant stays calm instead of sparkling. Used for grounds, which the scene pass lays
+// once and keeps.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/color.h"
+#include "engine/render/framebuffer.h"
+#include "engine/render/image.h"
+
+namespace eng {
+
+// An image and its halved copies, each level a box filter of the one before.
+class MipChain {
+public:
+    // Rebuilt only when given another image.
+    void use(const Image& image);
+    int levels() const { return static_cast<int>(levels_.size()); }
+    const Image& level(int i) const { return levels_[static_cast<std::size_t>(i)]; }
+
+private:
+    const Image* source_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<Image> levels_;
+};
+
+struct TexturedPlane {
+    glm::mat4 view_proj{1.0f};
+    glm::mat3 linear{1.0f};  // the plane's rotation times scale; the mesh spans -5..5 in x and z
+    Vec3 position{0.0f};
+    float tile = 10.0f;
+    Color tint;            // the plane's lit colour, multiplied into every texel
+    float near_clip = 0.3f;
+};
+
+void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture);
+
+}  // namespace eng
