@@ -82,16 +82,16 @@ void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
     const char* icons[] = {"ic_ladybug", "ic_mouse", "ic_beetle", "ic_fish", "ic_butterfly", "ic_fly"};
     for (std::size_t i = 0; i < sets.size() && i < 6; ++i) {
         const float x = i % 2 == 0 ? -450.0f : 450.0f;
-        const float y = 700.0f - static_cast<float>(i / 2) * 480.0f;
+        const float y = 760.0f - static_cast<float>(i / 2) * 480.0f;
         Node& b = button(c, "btn_like_" + sets[i]->name(), {x, y}, 760, 340, icons[i], kButton, m, "onClick_goto_game",
                          set_code(sets[i]->name()));
         b.add<TargetSet_info>().target_anim_set = sets[i];
     }
-    Node& mixed = button(c, "btn_like_mixed", {0, -700}, 1000, 280, "ic_mixed", kButton, m, "onClick_goto_game",
+    Node& mixed = button(c, "btn_like_mixed", {0, -640}, 1000, 260, "ic_mixed", kButton, m, "onClick_goto_game",
                          "MENU_MIXED");
     mixed.add<TargetSet_info>();
-    button(c, "btn_like_options", {-450, -1080}, 380, 200, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
-    button(c, "btn_like_back", {450, -1080}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
+    button(c, "btn_like_options", {-450, -990}, 380, 180, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
+    button(c, "btn_like_back", {450, -990}, 380, 180, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 
 void hate_panel(Node& c, Node& m) {
@@ -154,7 +154,7 @@ void cat_options_page(Node& panel_content, Node& options_node) {
     o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 200, 360);
     localized(text(c, "label_size", "", {0, -80}, 72, 30), "OPT_SIZE");
     o.size_buttons = value_row(c, options_node, "size_", "onClick_size", {1, 2, 3}, -250, 440);
-    button(c, "btn_option_first", {0, -1050}, 380, 200, "ic_back", kButton, options_node, "onClick_first_options",
+    button(c, "btn_option_first", {0, -990}, 380, 200, "ic_back", kButton, options_node, "onClick_first_options",
            "MENU_BACK");
     // The device's back key turns the page back while it shows.
     Node& back_key = c.add_child("key_back_options");
@@ -185,8 +185,8 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
     option_row(c, options_node, "btn_max", "ic_num", "onClick_maxObj", -700, max);
     o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
     o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
-    button(c, "btn_option_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "MENU_BACK");
-    button(c, "btn_option_more", {560, -1050}, 300, 200, "ic_more", kButton, options_node, "onClick_more_options",
+    button(c, "btn_option_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "MENU_BACK");
+    button(c, "btn_option_more", {560, -990}, 300, 200, "ic_more", kButton, options_node, "onClick_more_options",
            "OPT_MORE");
     cat_options_page(panel_content, options_node);
 }
@@ -219,12 +219,12 @@ void catch_log_report(Node& c) {
 void info_panel(Node& c, Node& m, Node& languages) {
     title(c, "title_info", "MENU_INFO");
     localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").width = 1700;
-    localized(text(c, "label_lock", "", {0, 560}, 60, 30), "INFO_LOCK").width = 1700;
+    localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").width = 1700;
     catch_log_report(c);
     button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
     localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").width = 1700;
-    button(c, "btn_info_close", {0, -1050}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
+    button(c, "btn_info_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
 }
 
 void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, Node* ads_tpl) {

@@ -12,8 +12,8 @@ class TextRenderer {
 public:
     virtual ~TextRenderer() = default;
 
-    // Lines break at '\n', and between words to stay within wrap_width pixels when it is above 0;
-    // lines are centred. Empty text gives a zero-width image one line high.
+    // Lines break at '\n', and to stay within wrap_width pixels when it is above 0 where the
+    // script allows (engine/render/line_break.h); lines are centred. Empty text gives a zero-width image one line high.
     virtual std::shared_ptr<const Image> render(std::string_view utf8, int pixel_size, int wrap_width = 0) = 0;
 };
 

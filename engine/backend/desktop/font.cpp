@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/line_break.h"
+
 namespace eng {
 
 namespace {
@@ -52,8 +54,15 @@ struct Font::Impl {
             size = pixel_size;
         }
         if (text.empty()) return Image(0, TTF_FontHeight(font));
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                              static_cast<Uint32>(wrap_width));
+        // SDL_ttf's own wrapping breaks CJK text anywhere; the lines come broken by their script's rules.
+        const std::string lines = wrap_width > 0 ? wrap_text(text, static_cast<float>(wrap_width), [this](std::string_view piece) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+            return static_cast<float>(w);
+        })
+                                                 : text;
+        if (lines.empty()) return Image(0, TTF_FontHeight(font));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
         if (!surface) throw std::runtime_error(std::string("Font: ") + TTF_GetError());
         return to_image(surface);
     }

@@ -1,6 +1,10 @@
+#include <functional>
+
 #include "engine/core/world.h"
 #include "game/chase/TotalSet_manager.h"
 #include "engine/ui/click_router.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/ui_root.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/menu/SceneManager_main.h"
@@ -76,6 +80,39 @@ TEST_F(MenuTest, OptionsAndInfoShowTheirContentCentredOnScreen) {
     press("btn_like_options");
     slide_done();
     EXPECT_NEAR(content_y(menu().optionUI), 0.0f, 1.0f);
+}
+
+// Every button caption of every panel, both pages of the options included, sits inside its
+// panel's card, clear of the card's border, at every screen shape.
+TEST_F(MenuTest, CaptionsSitInsideTheirPanelAtEveryShape) {
+    constexpr float kBorder = 50.0f;  // the card's frame and a margin inside it, in UI units
+    const std::pair<int, int> shapes[] = {{1080, 1920}, {768, 1024}, {1080, 2400}, {720, 1560}, {1440, 1920}};
+    for (auto [w, h] : shapes) {
+        tw.platform.screen.width = w;
+        tw.platform.screen.height = h;
+        load("main_ios");
+        auto& ui = *tw.world->find("UIRoot")->get<eng::UIRoot>();
+        const float root_scale = ui.node().lossy_scale().y;
+        int captions = 0;
+        for (const auto* panel : {&menu().mainUI, &menu().likeUI, &menu().hateUI, &menu().optionUI, &menu().infoUI}) {
+            eng::Node& content = *(*panel)->child("content");
+            const auto* card = content.get<eng::UITexture>();
+            const float card_y = ui.ui_position(content).y;
+            const float inside = 0.5f * static_cast<float>(card->height) * content.lossy_scale().y / root_scale - kBorder;
+            std::function<void(eng::Node&)> visit = [&](eng::Node& n) {
+                const auto* label = n.get<eng::Label>();
+                if (label && n.name().ends_with("_caption")) {
+                    ++captions;
+                    const float half = 0.6f * static_cast<float>(label->font_size) * n.lossy_scale().y / root_scale;
+                    EXPECT_LE(std::abs(ui.ui_position(n).y - card_y) + half, inside)
+                        << w << "x" << h << ": " << n.name();
+                }
+                for (const auto& child : n.children()) visit(*child);
+            };
+            visit(content);
+        }
+        EXPECT_GT(captions, 20) << "every panel's captions were looked at";
+    }
 }
 
 TEST_F(MenuTest, BackDuringASlideIsDroppedAndWorksAfterIt) {
