@@ -1,6 +1,11 @@
 # SDL2_ttf as the target SDL2_ttf::SDL2_ttf: from the package's own CMake config when it ships one,
 # otherwise from pkg-config.
 find_package(SDL2_ttf CONFIG QUIET)
+# A static-only build (the web's) names its target SDL2_ttf::SDL2_ttf-static.
+if(NOT TARGET SDL2_ttf::SDL2_ttf AND TARGET SDL2_ttf::SDL2_ttf-static)
+  add_library(SDL2_ttf::SDL2_ttf INTERFACE IMPORTED)
+  target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE SDL2_ttf::SDL2_ttf-static)
+endif()
 if(NOT TARGET SDL2_ttf::SDL2_ttf)
   find_package(PkgConfig QUIET)
   if(PkgConfig_FOUND)

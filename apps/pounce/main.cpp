@@ -9,6 +9,7 @@
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
 #include "apps/pounce/tools/csv_tool.h"
+#include "apps/pounce/tools/icon_tool.h"
 #include "apps/pounce/tools/report_tool.h"
 #include "apps/pounce/tools/tables_tool.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kUsage =
     "                              play the game in a window\n"
     "       pounce sim [--seed N] [--screen WxH] [--platform android|ios|linux|windows-editor|macos-editor]\n"
     "                  [--language NAME] [--fps N] [--prefs FILE] [--ads-latency S] [--ads-fail] SCRIPT\n"
-    "       pounce report [--prefs FILE] [--out FILE.png]   the cat's catch log\n";
+    "       pounce report [--prefs FILE] [--out FILE.png]   the cat's catch log\n"
+    "       pounce icon SIZE FILE.png   the game's icon\n";
 
 std::string usage() {
     return std::string(kUsage) + "script lines for pounce sim (# starts a comment):\n" + pounce::script_help();
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "csv") return pounce::run_csv_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && args[0] == "tables") return pounce::run_tables_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "icon") return pounce::run_icon_tool({args.begin() + 1, args.end()}, std::cerr);
     if (!args.empty() && args[0] == "report") return pounce::run_report_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage();

@@ -1,17 +1,16 @@
 #include "apps/pounce/product_game.h"
 
 #include "apps/pounce/desktop/desktop_app.h"
+#include "apps/pounce/shipped_game.h"
 #include "content/chase/sets.h"
 #include "content/content.h"
 #include "content/pictures/pictures.h"
 #include "engine/core/world.h"
 #include "game/catch_log/history_store.h"
-#include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report.h"
 #include "game/core/Obj_set_manager.h"
 #include "game/chase/button_values.h"
 #include "game/core/statics_fields.h"
-#include "game/menu/stored_options.h"
 
 namespace pounce {
 
@@ -32,20 +31,6 @@ std::string button_values(eng::Node& n) {
     if (auto* t = n.get<TargetSet_info>()) extra += t->target_anim_set ? " set=" + t->target_anim_set->name() : " set=mixed";
     if (auto* v = n.get<Btn_targetVal>()) extra += " val=" + std::to_string(v->val);
     return extra;
-}
-
-// The catch log's live pictures first, then the pictures drawn for the content.
-eng::FrameRenderer::TextureLookup game_textures() {
-    return [content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
-        if (const eng::Image* picture = catch_log_picture(name)) return picture;
-        return content_pictures(name);
-    };
-}
-
-// A run may start in a play (`--scene`): the owner's options are in force from the first frame.
-void setup_game(eng::World& w) {
-    content::register_all(w);
-    load_stored_options(w);
 }
 
 }  // namespace

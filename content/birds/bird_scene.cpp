@@ -27,8 +27,10 @@ namespace {
 using eng::Mesh;
 using eng::Vec3;
 
-// UI elements sit this far below the top edge on a 4:3 screen.
+#ifndef NDEBUG
+// The frame-rate label (debug builds only) sits this far below the top edge on a 4:3 screen.
 constexpr float kTopRowY = 1180.0f;
+#endif
 
 eng::Node& flower(eng::Node& parent, const std::string& name, Vec3 at, eng::Vec4 petals, float size) {
     eng::Node& f = parent.add_child(name);

@@ -14,16 +14,17 @@ namespace {
 struct Dressing {
     const char* ground;
     const char* clip;
+    const char* hit;
 };
 
 // The grounds carry their own colours: the material stays white and unpolished.
 Dressing dressing_for(const std::string& set) {
-    if (set == "Ladybugs") return {"ground_grass", "bg_garden"};
-    if (set == "Mice") return {"ground_wood", "bg_kitchen"};
-    if (set == "Beetles") return {"ground_dry_grass", "bg_cellar"};
-    if (set == "Fish") return {"ground_water", "bg_pond"};
-    if (set == "Butterflies") return {"ground_meadow", "bg_meadow"};
-    return {"ground_counter", "bg_sky"};
+    if (set == "Ladybugs") return {"ground_grass", "bg_garden", "crunch"};
+    if (set == "Mice") return {"ground_wood", "bg_kitchen", "squeak"};
+    if (set == "Beetles") return {"ground_dry_grass", "bg_cellar", "crunch"};
+    if (set == "Fish") return {"ground_water", "bg_pond", "splash"};
+    if (set == "Butterflies") return {"ground_meadow", "bg_meadow", "flutter"};
+    return {"ground_counter", "bg_sky", "flutter"};
 }
 
 }  // namespace
@@ -40,6 +41,7 @@ std::vector<eng::Node*> make_object_sets(eng::World& world) {
         set.bg_color = {255, 255, 255, 255};
         set.bg_texture = d.ground;
         set.bg_clip = clip(d.clip);
+        set.hit_clip = hit_clip(d.hit);
         world.platform().resources.add_template(kObjectSetsFolder + c.name, &n);
         total.obj_set_managers.emplace_back(&set);
         sets.push_back(&n);

@@ -1,7 +1,8 @@
 #include "engine/core/format.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/portability.h"
 
 namespace eng {
 
@@ -11,8 +12,8 @@ std::string shortest(F v) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    auto res = port::shortest_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res);
 }
 }  // namespace
 

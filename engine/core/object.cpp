@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/portability.h"
+
 namespace eng {
 
 void throw_missing(const char* what) { throw std::runtime_error(what); }
@@ -33,7 +35,7 @@ void SlotTable::release(Handle h) {
     free_head_ = h.index;
 }
 
-constinit SlotTable slot_table;
+POUNCE_EARLY_GLOBAL SlotTable slot_table;
 
 RefFixups*& active_fixups() {
     thread_local RefFixups* fixups = nullptr;

@@ -38,8 +38,8 @@ private:
 };
 
 // One table for the process: handles are plain values, and the main thread is the only user.
-// Constant-initialised, so no object can be made before it exists.
-extern constinit SlotTable slot_table;
+// Initialised before any other global, so no object can be made before it exists.
+extern SlotTable slot_table;
 inline SlotTable& slots() { return slot_table; }
 
 // While a tree is being copied, every copied ref registers here so that refs into the copied

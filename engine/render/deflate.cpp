@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/portability.h"
 #include "engine/render/checksum.h"
 
 namespace eng {
@@ -131,7 +132,7 @@ std::vector<std::uint8_t> zlib_compress(std::span<const std::uint8_t> data) {
     const std::size_t n = data.size();
     // Worst case: every byte a 9-bit literal, plus header, block bits and trailer. Left
     // uninitialised: zero-filling megabytes we are about to overwrite costs more than it saves.
-    const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(n + n / 8 + 16);
+    const auto out = port::make_unique_for_overwrite<std::uint8_t[]>(n + n / 8 + 16);
     std::uint8_t* o = out.get();
     *o++ = 0x78;  // deflate, 32 KiB window
     *o++ = 0x01;  // fastest level, check bits

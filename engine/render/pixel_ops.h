@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/core/portability.h"
 #include "engine/render/image.h"
 #include "engine/render/rasterizer.h"
 
@@ -15,12 +16,12 @@ namespace eng::detail {
 using Pixel = std::uint32_t;
 
 inline constexpr Pixel kLanes = 0x00FF00FFu;
-inline constexpr Pixel kAlphaMask = std::bit_cast<Pixel>(Rgba8{0, 0, 0, 255});
+inline constexpr Pixel kAlphaMask = port::bit_cast<Pixel>(Rgba8{0, 0, 0, 255});
 inline constexpr int kAlphaShift = std::countr_zero(kAlphaMask);
 
-inline Pixel packed(Rgba8 p) { return std::bit_cast<Pixel>(p); }
-inline Pixel load(const Rgba8* p) { return std::bit_cast<Pixel>(*p); }
-inline void store(Rgba8* p, Pixel v) { *p = std::bit_cast<Rgba8>(v); }
+inline Pixel packed(Rgba8 p) { return port::bit_cast<Pixel>(p); }
+inline Pixel load(const Rgba8* p) { return port::bit_cast<Pixel>(*p); }
+inline void store(Rgba8* p, Pixel v) { *p = port::bit_cast<Rgba8>(v); }
 inline std::uint32_t alpha(Pixel p) { return (p >> kAlphaShift) & 255; }
 
 // x / 255 rounded, exact for x in [0, 255 * 255].
@@ -50,8 +51,8 @@ inline Pixel gather(std::uint64_t x) {
 using U16x4 = std::uint16_t __attribute__((vector_size(8)));
 
 inline Pixel modulate(Pixel a, Pixel b) {
-    U16x4 x = std::bit_cast<U16x4>(spread(a)) * std::bit_cast<U16x4>(spread(b)) + 128;
-    return gather(std::bit_cast<std::uint64_t>((x + (x >> 8)) >> 8));
+    U16x4 x = port::bit_cast<U16x4>(spread(a)) * port::bit_cast<U16x4>(spread(b)) + 128;
+    return gather(port::bit_cast<std::uint64_t>((x + (x >> 8)) >> 8));
 }
 
 // Source over destination. With the source alpha byte set to 255, the alpha lane's

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/portability.h"
 #include "engine/render/checksum.h"
 #include "engine/render/deflate.h"
 
@@ -45,7 +46,7 @@ void filter_rows(const Image& image, std::uint8_t* o) {
 // The filtered rows are overwritten in full, so they skip the zero-fill a vector would do.
 std::vector<std::uint8_t> compressed_rows(const Image& image) {
     const std::size_t size = (static_cast<std::size_t>(image.width()) * 4 + 1) * static_cast<std::size_t>(image.height());
-    const auto raw = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    const auto raw = port::make_unique_for_overwrite<std::uint8_t[]>(size);
     filter_rows(image, raw.get());
     return zlib_compress(std::span(raw.get(), size));
 }

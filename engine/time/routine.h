@@ -1,10 +1,11 @@
 #pragma once
 // Routines: C++20 coroutines that wait a frame, scaled seconds or real seconds. A routine is
 // created suspended and handed to a component (Component::start_routine), which owns it.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/portability.h"
 
 namespace eng {
 
@@ -29,13 +30,13 @@ public:
         RoutineId id = 0;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(port::coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        port::coro::suspend_always initial_suspend() noexcept { return {}; }
+        port::coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = port::coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

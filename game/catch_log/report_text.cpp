@@ -1,14 +1,15 @@
 #include "game/catch_log/report_text.h"
 
 #include <cctype>
-#include <charconv>
+
+#include "engine/core/portability.h"
 
 namespace {
 
 // One decimal, whatever the language or locale: "2.5".
 std::string catch_log_decimal(double v) {
     char buf[32];
-    return {buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1).ptr};
+    return {buf, eng::port::fixed_chars(buf, buf + sizeof buf, v, 1)};
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor, float 
     // The mouse path honours the vibration option too: on a phone with a mouse it would buzz.
     if (Statics::is_using_vib) world().platform().device->vibrate();
     start_routine(planner.IEnum_go_down(0.25f));
-    play_at(audio_crunsh, screen_x);
+    const Obj_set_manager* set = Statics::target_obj_set_info.get();
+    play_at(set && set->hit_clip ? set->hit_clip : audio_crunsh, screen_x);
 }
 
 void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {

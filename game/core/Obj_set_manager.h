@@ -18,4 +18,6 @@ public:
     // The ground's picture, multiplied by bg_color; empty for a plain colour.
     std::string bg_texture;
     eng::ClipRef bg_clip;
+    // The sound of a hit on one of the set's creatures; none for the touch manager's own.
+    eng::ClipRef hit_clip;
 };

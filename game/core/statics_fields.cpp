@@ -5,6 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/portability.h"
 #include "game/core/Statics.h"
 
 namespace {
@@ -26,7 +27,11 @@ std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"
 template <class Number>
 std::string number_text(Number value) {
     std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    char* end;
+    if constexpr (std::is_floating_point_v<Number>)
+        end = eng::port::shortest_chars(buf.data(), buf.data() + buf.size(), value);
+    else
+        end = std::to_chars(buf.data(), buf.data() + buf.size(), value).ptr;
     return std::string(buf.data(), end);
 }
 
@@ -63,7 +68,12 @@ Error parse(std::string_view text, const StaticsLookup&, bool& out) {
 template <class Number>
 Error parse_number(std::string_view text, Number& out) {
     Number value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<Number>)
+        read = eng::port::from_chars(text.data(), text.data() + text.size(), value);
+    else
+        read = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = read;
     if (ec == std::errc::result_out_of_range) return "number out of range: " + quoted(text);
     if (ec != std::errc() || end != text.data() + text.size()) return "expected a number, got " + quoted(text);
     if constexpr (std::is_floating_point_v<Number>)

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/portability.h"
+
 namespace {
 
 bool is_space(char c) {
@@ -85,7 +87,7 @@ std::optional<float> read_float(std::string_view text, const NumberCulture& cult
     if (pos != text.size()) return std::nullopt;
 
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [end, ec] = eng::port::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
     return value;
 }

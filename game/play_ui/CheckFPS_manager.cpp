@@ -1,8 +1,8 @@
 #include "game/play_ui/CheckFPS_manager.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/portability.h"
 #include "engine/core/world.h"
 
 void CheckFPS_manager::awake() { world().platform().device->set_target_frame_rate(60); }
@@ -12,6 +12,6 @@ void CheckFPS_manager::update() {
     // Written without decimals; a paused clock gives "inf" instead of an undefined conversion.
     const float fps = std::ceil(1.0f / deltaTime);
     char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, fps, std::chars_format::fixed).ptr;
+    const auto end = eng::port::fixed_chars(text, text + sizeof text, fps, 0);
     label_fps->text.assign(text, end);
 }

@@ -16,8 +16,9 @@ namespace pounce {
 
 class Window {
 public:
-    // Resizable, `width` x `height` window units. Throws std::runtime_error when SDL cannot make it.
-    Window(const std::string& title, int width, int height);
+    // Resizable, `width` x `height` window units, with `flags` added to SDL's window flags. Throws
+    // std::runtime_error when SDL cannot make it.
+    Window(const std::string& title, int width, int height, Uint32 flags = 0);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,13 +1,13 @@
 #include "apps/pounce/sim/script.h"
 
-#include "apps/pounce/printable.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
+
+#include "apps/pounce/printable.h"
 
 namespace pounce {
 

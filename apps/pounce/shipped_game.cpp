@@ -1,0 +1,22 @@
+#include "apps/pounce/shipped_game.h"
+
+#include "content/content.h"
+#include "content/pictures/pictures.h"
+#include "game/catch_log/picture_lookup.h"
+#include "game/menu/stored_options.h"
+
+namespace pounce {
+
+void setup_game(eng::World& w) {
+    content::register_all(w);
+    load_stored_options(w);
+}
+
+eng::FrameRenderer::TextureLookup game_textures() {
+    return [content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
+        if (const eng::Image* picture = catch_log_picture(name)) return picture;
+        return content_pictures(name);
+    };
+}
+
+}  // namespace pounce

@@ -1,0 +1,18 @@
+#pragma once
+// The shipped game as every front end sets it up: its scenes and content, the owner's stored
+// options, and the pictures to draw.
+#include "engine/render/frame_renderer.h"
+
+namespace eng {
+class World;
+}
+
+namespace pounce {
+
+// Registers the scenes and content, then puts the owner's options in force from the first frame
+// (a run may start in a play).
+void setup_game(eng::World& w);
+// The catch log's live pictures first, then the pictures drawn for the content.
+eng::FrameRenderer::TextureLookup game_textures();
+
+}  // namespace pounce

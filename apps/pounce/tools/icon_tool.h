@@ -1,0 +1,12 @@
+#pragma once
+// `pounce icon SIZE FILE.png`: the game's icon, SIZE pixels square, for the web page's manifest.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace pounce {
+
+// Exit status: 0, 1 when the file cannot be written, 2 for bad arguments.
+int run_icon_tool(const std::vector<std::string>& args, std::ostream& err);
+
+}  // namespace pounce

@@ -1,0 +1,84 @@
+"use strict";
+// The page around the game: it hands the game its canvas, starts sound at the first touch (a
+// browser plays none before a gesture), keeps the screen awake, turns the browser's back into the
+// phone's back key, goes silent while hidden, and shows its own screen once the game has quit.
+(() => {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById("canvas");
+
+  globalThis.Module = {
+    canvas,
+    // With ?trace the game writes the simulator's trace lines ("FRAME KIND TEXT") to the console.
+    arguments: params.has("trace") ? ["--trace"] : [],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+
+  function audioContext() {
+    return globalThis.Module.SDL2 && globalThis.Module.SDL2.audioContext;
+  }
+
+  // The screen wake lock, where the browser offers it; the game asks for it during play.
+  let wanted = false;
+  let lock = null;
+  async function takeLock() {
+    if (!wanted || lock || !navigator.wakeLock || document.visibilityState !== "visible") return;
+    try {
+      lock = await navigator.wakeLock.request("screen");
+      lock.addEventListener("release", () => { lock = null; });
+    } catch (e) {
+      lock = null;
+    }
+  }
+  globalThis.pounceWakeLock = {
+    keep(keep) {
+      wanted = keep;
+      if (keep) takeLock();
+      else if (lock) lock.release();
+    },
+  };
+
+  // One history entry of our own: the browser's back lands on it, and the game gets a back key.
+  let touched = false;
+  function firstGesture() {
+    if (touched) return;
+    touched = true;
+    history.pushState({ pounce: true }, "");
+    const context = audioContext();
+    if (context && context.state === "suspended") context.resume();
+    takeLock();
+  }
+  for (const kind of ["pointerdown", "touchstart", "keydown"])
+    addEventListener(kind, firstGesture, { capture: true, passive: true });
+  addEventListener("popstate", () => {
+    history.pushState({ pounce: true }, "");
+    if (globalThis.Module._pounce_back) globalThis.Module._pounce_back();
+  });
+
+  document.addEventListener("visibilitychange", () => {
+    const context = audioContext();
+    if (document.visibilityState === "hidden") {
+      if (context) context.suspend();
+    } else {
+      if (context && touched) context.resume();
+      takeLock();
+    }
+  });
+
+  // No scroll, pinch, double-tap zoom or long-press menu under paws.
+  const stop = (e) => e.preventDefault();
+  document.addEventListener("touchmove", stop, { passive: false });
+  document.addEventListener("gesturestart", stop, { passive: false });
+  document.addEventListener("dblclick", stop, { passive: false });
+  document.addEventListener("contextmenu", stop);
+
+  // A page cannot close itself: after the game's Quit, a plain screen starts it again.
+  globalThis.pounceQuit = () => {
+    const again = document.getElementById("again");
+    again.hidden = false;
+    again.addEventListener("pointerup", () => location.reload(), { once: true });
+  };
+
+  if ("serviceWorker" in navigator && !params.has("nosw"))
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
+})();

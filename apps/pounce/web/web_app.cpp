@@ -1,0 +1,173 @@
+#include "apps/pounce/web/web_app.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "apps/pounce/desktop/ad_overlay.h"
+#include "apps/pounce/desktop/frame_shake.h"
+#include "apps/pounce/desktop/window.h"
+#include "engine/ads/sim_ad_service.h"
+#include "engine/backend/desktop/font.h"
+#include "engine/backend/desktop/frame_clock.h"
+#include "engine/backend/desktop/sdl_input.h"
+#include "engine/backend/desktop/sdl_mixer.h"
+#include "engine/backend/desktop/stream_log.h"
+#include "engine/backend/desktop/system_language.h"
+#include "engine/backend/sim/sim_services.h"
+#include "engine/backend/sim/trace.h"
+#include "engine/backend/web/web_device.h"
+#include "engine/backend/web/web_prefs.h"
+#include "engine/core/format.h"
+#include "engine/core/world.h"
+#include "engine/device/screen_fit.h"
+#include "engine/render/camera.h"
+#include "engine/ui/click_router.h"
+#include "engine/ui/ui_root.h"
+
+namespace pounce {
+
+namespace {
+
+constexpr double kAdLatencySeconds = 0.5;
+constexpr const char* kFontPath = "/fonts/pounce.ttf";
+
+bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::android || p == eng::PlatformKind::ios; }
+
+// The page shows its own screen once the game has quit: a page cannot close itself.
+EM_JS(void, js_game_quit, (), {
+    if (globalThis.pounceQuit) globalThis.pounceQuit();
+});
+
+const eng::UIRoot* ui_root_of(const eng::Node& n) {
+    for (const eng::Node* p = &n; p; p = p->parent())
+        if (const auto* root = p->get<eng::UIRoot>()) return root;
+    return nullptr;
+}
+
+}  // namespace
+
+struct WebApp::Parts {
+    explicit Parts(bool touch_path) : input(touch_path) {}
+
+    eng::FrameClock clock;
+    eng::SdlInput input;
+    FrameShake shake;
+    // The canvas is the surface; the game's screen is its portrait area (all of it on a phone).
+    eng::ScreenFit fit;
+    eng::Trace trace{std::cout};
+    bool tracing = false;
+    eng::Platform platform;
+    eng::WebDevice* device = nullptr;
+    eng::SimAdService* ads = nullptr;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<eng::Font> font;
+    std::unique_ptr<eng::FrameRenderer> renderer;
+    std::unique_ptr<AdOverlay> overlay;
+    eng::ClickRouter router;
+    std::unique_ptr<eng::World> world;
+    std::uint64_t frames = 0;
+
+    void follow_window() {
+        const eng::Screen pixels = window->pixel_size();
+        if (pixels.width < 1 || pixels.height < 1) return;
+        const eng::Screen units = window->window_size();
+        fit.set_surface(pixels);
+        platform.screen = fit.screen();
+        input.set_sizes(units.width, units.height, pixels.width, pixels.height);
+    }
+};
+
+WebApp::WebApp(const WebOptions& options, const WebGame& game)
+    : parts_(std::make_unique<Parts>(touch_platform(eng::browser_platform()))) {
+    Parts& p = *parts_;
+    p.tracing = options.trace;
+    if (p.tracing)
+        p.platform.log = std::make_unique<eng::TraceLog>(p.trace);
+    else
+        p.platform.log = std::make_unique<eng::StreamLog>(std::cerr);
+    eng::Log& log = *p.platform.log;
+    p.platform.random.seed_with(p.clock.start_count());
+    auto device = std::make_unique<eng::WebDevice>(eng::browser_platform(), eng::desktop_system_language(), [&p] {
+        p.shake.start();
+        if (p.tracing) p.trace.line("vibrate");
+    });
+    p.device = device.get();
+    p.platform.device = std::move(device);
+    p.platform.prefs = std::make_unique<eng::WebPrefs>(log);
+    p.platform.mixer = std::make_unique<eng::SdlMixer>(log);
+    auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [&p](const std::string& call) {
+        if (p.tracing) p.trace.line("ad", call);
+    });
+    p.ads = ads.get();
+    p.platform.ads = std::move(ads);
+    try {
+        p.font = std::make_unique<eng::Font>(kFontPath);
+    } catch (const std::runtime_error& e) {
+        log.warn(std::string("no text: ") + e.what());
+    }
+    p.overlay = std::make_unique<AdOverlay>(*p.ads, p.font.get());
+    p.renderer = std::make_unique<eng::FrameRenderer>(p.font.get(), game.textures);
+    // The canvas's size comes from the page's style sheet; SDL follows it at the device pixel ratio.
+    p.window = std::make_unique<Window>("Pounce", 1, 1, SDL_WINDOW_ALLOW_HIGHDPI);
+    p.follow_window();
+    p.world = std::make_unique<eng::World>(p.platform);
+    p.world->set_input_hook([&p] { p.router.route(*p.world); });
+    p.world->set_scene_hook([&p](const std::string& name) {
+        if (p.tracing) p.trace.line("scene", name);
+    });
+    if (game.setup) game.setup(*p.world);
+    p.world->load_scene(game.start_scene);
+}
+
+WebApp::~WebApp() = default;
+
+bool WebApp::frame() {
+    Parts& p = *parts_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) p.input.handle(e);
+    p.follow_window();
+    p.input.sample(p.platform.input);
+    p.fit.map(p.platform.input);
+    p.overlay->filter(p.platform.input, p.platform.screen);
+    const float step = p.clock.tick();
+    p.platform.clock.frame = p.frames;
+    p.trace.set_frame(p.frames);
+    p.platform.clock.advance(step);
+    p.ads->advance(step);
+    p.world->frame();
+    ++p.frames;
+    if (p.device->quit_requested()) {
+        js_game_quit();
+        return false;
+    }
+    p.shake.advance(step);
+    const eng::Image& image = p.renderer->render(*p.world);
+    const std::vector<Layer> layers = p.overlay->layers(p.platform.screen);
+    ShakeOffset at = p.shake.offset(std::min(image.width(), image.height()));
+    at.x += p.fit.area().x;
+    p.window->present(image, layers, at);
+    return true;
+}
+
+void WebApp::where(const std::string& name) {
+    Parts& p = *parts_;
+    const eng::Camera* camera = eng::Camera::main(*p.world);
+    p.world->visit_active([&](eng::Node& n) {
+        if (n.name() != name && n.tag() != name) return;
+        eng::Vec2 at;
+        if (const eng::UIRoot* root = ui_root_of(n))
+            at = root->to_screen(root->ui_position(n));
+        else if (camera)
+            at = eng::Vec2(camera->world_to_screen(n.position(), p.platform.screen.width, p.platform.screen.height));
+        else
+            return;
+        p.trace.line("out", "where " + n.name() + " " + eng::format_number(at.x) + " " + eng::format_number(at.y));
+    });
+}
+
+}  // namespace pounce

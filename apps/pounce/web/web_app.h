@@ -1,0 +1,45 @@
+#pragma once
+// The game as a page plays it: a canvas filling the viewport at the device pixel ratio, touches
+// on the phone's touch path, sound through Web Audio, settings in the browser's storage. With
+// --trace, the simulator's trace lines ("FRAME KIND TEXT") go to the console for the page's tests.
+#include <functional>
+#include <string>
+
+#include "engine/render/frame_renderer.h"
+
+namespace eng {
+class World;
+}
+
+namespace pounce {
+
+struct WebOptions {
+    bool trace = false;
+};
+
+struct WebGame {
+    std::function<void(eng::World&)> setup;
+    std::string start_scene;
+    eng::FrameRenderer::TextureLookup textures;
+};
+
+class WebApp {
+public:
+    // Throws std::runtime_error when the canvas cannot be drawn in.
+    WebApp(const WebOptions& options, const WebGame& game);
+    ~WebApp();
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    // One game frame; false once the game has quit.
+    bool frame();
+    // One "out where NAME X Y" trace line for each active node of that name or tag: its centre in
+    // screen pixels (origin bottom left), for the page's tests to touch.
+    void where(const std::string& name);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace pounce

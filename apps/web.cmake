@@ -1,0 +1,29 @@
+# The page: pounce.js and pounce.wasm, with the font in pounce.data. scripts/build-web.sh puts
+# them beside the page's own files in dist/.
+set(POUNCE_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
+    "The font file the page ships (a subset of the game's font)")
+
+add_executable(pounce_web
+  pounce/shipped_game.cpp
+  pounce/desktop/ad_overlay.cpp
+  pounce/desktop/frame_shake.cpp
+  pounce/desktop/window.cpp
+  pounce/web/web_app.cpp
+  pounce/web/web_main.cpp
+)
+target_link_libraries(pounce_web PRIVATE pounce_content pounce_engine_web)
+set_target_properties(pounce_web PROPERTIES OUTPUT_NAME pounce SUFFIX .js)
+# Emscripten's own SDL is SDL 1 in JavaScript: ours, built from Debian's SDL2, is linked instead.
+target_link_options(pounce_web PRIVATE
+  -sUSE_SDL=0
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=134217728
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pounce_back,_pounce_where,_pounce_frame_ms
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL2's Emscripten audio and timers call these library functions from their inline JavaScript.
+  # (Named in a file: a '$' on the command line does not survive the build tool.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/pounce/web/library_funcs.json
+  "SHELL:--preload-file ${POUNCE_WEB_FONT}@/fonts/pounce.ttf"
+)
+set_property(TARGET pounce_web APPEND PROPERTY LINK_DEPENDS "${POUNCE_WEB_FONT}")

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the web page into build-web/dist/: index.html and everything it loads, ready for any
+# static web host. SDL2, FreeType and SDL2_ttf are built once from Debian's source packages into
+# build-web/deps/ and reused.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=build-web
+jobs=${POUNCE_JOBS:-8}
+
+scripts/install-deps.sh emscripten node-acorn fonttools dpkg-dev
+# Debian's emcc runs its optimizer under node, which finds acorn there.
+export NODE_PATH=/usr/share/nodejs
+
+if [ ! -f "$out/deps/.built" ]; then
+  scripts/web/enable-deb-src.sh
+  POUNCE_JOBS=$jobs scripts/web/build-deps.sh "$out/deps"
+fi
+
+mkdir -p "$out/font"
+scripts/web/subset-font.sh "$out/font/pounce.ttf"
+
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/web-toolchain.cmake" \
+  -DPOUNCE_WEB_DEPS="$root/$out/deps" -DPOUNCE_WEB_FONT="$root/$out/font/pounce.ttf" \
+  -DCMAKE_BUILD_TYPE=Release -DPOUNCE_WERROR=ON >/dev/null
+cmake --build "$out/cmake" -j"$jobs"
+
+# The icons are drawn by the game's own picture code, so the native tool draws them.
+[ -f build/CMakeCache.txt ] || cmake --preset dev >/dev/null
+cmake --build build -j"$jobs" --target pounce >/dev/null
+mkdir -p "$out/icons"
+build/apps/pounce icon 48 "$out/icons/favicon.png"
+build/apps/pounce icon 192 "$out/icons/icon-192.png"
+build/apps/pounce icon 512 "$out/icons/icon-512.png"
+
+scripts/web/assemble-dist.sh "$out/cmake/apps" "$out/icons" "$out/dist"
+echo "The page is in $out/dist/"

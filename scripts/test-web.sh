@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the web page and runs its tests in Debian's chromium (puppeteer-core from the lock file;
+# no browser is downloaded). The tests start and stop their own server on 127.0.0.1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh chromium
+scripts/build-web.sh
+# The simulator draws the screenshots the page is compared with.
+cmake --build build -j"${POUNCE_JOBS:-8}" --target pounce >/dev/null
+cd tests/web
+PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+node --test --test-reporter=spec page.test.js

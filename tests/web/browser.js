@@ -1,0 +1,57 @@
+"use strict";
+// Debian's chromium under puppeteer-core, headless, with a fresh profile each launch, and a phone
+// to emulate: 360x640 CSS pixels at ratio 3, touch, an Android user agent.
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const PHONE = {
+  viewport: { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  userAgent:
+    "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36",
+};
+
+async function launch(profile) {
+  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "pounce-chromium-"));
+  const args = [
+    "--headless=new",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--autoplay-policy=no-user-gesture-required",
+    `--user-data-dir=${userDataDir}`,
+  ];
+  // Chromium's sandbox refuses to start as root; anyone else keeps it.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args,
+    defaultViewport: null,
+  });
+  return { browser, userDataDir };
+}
+
+// A page dressed as the phone, collecting console lines, errors and failed requests.
+async function phonePage(browser) {
+  const page = await browser.newPage();
+  await page.setUserAgent(PHONE.userAgent);
+  await page.setViewport(PHONE.viewport);
+  const log = { lines: [], errors: [], failed: [] };
+  page.on("console", (m) => {
+    log.lines.push(m.text());
+    if (m.type() === "error") log.errors.push(m.text());
+  });
+  page.on("pageerror", (e) => log.errors.push(String(e.stack || e)));
+  page.on("requestfailed", (r) => log.failed.push(`${r.url()} ${r.failure()?.errorText}`));
+  page.on("response", (r) => {
+    if (r.status() >= 400) log.failed.push(`${r.url()} ${r.status()}`);
+  });
+  return { page, log };
+}
+
+module.exports = { launch, phonePage, PHONE };
