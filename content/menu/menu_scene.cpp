@@ -23,6 +23,7 @@
 #include "game/menu/Option_manager.h"
 #include "game/menu/SceneManager_main.h"
 #include "game/menu/SubFuncs_SceneManagerMain.h"
+#include "game/screen/Banner_clearance.h"
 
 namespace content {
 
@@ -34,6 +35,8 @@ using eng::Vec2;
 // Panels slide in units eight times the UI's own, so that the parking offsets (572, 768, 888)
 // keep a panel clear of even a very tall screen; their content is laid out in UI units.
 constexpr float kPanelUnit = 8.0f;
+// Every panel's card, in UI units; everything of a panel lies on it.
+constexpr int kCardHeight = 2500;
 const eng::Vec4 kButton = rgb(255, 250, 240);
 const eng::Vec4 kTitle = rgb(255, 236, 200);
 
@@ -51,7 +54,7 @@ Node& panel(Node& panels, const char* name, float content_y) {
     Node& content = p.add_child("content");
     content.set_local_scale({1 / kPanelUnit, 1 / kPanelUnit, 1});
     content.set_local_position({0, content_y, 0});
-    picture(content, "panel_card", 1900, 2500, rgb(70, 50, 110, 235), 5);
+    picture(content, "panel_card", 1900, kCardHeight, rgb(70, 50, 110, 235), 5);
     return content;
 }
 
@@ -221,6 +224,11 @@ void info_panel(Node& c, Node& m, Node& languages) {
     localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").width = 1700;
     localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").width = 1700;
     catch_log_report(c);
+    // One line for each option of the second options page.
+    const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE"};
+    for (int i = 0; i < 3; ++i)
+        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30), options[i])
+            .width = 1700;
     button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
     localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").width = 1700;
@@ -251,6 +259,7 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     picture(base, "menu_backdrop", 2000, 4000, rgb(120, 90, 170), 0);
     Node& panels = ui.add_child("Panels");
     panels.set_local_scale({kPanelUnit, kPanelUnit, 1});
+    panels.add<Banner_clearance>().content_height = kCardHeight;
     Node& main = panel(panels, "mainUI", 0);
     Node& like = panel(panels, "likeUI", 0);
     Node& hate = panel(panels, "hateUI", 0);

@@ -8,7 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/device/screen.h"
+
 namespace eng {
+
+// The height in pixels of a standard banner across a screen of this width: 50 units on a phone
+// about 360 units wide.
+int standard_banner_height(const Screen& screen);
 
 struct AdRequest {
     bool child_directed = false;
@@ -66,6 +72,8 @@ public:
     virtual std::shared_ptr<BannerAd> create_banner(const std::string& unit, AdSize size, AdPosition position) = 0;
     virtual std::shared_ptr<InterstitialAd> create_interstitial(const std::string& unit) = 0;
     virtual void set_ios_app_pause_on_background(bool pause) = 0;
+    // The pixels at the bottom of the screen that a shown banner covers; 0 while none shows.
+    virtual int shown_banner_height(const Screen& screen) const = 0;
     // Called once a frame with the real time passed; loads finish and events fire from here.
     virtual void advance(double real_seconds) = 0;
 };

@@ -146,6 +146,10 @@ void SimAdService::advance(double dt) {
     if (auto i = inter_.lock()) i->advance(dt);
 }
 
+int SimAdService::shown_banner_height(const Screen& screen) const {
+    return state_.banner_visible ? standard_banner_height(screen) : 0;
+}
+
 void SimAdService::close_interstitial() {
     if (!state_.inter_showing) return;
     state_.inter_showing = false;

@@ -32,6 +32,7 @@ public:
     std::shared_ptr<BannerAd> create_banner(const std::string& unit, AdSize size, AdPosition position) override;
     std::shared_ptr<InterstitialAd> create_interstitial(const std::string& unit) override;
     void set_ios_app_pause_on_background(bool pause) override;
+    int shown_banner_height(const Screen& screen) const override;
     void advance(double real_seconds) override;
 
     const SimAdState& state() const { return state_; }

@@ -36,37 +36,63 @@ std::set<std::string> readme_pictures() {
     return out;
 }
 
-TEST(ReadmePictures, AreWhatTheScreenshotScriptMakesNow) {
-    // The script with its pictures written into the build folder instead of docs/.
-    std::istringstream script(slurp(kSource / "docs/screenshots.txt"));
+// The pictures a page shows, as paths from the repository root: `src="..."` taken from `folder`.
+std::set<std::string> shown_pictures(const std::string& page, const std::string& folder) {
+    const std::string text = slurp(kSource / page);
+    const std::regex picture(R"re(src="([^"]+\.png)")re");
+    std::set<std::string> out;
+    for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m) out.insert(folder + (*m)[1].str());
+    return out;
+}
+
+// Runs `script` with its pictures written into the build folder instead of docs/, and expects
+// exactly the `shown` pictures, each the same bytes as the one kept in docs/.
+void expect_made_now(const std::string& script_path, const pounce::SimOptions& options,
+                     const std::set<std::string>& shown, const std::string& remake) {
+    std::istringstream script(slurp(kSource / script_path));
     std::string redirected;
     std::set<std::string> made;
     for (std::string line; std::getline(script, line);) {
         if (line.rfind("screenshot docs/", 0) == 0) {
-            made.insert(line.substr(std::string("screenshot ").size()));
-            line = "screenshot " + (kMade / line.substr(std::string("screenshot docs/").size())).string();
+            const std::string picture = line.substr(std::string("screenshot ").size());
+            made.insert(picture);
+            const fs::path out = kMade / picture.substr(std::string("docs/").size());
+            fs::create_directories(out.parent_path());
+            line = "screenshot " + out.string();
         }
         redirected += line + "\n";
     }
-    EXPECT_EQ(made, readme_pictures()) << "docs/screenshots.txt makes exactly the pictures the README shows";
+    EXPECT_EQ(made, shown) << script_path << " makes exactly the pictures shown";
 
-    fs::create_directories(kMade);
     Statics::reset();
     std::ostringstream trace;
     {
-        pounce::SimRunner runner({}, trace, pounce::product_game());
+        pounce::SimRunner runner(options, trace, pounce::product_game());
         ASSERT_EQ(runner.run(redirected), 0) << trace.str();
     }
     Statics::reset();
     EXPECT_EQ(trace.str().find(" error "), std::string::npos) << trace.str();
 
     for (const std::string& picture : made) {
-        const fs::path now = kMade / fs::path(picture).filename();
+        const fs::path now = kMade / picture.substr(std::string("docs/").size());
         const std::string kept = slurp(kSource / picture);
         EXPECT_TRUE(!kept.empty() && kept == slurp(now))
-            << picture << " is not what docs/screenshots.txt makes now (" << now.string()
-            << " is the picture it makes). If the new one is right, " << kRemake << ".";
+            << picture << " is not what " << script_path << " makes now (" << now.string()
+            << " is the picture it makes). If the new one is right, " << remake << ".";
     }
+}
+
+TEST(ReadmePictures, AreWhatTheScreenshotScriptMakesNow) {
+    expect_made_now("docs/screenshots.txt", {}, readme_pictures(), kRemake);
+}
+
+TEST(GalleryPictures, AreWhatTheGalleryScriptMakesNow) {
+    pounce::SimOptions options;
+    options.width = 540;
+    options.height = 960;
+    expect_made_now("docs/gallery.txt", options, shown_pictures("docs/gallery.md", "docs/"),
+                    "remake them from the repository root with "
+                    "`build/apps/pounce sim --screen 540x960 docs/gallery.txt`");
 }
 
 }  // namespace

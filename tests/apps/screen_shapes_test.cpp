@@ -8,7 +8,9 @@
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
+#include "engine/ads/ad_client.h"
 #include "engine/device/screen_fit.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "game/core/Statics.h"
@@ -39,6 +41,21 @@ Box surface_box(const eng::Node& n, const eng::ScreenFit& fit) {
     const float half_h = 0.5f * static_cast<float>(w->height) * std::abs(s.y / rs.y) * root->pixels_per_unit_y();
     const eng::Vec2 c = fit.to_surface(root->to_screen(root->ui_position(n)));
     return {c.x - half_w, c.y - half_h, c.x + half_w, c.y + half_h};
+}
+
+// A node's position as a zero-size box in surface pixels.
+Box surface_box_of_point(const eng::Node& n, const eng::ScreenFit& fit) {
+    const eng::UIRoot* root = nullptr;
+    for (const eng::Node* p = &n; p && !root; p = p->parent()) root = p->get<eng::UIRoot>();
+    const eng::Vec2 c = fit.to_surface(root->to_screen(root->ui_position(n)));
+    return {c.x, c.y, c.x, c.y};
+}
+
+// Screen pixels per unit of the node's own size, upwards.
+float pixels_per_unit(const eng::Node& n) {
+    const eng::UIRoot* root = nullptr;
+    for (const eng::Node* p = &n; p && !root; p = p->parent()) root = p->get<eng::UIRoot>();
+    return std::abs(n.lossy_scale().y / root->node().lossy_scale().y) * root->pixels_per_unit_y();
 }
 
 // Inside the game's area, which lies inside the surface.
@@ -114,6 +131,57 @@ TEST_P(ScreenShape, TheMainMenuIsWholeOnTheScreen) {
     run("scene main_ios\nseconds 2\n");
     for (const char* name : {"btn_like", "btn_scare", "btn_info", "btn_bird", "btn_quit"})
         expect_in_view(box(name), fit_, name);
+}
+
+// The banner shows in the menu: every panel's buttons and their captions stay above its strip, and
+// a click where Quit shows quits.
+TEST_P(ScreenShape, TheMenuKeepsClearOfTheBannersStrip) {
+    run("scene main_ios\nseconds 2\n");
+    const float strip = static_cast<float>(eng::standard_banner_height(runner().platform().screen));
+    ASSERT_TRUE(runner().platform().ads->shown_banner_height(runner().platform().screen) > 0) << "the banner shows";
+    struct Panel {
+        const char* open;   // the button that brings it into view, none for the main panel
+        const char* close;  // the button that takes it out again
+        std::vector<const char*> buttons;
+    };
+    const Panel panels[] = {
+        {nullptr, nullptr, {"btn_like", "btn_scare", "btn_info", "btn_bird", "btn_quit"}},
+        {"btn_like", "btn_like_back", {"btn_like_mixed", "btn_like_options", "btn_like_back"}},
+        {"btn_scare", "btn_hate_back", {"btn_hate_back"}},
+        {"btn_info", "btn_info_close", {"btn_language", "btn_info_close"}},
+    };
+    for (const Panel& p : panels) {
+        if (p.open) run(std::string("press ") + p.open + "\nseconds 1.5\n");
+        for (const char* name : p.buttons) {
+            SCOPED_TRACE(name);
+            const Box b = box(name);
+            expect_in_view(b, fit_, name);
+            EXPECT_GE(b.bottom, strip) << name << " reaches into the banner's strip";
+            if (eng::Node* caption = runner().world().find(std::string(name) + "_caption")) {
+                const auto* label = caption->get<eng::Label>();
+                const Box c = surface_box_of_point(*caption, fit_);
+                const float half_text = 0.5f * static_cast<float>(label->font_size) * pixels_per_unit(*caption);
+                EXPECT_GE(c.bottom - half_text, strip) << name << "'s caption reaches into the banner's strip";
+            }
+        }
+        if (p.close) run(std::string("press ") + p.close + "\nseconds 1.5\n");
+    }
+    const Box quit = box("btn_quit");
+    std::ostringstream click;
+    click << "click " << quit.centre().x << " " << quit.centre().y << "\nframes 2\n";
+    out_.str("");
+    run(click.str());
+    EXPECT_NE(out_.str().find(" quit"), std::string::npos) << "a click where Quit shows quits";
+}
+
+TEST_P(ScreenShape, AScreenshotShowsTheBannerAsTheWindowDoes) {
+    run("scene main_ios\nseconds 2\n");
+    const eng::Image& shot = runner().render();
+    const int x = fit_.area().x + 4;
+    const eng::Rgba8 strip = shot.at(x, shot.height() - 2);
+    EXPECT_EQ(strip, (eng::Rgba8{41, 41, 48, 255})) << "the banner's strip at the bottom of the game's screen";
+    run("press btn_like\nseconds 1\npress btn_like_Fish\nseconds 2\n");
+    EXPECT_NE(runner().render().at(x, shot.height() - 2), strip) << "no banner in a play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "apps/pounce/desktop/ad_overlay.h"
+#include "engine/render/ad_overlay.h"
 #include "apps/pounce/desktop/desktop_options.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/quit_signals.h"
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<eng::Font> font_;
     std::unique_ptr<eng::FrameRenderer> renderer_;
-    std::unique_ptr<AdOverlay> overlay_;
+    std::unique_ptr<eng::AdOverlay> overlay_;
     eng::ClickRouter router_;
     std::unique_ptr<eng::World> world_;
 };
@@ -109,7 +109,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     } catch (const std::runtime_error& e) {
         log.warn(std::string("no text: ") + e.what());
     }
-    overlay_ = std::make_unique<AdOverlay>(*ads_, font_.get());
+    overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
     renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game.textures);
     world_ = std::make_unique<eng::World>(platform_);
     world_->set_input_hook([this] { router_.route(*world_); });
@@ -162,7 +162,7 @@ void DesktopApp::follow_window() {
 
 void DesktopApp::present() {
     const eng::Image& frame = renderer_->render(*world_);
-    const std::vector<Layer> layers = overlay_->layers(platform_.screen);
+    const std::vector<eng::Layer> layers = overlay_->layers(platform_.screen);
     ShakeOffset at = shake_.offset(std::min(frame.width(), frame.height()));
     at.x += fit_.area().x;
     window_->present(frame, layers, at);

@@ -62,7 +62,7 @@ void Window::draw(const Texture& t, int x, int y) {
     SDL_RenderCopy(renderer_, t.texture, nullptr, &to);
 }
 
-void Window::present(const eng::Image& frame, std::span<const Layer> layers, ShakeOffset offset) {
+void Window::present(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // The frame is the whole picture: nothing beneath it shows through. Layers blend over it.

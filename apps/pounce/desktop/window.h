@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apps/pounce/desktop/frame_shake.h"
-#include "apps/pounce/desktop/layer.h"
+#include "engine/render/layer.h"
 #include "engine/device/screen.h"
 #include "engine/render/image.h"
 
@@ -28,7 +28,7 @@ public:
     // The size in pixels of what the renderer draws: the game's screen.
     eng::Screen pixel_size() const;
     // Shows the frame with the layers over it, its top left corner at `offset`, black around.
-    void present(const eng::Image& frame, std::span<const Layer> layers, ShakeOffset offset);
+    void present(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset);
 
 private:
     struct Texture {

@@ -12,6 +12,7 @@
 #include "engine/prefs/memory_prefs.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/surface_picture.h"
 #include "engine/ui/button_message.h"
@@ -171,8 +172,11 @@ const eng::Image& SimRunner::render() {
     if (!renderer_) {
         font_ = std::make_unique<eng::Font>();
         renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game_.textures);
+        overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
     }
-    shot_ = eng::surface_picture(renderer_->render(*world_), fit_);
+    eng::Image frame = renderer_->render(*world_);
+    eng::draw_layers(frame, overlay_->layers(platform_.screen));
+    shot_ = eng::surface_picture(frame, fit_);
     return shot_;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/click_router.h"
 
@@ -59,6 +60,8 @@ private:
     // Made at the first screenshot: runs without one never open the font.
     std::unique_ptr<eng::Font> font_;
     std::unique_ptr<eng::FrameRenderer> renderer_;
+    // The ad placeholders as the window draws them.
+    std::unique_ptr<eng::AdOverlay> overlay_;
     eng::Image shot_;
 };
 

@@ -1,4 +1,4 @@
-#include "apps/pounce/desktop/ad_overlay.h"
+#include "engine/render/ad_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct Ads {
 
 // The centre of the close button in screen pixels (origin bottom left).
 eng::Vec2 on_close() {
-    const eng::Rect r = pounce::AdOverlay::close_rect(kScreen);
+    const eng::Rect r = eng::AdOverlay::close_rect(kScreen);
     return {r.x + r.width / 2, static_cast<float>(kScreen.height) - (r.y + r.height / 2)};
 }
 
@@ -38,7 +38,7 @@ eng::Input click(eng::Vec2 at) {
 
 TEST(AdOverlay, AShownInterstitialTakesEveryClickAndItsButtonClosesIt) {
     Ads ads;
-    pounce::AdOverlay overlay(ads.service, nullptr);
+    eng::AdOverlay overlay(ads.service, nullptr);
     ads.show_interstitial();
     ASSERT_TRUE(ads.service.state().inter_showing);
 
@@ -63,7 +63,7 @@ TEST(AdOverlay, AShownInterstitialTakesEveryClickAndItsButtonClosesIt) {
 
 TEST(AdOverlay, TheBackKeyClosesItAndFingersOnItStayWithItUntilLifted) {
     Ads ads;
-    pounce::AdOverlay overlay(ads.service, nullptr);
+    eng::AdOverlay overlay(ads.service, nullptr);
     ads.show_interstitial();
 
     eng::Input touch;
@@ -94,14 +94,14 @@ TEST(AdOverlay, TheBackKeyClosesItAndFingersOnItStayWithItUntilLifted) {
 
 TEST(AdOverlay, PlaceholdersShowWhileTheAdsDo) {
     Ads ads;
-    pounce::AdOverlay overlay(ads.service, nullptr);
+    eng::AdOverlay overlay(ads.service, nullptr);
     EXPECT_TRUE(overlay.layers(kScreen).empty());
 
     auto banner = ads.service.create_banner("banner", eng::AdSize::standard, eng::AdPosition::bottom);
     banner->load({});
     ads.service.advance(0.0);
     ASSERT_TRUE(ads.service.state().banner_visible);
-    std::vector<pounce::Layer> layers = overlay.layers(kScreen);
+    std::vector<eng::Layer> layers = overlay.layers(kScreen);
     ASSERT_EQ(layers.size(), 1u);
     const eng::Image& strip = *layers[0].image;
     EXPECT_EQ(strip.width(), kScreen.width);
@@ -113,7 +113,7 @@ TEST(AdOverlay, PlaceholdersShowWhileTheAdsDo) {
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[1].image->width(), kScreen.width);
     EXPECT_EQ(layers[1].image->height(), kScreen.height);
-    const eng::Rect c = pounce::AdOverlay::close_rect(kScreen);
+    const eng::Rect c = eng::AdOverlay::close_rect(kScreen);
     const eng::Rgba8 button = layers[1].image->at(static_cast<int>(c.x + c.width / 2), static_cast<int>(c.y + 2));
     const eng::Rgba8 backdrop = layers[1].image->at(10, 10);
     EXPECT_NE(button, backdrop) << "the close button stands out";
