@@ -3,7 +3,10 @@
 # no browser is downloaded). The tests start and stop their own server on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh chromium
+# npm comes with some node builds; Debian's node needs its npm package.
+extra=()
+command -v npm >/dev/null 2>&1 || extra+=(npm)
+scripts/install-deps.sh chromium "${extra[@]}"
 scripts/build-web.sh
 # The simulator draws the screenshots the page is compared with.
 cmake --build build -j"${POUNCE_JOBS:-8}" --target pounce >/dev/null

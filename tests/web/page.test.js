@@ -190,6 +190,57 @@ test("the browser's back acts as the phone's back key and stays on the page", as
   await close(session, "back");
 });
 
+test("a browser that refuses its storage gives one warning and the game plays on the defaults", async () => {
+  // A context of its own: no settings from the other tests.
+  const { page, log } = await phonePage(await chromium.createBrowserContext());
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException("refused", "SecurityError");
+    };
+  });
+  await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  const session = { page, log };
+  await touchNode(session, "btn_like");
+  await until(() => shown(session, "btn_like_options"), "the like panel after a refused store");
+  const refused = log.lines.filter((l) => /warn settings: the browser refuses its storage/.test(l));
+  assert.equal(refused.length, 1, log.lines.join("\n"));
+  await close(session, "refused storage");
+  await page.browserContext().close();
+});
+
+test("a full storage gives one warning at the first refused write, and the game plays on", async () => {
+  // A context of its own: no settings from the other tests.
+  const { page, log } = await phonePage(await chromium.createBrowserContext());
+  await page.evaluateOnNewDocument(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key.startsWith("pounce.entry.")) throw new DOMException("full", "QuotaExceededError");
+      return setItem.call(this, key, value);
+    };
+  });
+  await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  const session = { page, log };
+  await touchNode(session, "btn_like");
+  await until(() => shown(session, "btn_like_options"), "the like panel");
+  await sleep(500);
+  await touchNode(session, "btn_like_options");
+  await until(() => shown(session, "btn_spd4"), "the options panel").catch((e) => {
+    throw new Error(`${e.message}\n${log.lines.slice(-20).join("\n")}`);
+  });
+  await sleep(500);
+  await touchNode(session, "btn_spd4");
+  await sleep(300);
+  await touchNode(session, "btn_spd2");
+  await sleep(300);
+  const refused = log.lines.filter((l) => /warn settings: the browser's storage refused a write/.test(l));
+  assert.equal(refused.length, 1, log.lines.join("\n"));
+  assert.ok(await shown(session, "btn_spd2"), "the options panel is gone after a refused write");
+  await close(session, "full storage");
+  await page.browserContext().close();
+});
+
 test("the page starts offline on a second visit", async () => {
   const first = await open("trace");
   await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
