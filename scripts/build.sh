@@ -11,9 +11,6 @@ case "${1:-}" in
   *) echo "usage: scripts/build.sh [--sanitize | --release]" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
-# A folder first configured with another generator is configured afresh.
-if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
-  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
-fi
+scripts/ninja-folder.sh "$dir"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -129,9 +130,10 @@ TEST_F(Cli, DoubtfulSettingsWarnAndTheGameGoesOn) {
 
 namespace {
 
-// The desktop game on SDL's dummy drivers, signalled `after_ms` after it starts; its exit status,
-// or -1 when it is still running 10 s later (it is then killed).
-int desktop_signalled(const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file) {
+// The desktop game on SDL's dummy drivers, signalled once `ready` holds (polled every 10 ms) and
+// `after_ms` have passed; its exit status, or -1 when it is still running 60 s later (it is then killed).
+int desktop_signalled(const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file,
+                      const std::function<bool()>& ready = [] { return true; }) {
     std::remove(err_file.c_str());
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -145,9 +147,10 @@ int desktop_signalled(const std::vector<std::string>& args, int signal, int afte
         execv(POUNCE_BIN, argv.data());
         _exit(127);
     }
+    for (int waited = 0; waited < 6000 && !ready(); ++waited) usleep(10000);
     usleep(static_cast<useconds_t>(after_ms) * 1000);
     kill(pid, signal);
-    for (int waited = 0; waited < 1000; ++waited) {
+    for (int waited = 0; waited < 6000; ++waited) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         usleep(10000);
@@ -164,16 +167,29 @@ int desktop_signalled(const std::vector<std::string>& args, int signal, int afte
 TEST_F(Cli, DesktopRefusesAFifoAndQuitsOnSignalsAtAnyMoment) {
     const std::string fifo = file("settings.fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    EXPECT_EQ(desktop_signalled({"--prefs", fifo}, SIGTERM, 1500, file("err")), 0);
-    EXPECT_NE(slurp(file("err")).find("is a FIFO, not a regular file"), std::string::npos) << slurp(file("err"));
+    const auto said_fifo = [&] { return slurp(file("err")).find("is a FIFO, not a regular file") != std::string::npos; };
+    EXPECT_EQ(desktop_signalled({"--prefs", fifo}, SIGTERM, 200, file("err"), said_fifo), 0) << slurp(file("err"));
+    EXPECT_TRUE(said_fifo()) << slurp(file("err"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
 
-    // Before main has run, the signal's default ends the process, which has not touched anything yet.
-    for (int signal : {SIGTERM, SIGINT})
-        for (int after_ms : {0, 5, 50, 300, 1500}) {
-            const int status = desktop_signalled({"--prefs", file("settings.db")}, signal, after_ms, file("err"));
-            EXPECT_TRUE(status == 0 || (after_ms < 1500 && status == 128 + signal))
+    // Before main has run, the signal's default ends the process, which has not touched anything yet;
+    // from the settings file's opening on, the game ends its loop and exits 0.
+    int run = 0;
+    std::string settings;
+    const auto opened = [&] { return fs::exists(settings); };
+    for (int signal : {SIGTERM, SIGINT}) {
+        for (int after_ms : {0, 5, 50, 300}) {
+            settings = file("settings-" + std::to_string(++run) + ".db");
+            const int status = desktop_signalled({"--prefs", settings}, signal, after_ms, file("err"));
+            EXPECT_TRUE(status == 0 || status == 128 + signal)
                 << "signal " << signal << " after " << after_ms << " ms: status " << status << "\n" << slurp(file("err"));
             EXPECT_EQ(slurp(file("err")).find("settings:"), std::string::npos) << slurp(file("err"));
         }
-    EXPECT_TRUE(fs::is_fifo(fifo));
+        for (int after_ms : {0, 500}) {
+            settings = file("settings-" + std::to_string(++run) + ".db");
+            EXPECT_EQ(desktop_signalled({"--prefs", settings}, signal, after_ms, file("err"), opened), 0)
+                << "signal " << signal << " " << after_ms << " ms after the settings opened\n" << slurp(file("err"));
+            EXPECT_EQ(slurp(file("err")).find("settings:"), std::string::npos) << slurp(file("err"));
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,7 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
                        write_chosen_options(p);
                        ASSERT_EQ(chmod(p.c_str(), 0444), 0);
                    },
-                   true, true, true}),
+                   true, true, true},
+        // One row past the table's rules used to cost every option: now only itself.
+        BrokenFile{"one_row_breaking_the_rules",
+                   [](const TempDir&, const std::string& p) {
+                       write_chosen_options(p);
+                       sqlite3* db = nullptr;
+                       ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+                       EXPECT_EQ(sqlite3_exec(db,
+                                              "PRAGMA ignore_check_constraints = ON;"
+                                              "INSERT INTO prefs VALUES ('speed', 'int', NULL, 99999999999)",
+                                              nullptr, nullptr, nullptr),
+                                 SQLITE_OK);
+                       sqlite3_close(db);
+                   },
+                   true, true, false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "apps/pounce/tools/csv_tool.h"
 #include "apps/pounce/tools/tables_tool.h"
 #include "content/localization/embedded_tables.h"
+#include "game/localization/CSVReader.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -74,21 +77,32 @@ TEST(CsvTool, PrintsTypedCellsInColumnOrderAsJson) {
               std::vector<std::string>{R"({"CODE": ["text", "A"], "CONTENT": ["text", "x"]})"});
 }
 
-// Every column name once in a row: a header of 100,000 columns took 12 s when each name was
-// looked for among the ones before it.
+// Every column name once in a row: each name was looked for among the ones before it (50,000
+// columns: 3.7 s, 200,000: 44.5 s). Against the reader alone on the same text, which is linear,
+// the tool must stay within a small factor; the quadratic lookup was a thousand times slower.
 TEST(CsvTool, TimeGrowsLinearlyWithTheColumns) {
-    constexpr int kColumns = 100000;
+    constexpr int kColumns = 50000;
     std::string header, row;
     for (int i = 0; i < kColumns; ++i) {
         header += (i ? ",C" : "C") + std::to_string(i);
         row += (i ? ",v" : "v") + std::to_string(i);
     }
-    const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> lines = pounce::csv_json_lines(header + "\n" + row + "\n");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string text = header + "\n" + row + "\n";
+    auto fastest = [](const std::function<void()>& work) {
+        double best = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    std::vector<std::string> lines;
+    const double tool = fastest([&] { lines = pounce::csv_json_lines(text); });
+    const double reader = fastest([&] { EXPECT_EQ(CSVReader::Read(text).dict.size(), 1u); });
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(R"("C99999": ["text", "v99999"])"), std::string::npos);
-    EXPECT_LT(seconds, 4.0);
+    EXPECT_NE(lines[0].find(R"("C49999": ["text", "v49999"])"), std::string::npos);
+    EXPECT_LT(tool, 25 * reader) << "tool " << tool << " s, reader " << reader << " s";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "apps/pounce/desktop/ad_overlay.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/window.h"
 #include "engine/ads/sim_ad_service.h"
@@ -25,6 +24,7 @@
 #include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/render/camera.h"
 #include "engine/ui/click_router.h"
 #include "engine/ui/ui_root.h"
@@ -67,7 +67,7 @@ struct WebApp::Parts {
     std::unique_ptr<Window> window;
     std::unique_ptr<eng::Font> font;
     std::unique_ptr<eng::FrameRenderer> renderer;
-    std::unique_ptr<AdOverlay> overlay;
+    std::unique_ptr<eng::AdOverlay> overlay;
     eng::ClickRouter router;
     std::unique_ptr<eng::World> world;
     std::uint64_t frames = 0;
@@ -110,7 +110,7 @@ WebApp::WebApp(const WebOptions& options, const WebGame& game)
     } catch (const std::runtime_error& e) {
         log.warn(std::string("no text: ") + e.what());
     }
-    p.overlay = std::make_unique<AdOverlay>(*p.ads, p.font.get());
+    p.overlay = std::make_unique<eng::AdOverlay>(*p.ads, p.font.get());
     p.renderer = std::make_unique<eng::FrameRenderer>(p.font.get(), game.textures);
     // The canvas's size comes from the page's style sheet; SDL follows it at the device pixel ratio.
     p.window = std::make_unique<Window>("Pounce", 1, 1, SDL_WINDOW_ALLOW_HIGHDPI);
@@ -147,7 +147,7 @@ bool WebApp::frame() {
     }
     p.shake.advance(step);
     const eng::Image& image = p.renderer->render(*p.world);
-    const std::vector<Layer> layers = p.overlay->layers(p.platform.screen);
+    const std::vector<eng::Layer> layers = p.overlay->layers(p.platform.screen);
     ShakeOffset at = p.shake.offset(std::min(image.width(), image.height()));
     at.x += p.fit.area().x;
     p.window->present(image, layers, at);

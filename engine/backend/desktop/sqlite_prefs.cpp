@@ -269,6 +269,11 @@ struct SqlitePrefs::Header {
     bool only_rule_breaks() const { return !check.empty() && std::all_of(check.begin(), check.end(), is_rule_break); }
 };
 
+// A locked file is waited for, a damaged one set aside, anything else left alone.
+SqlitePrefs::Opened SqlitePrefs::failure_kind(int rc) {
+    return is_busy(rc) ? Opened::busy : is_corruption(rc) ? Opened::corrupt : Opened::unavailable;
+}
+
 SqlitePrefs::Attempt SqlitePrefs::unavailable(std::string reason) {
     Attempt out;
     out.reason = std::move(reason);
@@ -477,7 +482,7 @@ bool SqlitePrefs::connect(Mode mode, Attempt& out) {
     int rc = sqlite3_open_v2(to_uri(path_, query).c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         out.reason = describe(db_, rc);
-        out.status = is_busy(rc) ? Opened::busy : is_corruption(rc) ? Opened::corrupt : Opened::unavailable;
+        out.status = failure_kind(rc);
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -491,7 +496,7 @@ bool SqlitePrefs::connect(Mode mode, Attempt& out) {
     Status st;
     if (!run(db_, "PRAGMA synchronous = FULL; PRAGMA fullfsync = ON; PRAGMA checkpoint_fullfsync = ON", st)) {
         out.reason = st.reason;
-        out.status = is_busy(st.rc) ? Opened::busy : is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable;
+        out.status = failure_kind(st.rc);
         return false;
     }
     return true;
@@ -502,7 +507,7 @@ bool SqlitePrefs::check_file(Header& header, Attempt& out) {
     Status st;
     auto failed = [&] {
         out.reason = st.reason;
-        out.status = is_busy(st.rc) ? Opened::busy : is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable;
+        out.status = failure_kind(st.rc);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
@@ -574,7 +579,7 @@ bool SqlitePrefs::read_entries(const Header& header, Attempt& out) {
     }
     if (rc != SQLITE_DONE) {
         const std::string reason = describe(db_, rc);
-        return fail(is_busy(rc) ? Opened::busy : is_corruption(rc) ? Opened::corrupt : Opened::unavailable, reason);
+        return fail(failure_kind(rc), reason);
     }
     // A table without its CHECKs lets bad rows through the check: left out, and the file kept as it is.
     if (!rules_only && !dropped.empty())
@@ -597,7 +602,7 @@ bool SqlitePrefs::enable_writes(bool fresh, Attempt& out) {
     Status st;
     auto failed = [&] {
         out.reason = st.reason;
-        out.status = is_busy(st.rc) ? Opened::busy : is_corruption(st.rc) ? Opened::corrupt : Opened::unavailable;
+        out.status = failure_kind(st.rc);
         return false;
     };
     std::string journal = query_text(db_, "PRAGMA journal_mode = WAL", st);

@@ -65,6 +65,7 @@ private:
         std::string documents_problem;      // why the documents table cannot be used
     };
     struct Header;
+    static Opened failure_kind(int rc);
     static Attempt unavailable(std::string reason);
 
     void open_for_writing();
