@@ -30,6 +30,19 @@ void BM_RenderChase5Creatures(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderChase5Creatures)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A renderer with no kept background: what a scene start or a camera move costs, when the
+// ground is laid again.
+void BM_RenderChase5CreaturesFreshRenderer(benchmark::State& state) {
+    ChasePlay play(5);
+    play.tw.steps(6 * 60);
+    eng::Font font;
+    for (auto _ : state) {
+        eng::FrameRenderer renderer(&font, content::texture_lookup());
+        benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
+    }
+}
+BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_RenderChase1000Creatures(benchmark::State& state) {
     ChasePlay play(1000);
     // Spawning is one a second; make the crowd at once through the same spawn steps.

@@ -52,7 +52,7 @@ void CreatureShadow::update() {
 eng::Node& add_shadow(eng::Node& creature, float width, float length, float ground_y, eng::Node* flyer) {
     eng::Node& s = creature.add_child("shadow");
     for (int i = 0; i < kDiscs; ++i)
-        part(s, "shadow_disc", eng::Mesh::sphere, {0, 0.002f * static_cast<float>(i), 0},
+        part(s, "shadow_disc", eng::Mesh::cylinder, {0, 0.002f * static_cast<float>(i), 0},
              {width * kDiscSize[i], 0.002f, length * kDiscSize[i]}, {0.05f, 0.06f, 0.04f, kDiscAlpha[i]});
     auto& shadow = s.add<CreatureShadow>();
     shadow.ground_y = ground_y;

@@ -37,7 +37,10 @@ Rgba8 sample_wrapped(const Image& img, double u, double v) {
     const auto fu = static_cast<std::int64_t>(std::floor((u - 0.5) * 256.0));
     const auto fv = static_cast<std::int64_t>(std::floor((v - 0.5) * 256.0));
     const int tx = static_cast<int>(fu & 255), ty = static_cast<int>(fv & 255);
-    const int x0 = static_cast<int>(((fu >> 8) % w + w) % w), y0 = static_cast<int>(((fv >> 8) % h + h) % h);
+    // Power-of-two sides, the usual case, wrap with a mask instead of a division.
+    const bool pow2 = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
+    const int x0 = pow2 ? static_cast<int>((fu >> 8) & (w - 1)) : static_cast<int>(((fu >> 8) % w + w) % w);
+    const int y0 = pow2 ? static_cast<int>((fv >> 8) & (h - 1)) : static_cast<int>(((fv >> 8) % h + h) % h);
     const int x1 = x0 + 1 == w ? 0 : x0 + 1, y1 = y0 + 1 == h ? 0 : y0 + 1;
     const Rgba8 a = img.at(x0, y0), b = img.at(x1, y0), c = img.at(x0, y1), d = img.at(x1, y1);
     auto mix = [&](std::uint8_t pa, std::uint8_t pb, std::uint8_t pc, std::uint8_t pd) {
