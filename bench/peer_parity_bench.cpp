@@ -37,6 +37,7 @@ public:
     eng::Ref<eng::Node> body;
     bool body_up = false;
     int arrivals = 0;
+    int tween_starts = 0;
 
     void update() override {
         const float dt = world().clock().delta;
@@ -57,6 +58,7 @@ public:
         }
         if (eng::Node* b = body.get(); b && !world().tweens().any_running(*b)) {
             body_up = !body_up;
+            ++tween_starts;
             world().tweens().start(*b, eng::TweenProperty::local_position, {0.0f, body_up ? 1.0f : 0.0f, 0.0f},
                                    kTweenSeconds, eng::Ease::in_out_sine);
         }
@@ -82,7 +84,13 @@ void run_steering(benchmark::State& state, bool tweened) {
     add_steering_creatures(tw, 1000, tweened);
     tw.steps(2);
     for (auto _ : state) tw.step();
-    state.counters["tweens"] = static_cast<double>(tw.world->tweens().count());
+    int arrivals = 0, tween_starts = 0;
+    for (const auto& root : tw.world->roots()) {
+        arrivals += root->get<Steering>()->arrivals;
+        tween_starts += root->get<Steering>()->tween_starts;
+    }
+    state.counters["arrivals"] = arrivals;
+    state.counters["tween_starts"] = tween_starts;
 }
 
 void BM_PeerA_1000SteeringWithTween(benchmark::State& state) { run_steering(state, true); }

@@ -47,7 +47,7 @@ SimGame product_game() {
         return set_statics_field(field, value, lookup_in(w));
     };
     g.button_extra = button_values;
-    g.textures = game_textures();
+    g.textures = game_textures;
     g.report = [](eng::World& w) {
         return catch_log_summary(make_catch_log_report(load_catch_log(*w.platform().prefs).history));
     };
@@ -55,7 +55,7 @@ SimGame product_game() {
 }
 
 int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures()});
+    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures});
 }
 
 }  // namespace pounce

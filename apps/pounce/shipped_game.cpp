@@ -12,9 +12,10 @@ void setup_game(eng::World& w) {
     load_stored_options(w);
 }
 
-eng::FrameRenderer::TextureLookup game_textures() {
-    return [content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
-        if (const eng::Image* picture = catch_log_picture(name)) return picture;
+eng::FrameRenderer::TextureLookup game_textures(eng::World& world) {
+    return [&pictures = catch_log_pictures(world),
+            content_pictures = content::texture_lookup()](const std::string& name) -> const eng::Image* {
+        if (const eng::Image* picture = pictures.find(name)) return picture;
         return content_pictures(name);
     };
 }

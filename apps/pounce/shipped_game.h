@@ -12,7 +12,7 @@ namespace pounce {
 // Registers the scenes and content, then puts the owner's options in force from the first frame
 // (a run may start in a play).
 void setup_game(eng::World& w);
-// The catch log's live pictures first, then the pictures drawn for the content.
-eng::FrameRenderer::TextureLookup game_textures();
+// The world's catch log pictures first, then the pictures drawn for the content.
+eng::FrameRenderer::TextureLookup game_textures(eng::World& world);
 
 }  // namespace pounce

@@ -25,8 +25,7 @@ void Component::stop_all_routines() { world().scheduler().stop_owned_by(*this); 
 bool Component::call_handler(std::string_view name, Node* arg) {
     const Handler* h = handlers().find(name);
     if (!h) return false;
-    const std::string where = std::string(type_name()) + "." + std::string(name);
-    world().guarded(where, [&] {
+    world().guarded(type_name(), name, [&] {
         if (h->routine)
             start_routine(h->routine(*this, arg));
         else

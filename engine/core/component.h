@@ -1,8 +1,11 @@
 #pragma once
 // A behaviour attached to a node. The world calls awake() when it is created on an active node,
 // start() before its first frame, update() every frame while enabled, on_destroy() when it goes.
+#include <array>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/handlers.h"
 #include "engine/core/object.h"
@@ -13,10 +16,25 @@ namespace eng {
 class Node;
 class World;
 
+namespace detail {
+// An address unique to each type: what a component lookup compares instead of a dynamic cast.
+template <class T>
+struct KindTag {
+    static constexpr char id = 0;
+};
+template <class T>
+constexpr const void* kind_id() {
+    return &KindTag<std::remove_cv_t<T>>::id;
+}
+template <class T>
+concept HasKinds = requires { T::kKinds; };
+}  // namespace detail
+
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(other), kinds_(other.kinds_), updates_(other.updates_), enabled_(other.enabled_) {}
     ~Component() override = default;
 
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -48,6 +66,32 @@ public:
     // Calls the named handler; returns false when this component has none of that name.
     bool call_handler(std::string_view name, Node* arg = nullptr);
 
+    // True when this component is a T: its own class or one of the classes it derives from.
+    template <class T>
+    bool is() const {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+            return true;
+        } else {
+            static_assert(detail::HasKinds<T>, "look components up by a Behaviour or Kind class");
+            for (const void* k : kinds_)
+                if (k == detail::kind_id<T>()) return true;
+            return false;
+        }
+    }
+    template <class T>
+    T* as() {
+        return is<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* as() const {
+        return is<T>() ? static_cast<const T*>(this) : nullptr;
+    }
+
+protected:
+    // The class of the most derived component first, then the classes it derives from.
+    std::span<const void* const> kinds_;
+    bool updates_ = true;
+
 private:
     friend class Node;
     friend class World;
@@ -57,12 +101,44 @@ private:
     bool started_ = false;
 };
 
-// Gives a component class its copy and its type name (T::kType); Base may be another component.
+namespace detail {
+template <class T, class Base>
+constexpr auto kinds_of() {
+    if constexpr (std::is_same_v<Base, Component>) {
+        return std::array<const void*, 1>{kind_id<T>()};
+    } else {
+        static_assert(HasKinds<Base>, "derive a component's base class from eng::Kind or eng::Behaviour");
+        std::array<const void*, Base::kKinds.size() + 1> out{kind_id<T>()};
+        for (std::size_t i = 0; i < Base::kKinds.size(); ++i) out[i + 1] = Base::kKinds[i];
+        return out;
+    }
+}
+}  // namespace detail
+
+// A component class that others derive from without being made itself (an abstract base).
+template <class T, class Base = Component>
+class Kind : public Base {
+public:
+    static constexpr auto kKinds = detail::kinds_of<T, Base>();
+};
+
+// Gives a component class its copy, its type name (T::kType) and its place among the classes
+// lookups know; Base may be another component class.
 template <class T, class Base = Component>
 class Behaviour : public Base {
 public:
+    static constexpr auto kKinds = detail::kinds_of<T, Base>();
+    Behaviour() { mark(); }
+    Behaviour(const Behaviour& other) : Base(other) { mark(); }
     std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     std::string_view type_name() const override { return T::kType; }
+
+private:
+    void mark() {
+        this->kinds_ = kKinds;
+        // A class that keeps the empty per-frame call is left out of the frame's update walk.
+        this->updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    }
 };
 
 }  // namespace eng

@@ -83,6 +83,7 @@ void Node::set_parent(Node* parent, bool keep_world) {
         parent->children_.push_back(std::move(self));
     else
         world_->roots_.push_back(std::move(self));
+    moved();
     if (keep_world) {
         set_position(pos);
         set_rotation(rot);
@@ -93,25 +94,47 @@ void Node::set_parent(Node* parent, bool keep_world) {
     if (parent && parent->in_scene_ && !in_scene_) world_->adopt(*this);
 }
 
+void Node::mark_moved() {
+    placement_stale_ = true;
+    if (watched_ && !move_reported_) world_->report_move(*this);
+    for (const auto& ch : children_) ch->moved();
+}
+
+void Node::refresh_placement() const {
+    if (parent_) {
+        const Placement& up = parent_->placement();
+        placed_.position = parent_->transform_point(local_pos_);
+        placed_.rotation = up.rotation * local_rotation();
+        placed_.scale = up.scale * local_scale_;
+    } else {
+        placed_ = {local_pos_, local_rotation(), local_scale_};
+    }
+    placement_stale_ = false;
+}
+
+void Node::refresh_local_rotation() const {
+    local_rot_ = quat_from_euler(local_euler_);
+    rotation_stale_ = false;
+}
+
 void Node::set_local_rotation(Quat q) {
     q = glm::normalize(q);
     if (!is_finite(q)) return;
     local_rot_ = q;
     euler_stale_ = true;
+    rotation_stale_ = false;
+    moved();
 }
 
 void Node::set_local_euler(Vec3 degrees) {
     if (!is_finite(degrees)) return;
     local_euler_ = wrap_degrees(degrees);
     euler_stale_ = false;
-    local_rot_ = quat_from_euler(local_euler_);
+    rotation_stale_ = true;
+    moved();
 }
 
-Vec3 Node::position() const { return parent_ ? parent_->transform_point(local_pos_) : local_pos_; }
-
 void Node::set_position(Vec3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
-
-Quat Node::rotation() const { return parent_ ? parent_->rotation() * local_rot_ : local_rot_; }
 
 void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
@@ -131,8 +154,6 @@ void Node::set_euler(Vec3 degrees) {
     else
         set_local_euler(degrees);
 }
-
-Vec3 Node::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
 
 Vec3 Node::transform_point(Vec3 local) const {
     const Vec3 s = lossy_scale();

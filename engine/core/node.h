@@ -42,24 +42,31 @@ public:
     // A placement that is not a number (or infinite) is refused: every later step would build on
     // it and the node would be lost for good. The node keeps the placement it had.
     void set_local_position(Vec3 p) {
-        if (is_finite(p)) local_pos_ = p;
+        if (!is_finite(p)) return;
+        local_pos_ = p;
+        moved();
     }
-    Quat local_rotation() const { return local_rot_; }
+    Quat local_rotation() const {
+        if (rotation_stale_) refresh_local_rotation();
+        return local_rot_;
+    }
     void set_local_rotation(Quat q);
     Vec3 local_euler() const;
     void set_local_euler(Vec3 degrees);
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
-        if (is_finite(s)) local_scale_ = s;
+        if (!is_finite(s)) return;
+        local_scale_ = s;
+        moved();
     }
 
-    Vec3 position() const;
+    Vec3 position() const { return placement().position; }
     void set_position(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const { return placement().rotation; }
     void set_rotation(Quat q);
     Vec3 euler() const;
     void set_euler(Vec3 degrees);
-    Vec3 lossy_scale() const;
+    Vec3 lossy_scale() const { return placement().scale; }
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
@@ -78,8 +85,7 @@ public:
     template <class T>
     T* get() const {
         for (const auto& c : components_)
-            if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->alive() && c->template is<T>()) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
@@ -102,6 +108,23 @@ public:
 
 private:
     friend class World;
+    struct Placement {
+        Vec3 position{0.0f};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1.0f};
+    };
+    // The world placement, composed again only after this node or an ancestor moved.
+    const Placement& placement() const {
+        if (placement_stale_) refresh_placement();
+        return placed_;
+    }
+    void refresh_placement() const;
+    void refresh_local_rotation() const;
+    // Marks this subtree's world placements stale; a stale node's descendants are all stale.
+    void moved() {
+        if (!placement_stale_) mark_moved();
+    }
+    void mark_moved();
     void bind_world(World* world, bool in_scene);
     void activate_components();
     void end_routines();
@@ -111,16 +134,22 @@ private:
     bool active_ = true;
     bool survives_load_ = false;
     bool in_scene_ = false;
+    bool watched_ = false;
+    bool move_reported_ = false;
     Node* parent_ = nullptr;
     World* world_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 local_pos_{0.0f};
-    Quat local_rot_{1, 0, 0, 0};
-    // Read back from the rotation only when asked: most rotations written are never read as angles.
+    // Angles and rotation are each made from the other only when asked: most rotations written
+    // are never read as angles, and angles written without a reader of the rotation cost nothing.
+    mutable Quat local_rot_{1, 0, 0, 0};
     mutable Vec3 local_euler_{0.0f};
     mutable bool euler_stale_ = false;
+    mutable bool rotation_stale_ = false;
     Vec3 local_scale_{1.0f};
+    mutable Placement placed_;
+    mutable bool placement_stale_ = true;
 };
 
 }  // namespace eng

@@ -21,6 +21,7 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     copy->local_rot_ = src.local_rot_;
     copy->local_euler_ = src.local_euler_;
     copy->euler_stale_ = src.euler_stale_;
+    copy->rotation_stale_ = src.rotation_stale_;
     copy->local_scale_ = src.local_scale_;
     copy->world_ = this;
     map[src.handle().index] = copy->handle();
@@ -69,14 +70,10 @@ void World::load_scene(const std::string& name) {
     pending_scene_ = name;
 }
 
-bool World::guarded(std::string_view where, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        log().error(std::string(where) + ": " + e.what());
-    }
-    return false;
+void World::report_error(std::string_view where, std::string_view step, const std::exception& e) {
+    std::string line(where);
+    if (!step.empty()) line.append(".").append(step);
+    log().error(line + ": " + e.what());
 }
 
 Node& World::create(std::string name, Node* parent) {
@@ -139,8 +136,9 @@ void World::awake_tree(Node& node) {
 void World::awake_component(Component& c) {
     c.awoken_ = true;
     live_.emplace_back(&c);
+    if (c.updates_) updaters_.emplace_back(&c);
     pending_start_.emplace_back(&c);
-    guarded(std::string(c.type_name()) + ".awake", [&] { c.awake(); });
+    guarded(c.type_name(), "awake", [&] { c.awake(); });
 }
 
 void World::destroy(Node& node) {
@@ -154,25 +152,13 @@ void World::destroy(Node& node) {
 
 void World::destroy(Component& c) {
     if (!c.alive()) return;
-    if (c.awoken_) guarded(std::string(c.type_name()) + ".on_destroy", [&] { c.on_destroy(); });
+    if (c.awoken_) guarded(c.type_name(), "on_destroy", [&] { c.on_destroy(); });
     scheduler_.stop_owned_by(c);
     c.mark_destroyed();
     ++dead_;
 }
 
 void World::destroy_at_frame_end(Node& node) { destroy_at_end_.emplace_back(&node); }
-
-namespace {
-void walk_active(Node& n, const std::function<void(Node&)>& fn) {
-    if (!n.alive() || !n.active_self()) return;
-    fn(n);
-    for (const auto& ch : n.children()) walk_active(*ch, fn);
-}
-}  // namespace
-
-void World::visit_active(const std::function<void(Node&)>& fn) const {
-    for (auto& r : roots_) walk_active(*r, fn);
-}
 
 Node* World::find(std::string_view name) const {
     Node* found = nullptr;
@@ -237,7 +223,7 @@ void World::start_pending() {
             continue;
         }
         c->started_ = true;
-        guarded(std::string(c->type_name()) + ".start", [&] { c->start(); });
+        guarded(c->type_name(), "start", [&] { c->start(); });
     }
     // Components created while starting wait for the next frame.
     for (std::size_t i = n; i < pending_start_.size(); ++i) waiting.push_back(pending_start_[i]);
@@ -245,9 +231,9 @@ void World::start_pending() {
 }
 
 void World::update_components() {
-    const std::size_t n = live_.size();
+    const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
+        Component* c = updaters_[i].get();
         if (!c || !c->started_ || !c->active_and_enabled()) continue;
         guarded(c->type_name(), [&] { c->update(); });
     }
@@ -284,6 +270,7 @@ void World::sweep() {
     prune(roots_);
     auto gone = [](const Ref<Component>& r) { return !r; };
     live_.erase(std::remove_if(live_.begin(), live_.end(), gone), live_.end());
+    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
     pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), gone), pending_start_.end());
     dead_ = 0;
 }

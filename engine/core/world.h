@@ -61,7 +61,10 @@ public:
         return found;
     }
     // Every node active in the hierarchy, depth first in hierarchy order.
-    void visit_active(const std::function<void(Node&)>& fn) const;
+    template <class F>
+    void visit_active(F&& fn) const {
+        for (const auto& r : roots_) walk_active(*r, fn);
+    }
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
 
     // Steps 2 to 8 of a frame; the backend samples input and advances the clock before.
@@ -77,14 +80,63 @@ public:
     // Unique among the worlds of this process, also when one is made where another was.
     std::uint64_t serial() const { return serial_; }
     std::size_t live_component_count() const;
-    // Runs `fn`, turning an exception into an error line; returns false on error.
-    bool guarded(std::string_view where, const std::function<void()>& fn);
+
+    // A service of the game kept for the life of this world: one of each type, made on first use.
+    template <class T>
+    T& service() {
+        const void* key = detail::kind_id<T>();
+        for (auto& s : services_)
+            if (s.key == key) return *static_cast<T*>(s.object.get());
+        services_.push_back({key, ServicePtr(new T(), [](void* p) { delete static_cast<T*>(p); })});
+        return *static_cast<T*>(services_.back().object.get());
+    }
+
+    // A watched node is reported once whenever its world placement may have changed (it, or an
+    // ancestor, moved or was re-parented), until the report is taken.
+    void watch_moves(Node& node) { node.watched_ = true; }
+    template <class F>
+    void take_moves(F&& fn) {
+        std::vector<Ref<Node>> moved = std::move(moved_);
+        moved_.clear();
+        for (const Ref<Node>& r : moved)
+            if (Node* n = r.get()) {
+                n->move_reported_ = false;
+                fn(*n);
+            }
+    }
+    // Runs `fn`, turning an exception into an error line naming `where` (and `step` after a
+    // dot, when given); returns false on error.
+    template <class F>
+    bool guarded(std::string_view where, F&& fn) {
+        return guarded(where, {}, std::forward<F>(fn));
+    }
+    template <class F>
+    bool guarded(std::string_view where, std::string_view step, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            report_error(where, step, e);
+        }
+        return false;
+    }
 
 private:
     friend class Node;
     friend class Component;
     using AnchorMap = std::unordered_map<std::uint32_t, Handle>;
     std::unique_ptr<Node> clone_tree(const Node& src, AnchorMap& map);
+    void report_error(std::string_view where, std::string_view step, const std::exception& e);
+    void report_move(Node& node) {
+        node.move_reported_ = true;
+        moved_.emplace_back(&node);
+    }
+    template <class F>
+    static void walk_active(Node& n, F& fn) {
+        if (!n.alive() || !n.active_self()) return;
+        fn(n);
+        for (const auto& ch : n.children()) walk_active(*ch, fn);
+    }
     void do_load(const std::string& name);
     void adopt(Node& node);
     void awake_tree(Node& node);
@@ -108,6 +160,8 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>> templates_;
     std::vector<Ref<Component>> live_;
+    // The live components whose class has a per-frame call, in creation order.
+    std::vector<Ref<Component>> updaters_;
     std::vector<Ref<Component>> pending_start_;
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;
@@ -116,6 +170,13 @@ private:
     std::function<void()> draw_hook_;
     std::function<void()> input_hook_;
     std::function<void(const std::string&)> scene_hook_;
+    std::vector<Ref<Node>> moved_;
+    using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
+    struct Service {
+        const void* key;
+        ServicePtr object;
+    };
+    std::vector<Service> services_;
 };
 
 }  // namespace eng

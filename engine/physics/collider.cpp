@@ -58,7 +58,7 @@ std::optional<RayHit> raycast(const World& world, const Ray& ray) {
     std::optional<RayHit> best;
     world.visit_active([&](Node& n) {
         for (const auto& c : n.components()) {
-            auto* col = dynamic_cast<Collider*>(c.get());
+            auto* col = c->as<Collider>();
             if (!col || !col->alive() || !col->enabled()) continue;
             if (auto t = col->intersect(ray); t && (!best || *t < best->distance))
                 best = RayHit{col, &n, ray.origin + ray.direction * *t, *t};

@@ -46,8 +46,8 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     at.scale = parent.scale * node.local_scale();
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
-        if (const auto* p = dynamic_cast<const Panel*>(c.get())) ui.alpha *= p->alpha;
-        if (const auto* r = dynamic_cast<const UIRoot*>(c.get())) {
+        if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha;
+        if (const auto* r = c->as<UIRoot>()) {
             ui.root = r;
             ui.root_placement = at;
         }
@@ -55,13 +55,13 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     for (const auto& c : node.components()) {
         if (!c->alive() || !c->enabled()) continue;
         const Component& comp = *c;
-        if (const auto* m = dynamic_cast<const MeshRenderer*>(&comp)) {
+        if (const auto* m = comp.as<MeshRenderer>()) {
             if (m->shared_material) scene_items_.push_back({at.position, at.rotation, at.scale, m});
-        } else if (const auto* t = dynamic_cast<const UITexture*>(&comp)) {
+        } else if (const auto* t = comp.as<UITexture>()) {
             add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth);
-        } else if (const auto* l = dynamic_cast<const Label*>(&comp)) {
+        } else if (const auto* l = comp.as<Label>()) {
             add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth);
-        } else if (dynamic_cast<const Text*>(&comp)) {
+        } else if (comp.is<Text>()) {
             add_ui_item(comp, UiItem::Kind::text, at, ui, 0);
         }
     }

@@ -6,21 +6,28 @@
 
 namespace eng {
 
-void Shaker::move_by(Node& node, Vec3 by, float duration, Ease curve) {
-    effects_.push_back({Ref<Node>(&node), Kind::move, by, duration, 0.0f, curve, 0.0f, Vec3(0.0f), false});
+void Shaker::add(Node& node, Kind kind, Vec3 amount, float duration, Ease curve) {
+    effects_.push_back({Ref<Node>(&node), kind, amount, duration, 0.0f, curve, 0.0f, Vec3(0.0f), false});
+    running_.add(node.handle());
 }
 
+void Shaker::move_by(Node& node, Vec3 by, float duration, Ease curve) { add(node, Kind::move, by, duration, curve); }
+
 void Shaker::rotate_by(Node& node, Vec3 degrees, float duration, Ease curve) {
-    effects_.push_back({Ref<Node>(&node), Kind::rotate, degrees, duration, 0.0f, curve, 0.0f, Vec3(0.0f), false});
+    add(node, Kind::rotate, degrees, duration, curve);
 }
 
 void Shaker::shake_scale(Node& node, Vec3 amount, float duration) {
-    effects_.push_back({Ref<Node>(&node), Kind::shake_scale, amount, duration, 0.0f, Ease::linear, 0.0f, Vec3(0.0f), false});
+    add(node, Kind::shake_scale, amount, duration, Ease::linear);
 }
 
 void Shaker::shake_rotation(Node& node, Vec3 degrees, float duration) {
-    effects_.push_back(
-        {Ref<Node>(&node), Kind::shake_rotation, degrees, duration, 0.0f, Ease::linear, 0.0f, Vec3(0.0f), false});
+    add(node, Kind::shake_rotation, degrees, duration, Ease::linear);
+}
+
+void Shaker::end(Effect& e) {
+    e.dead = true;
+    running_.remove(e.node.handle());
 }
 
 void Shaker::apply_shake(Node& n, Effect& e, Vec3 offset) {
@@ -33,16 +40,15 @@ void Shaker::apply_shake(Node& n, Effect& e, Vec3 offset) {
 }
 
 void Shaker::stop_all(const Node& node) {
+    if (!any_running(node)) return;
     for (auto& e : effects_) {
         if (e.dead || e.node.get() != &node) continue;
         if (e.kind == Kind::shake_scale || e.kind == Kind::shake_rotation) apply_shake(*e.node.get(), e, Vec3(0.0f));
-        e.dead = true;
+        end(e);
     }
 }
 
-bool Shaker::any_running(const Node& node) const {
-    return std::any_of(effects_.begin(), effects_.end(), [&](const Effect& e) { return !e.dead && e.node.get() == &node; });
-}
+bool Shaker::any_running(const Node& node) const { return node.alive() && running_.any(node.handle()); }
 
 std::size_t Shaker::count() const {
     return static_cast<std::size_t>(std::count_if(effects_.begin(), effects_.end(), [](const Effect& e) { return !e.dead; }));
@@ -54,7 +60,7 @@ void Shaker::advance() {
         if (e.dead) continue;
         Node* n = e.node.get();
         if (!n) {
-            e.dead = true;
+            end(e);
             continue;
         }
         e.elapsed += dt;
@@ -81,7 +87,7 @@ void Shaker::advance() {
                 break;
             }
         }
-        if (finished) e.dead = true;
+        if (finished) end(e);
     }
     effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [](const Effect& e) { return e.dead; }), effects_.end());
 }

@@ -8,6 +8,7 @@
 #include "engine/device/random.h"
 #include "engine/time/clock.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/node_counts.h"
 
 namespace eng {
 
@@ -40,11 +41,14 @@ private:
         Vec3 applied;
         bool dead;
     };
+    void add(Node& node, Kind kind, Vec3 amount, float duration, Ease curve);
     void apply_shake(Node& n, Effect& e, Vec3 offset);
+    void end(Effect& e);
 
     const Clock& clock_;
     Random& random_;
     std::vector<Effect> effects_;
+    NodeCounts running_;
 };
 
 }  // namespace eng

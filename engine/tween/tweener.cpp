@@ -8,16 +8,20 @@ namespace eng {
 
 void Tweener::start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask) {
     tweens_.push_back({Ref<Node>(&node), property, mask, Vec3(0.0f), to, duration, 0.0f, curve, false, false});
+    running_.add(node.handle());
 }
 
-bool Tweener::any_running(const Node& node) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Tween& t) { return !t.dead && t.node.get() == &node; });
-}
+bool Tweener::any_running(const Node& node) const { return node.alive() && running_.any(node.handle()); }
 
 void Tweener::cancel(const Node& node) {
+    if (!any_running(node)) return;
     for (auto& t : tweens_)
-        if (t.node.get() == &node) t.dead = true;
+        if (!t.dead && t.node.get() == &node) end(t);
+}
+
+void Tweener::end(Tween& t) {
+    t.dead = true;
+    running_.remove(t.node.handle());
 }
 
 std::size_t Tweener::count() const {
@@ -55,7 +59,7 @@ void Tweener::advance() {
         if (t.dead) continue;
         Node* n = t.node.get();
         if (!n) {
-            t.dead = true;
+            end(t);
             continue;
         }
         if (!t.started) {
@@ -65,7 +69,7 @@ void Tweener::advance() {
         t.elapsed += dt;
         if (t.elapsed >= t.duration) {
             write(*n, t.property, t.to, t.mask);
-            t.dead = true;
+            end(t);
             continue;
         }
         const float f = ease(t.curve, t.elapsed / t.duration);

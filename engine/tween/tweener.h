@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/time/clock.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/node_counts.h"
 
 namespace eng {
 
@@ -45,9 +46,11 @@ private:
     };
     static Vec3 read(const Node& n, TweenProperty p);
     static void write(Node& n, TweenProperty p, Vec3 v, unsigned mask);
+    void end(Tween& t);
 
     const Clock& clock_;
     std::vector<Tween> tweens_;
+    NodeCounts running_;
 };
 
 }  // namespace eng

@@ -12,7 +12,7 @@ void CatchLog_panel::start() {
     const CatchLog_loaded loaded = load_catch_log(*world().platform().prefs);
     if (const std::string warning = catch_log_capped_warning(loaded); !warning.empty()) world().log().warn(warning);
     report_ = make_catch_log_report(loaded.history);
-    show_catch_log_pictures(report_);
+    catch_log_pictures(world()).show(report_);
     add_bar_names();
     LocalizationManager* manager = manager_for_start();
     if (!manager) return;

@@ -1,15 +1,30 @@
 #pragma once
-// The report pictures by texture name, as the info panel shows them: for the frame renderer's
-// texture lookup, ahead of the game's own pictures.
+// The report pictures by texture name, as the info panel shows them, kept by the world: for the
+// frame renderer's texture lookup, ahead of the game's own pictures.
+#include <optional>
 #include <string>
 
 #include "engine/render/image.h"
 #include "game/catch_log/report.h"
 
+namespace eng {
+class World;
+}
+
 inline constexpr const char* kCatchLogHeatMapTexture = "report_heatmap";
 inline constexpr const char* kCatchLogBarsTexture = "report_bars";
 
-// Draws the report's pictures; they are the current ones until the next call.
-void show_catch_log_pictures(const CatchLog_report& report);
-// The current picture of either name; null for any other name, and before the first report.
-const eng::Image* catch_log_picture(const std::string& name);
+class CatchLogPictures {
+public:
+    // Draws the report's pictures; they are the current ones until the next call.
+    void show(const CatchLog_report& report);
+    // The current picture of either name; null for any other name, and before the first report.
+    const eng::Image* find(const std::string& name) const;
+
+private:
+    std::optional<eng::Image> heat_map_;
+    std::optional<eng::Image> bars_;
+};
+
+// The world's report pictures.
+CatchLogPictures& catch_log_pictures(eng::World& world);

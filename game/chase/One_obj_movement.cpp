@@ -69,20 +69,19 @@ float One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
 }
 
 bool One_obj_movement::check_is_having_to_wait() {
-    const std::int32_t p = eng::require<One_obj_manager>(node(), kNoPlanner).move_priority;
+    const auto* me = node().get<One_obj_manager>();
+    const std::int32_t p = me->move_priority;
     const float range = Statics::is_mobile ? 1.5f : 3.0f;
     const eng::Vec3 here = node().position();
-    for (eng::Node* other : live_field_entries(world())) {
-        if (other == &node()) continue;
-        const auto* planner = other->get<One_obj_manager>();
-        if (!planner || planner->move_priority > p) continue;
-        const eng::Vec3 d = other->position() - here;
-        // Most entries are far away: a squared test with a margin rejects them without a root,
-        // and the rest get the exact distance comparison.
-        if (glm::dot(d, d) > range * range * 1.01f) continue;
-        if (glm::length(d) < range) return true;
-    }
-    return false;
+    return field_entries(world()).any_near(world(), here, range, [&](eng::Node& other) {
+        if (&other == &node()) return false;
+        const auto* planner = other.get<One_obj_manager>();
+        if (!planner || planner->move_priority > p) return false;
+        const eng::Vec3 d = other.position() - here;
+        // A squared test with a margin rejects the farther ones without a root.
+        if (glm::dot(d, d) > range * range * 1.01f) return false;
+        return glm::length(d) < range;
+    });
 }
 
 eng::Routine One_obj_movement::IEnum_operate_move() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "game/core/field_list.h"
 #include "game/core/Obj_set_manager.h"
 
 enum class HATE_MODE : std::int32_t { ZOMIBE = 0, WOLF = 1, CAT = 2, VACUUM = 3 };
@@ -29,7 +30,7 @@ struct Statics {
     static inline std::int32_t priority_index = 0;
     static inline float object_speed_factor = 15.88f;
     static inline float object_rotation_factor = 1.88f;
-    static inline std::vector<eng::Ref<eng::Node>> arraylist_objs_in_field;
+    static inline FieldList arraylist_objs_in_field;
     static inline eng::Ref<Obj_set_manager> target_obj_set_info;
     static inline bool is_go_to_option_directly = false;
     static inline bool is_to_show_interAD = false;

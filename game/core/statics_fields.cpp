@@ -41,7 +41,7 @@ std::string print(float value) { return number_text(value); }
 std::string print(const eng::Ref<eng::Node>& ref) { return ref ? ref->name() : "none"; }
 std::string print(const eng::Ref<Obj_set_manager>& ref) { return ref ? ref->node().name() : "none"; }
 
-std::string print(const std::vector<eng::Ref<eng::Node>>& list) {
+std::string print(const FieldList& list) {
     std::size_t none = 0;
     for (const auto& r : list)
         if (!r) ++none;
@@ -122,7 +122,7 @@ Error parse(std::string_view text, const StaticsLookup& lookup, eng::Ref<Obj_set
     return std::nullopt;
 }
 
-Error parse(std::string_view, const StaticsLookup&, std::vector<eng::Ref<eng::Node>>&) {
+Error parse(std::string_view, const StaticsLookup&, FieldList&) {
     return std::string("a list cannot be set");
 }
 

@@ -8,7 +8,7 @@
 
 class LocalizationManager;
 
-class LocalizedComponent : public eng::Component {
+class LocalizedComponent : public eng::Kind<LocalizedComponent> {
 public:
     std::string localizedCode;
     // Kept for tables with more columns; both label kinds read "CONTENT".

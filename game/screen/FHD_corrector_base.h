@@ -8,7 +8,7 @@
 #include "engine/device/screen.h"
 #include "engine/time/routine.h"
 
-class FHD_corrector_base : public eng::Component {
+class FHD_corrector_base : public eng::Kind<FHD_corrector_base> {
 public:
     // Keep correcting every 0.25 s of scaled time; read once, when the component starts.
     bool is_update = false;

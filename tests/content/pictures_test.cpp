@@ -41,7 +41,7 @@ TEST_F(Pictures, EveryNameInTheScenesIsDrawnAndNotBlank) {
     const auto lookup = content::texture_lookup();
     for (const std::string& name : names) {
         // The catch log draws its two report pictures itself, from the history it keeps.
-        if (catch_log_picture(name)) continue;
+        if (catch_log_pictures(*tw.world).find(name)) continue;
         const eng::Image* image = lookup(name);
         ASSERT_NE(image, nullptr) << name;
         int opaque = 0;

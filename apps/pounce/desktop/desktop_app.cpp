@@ -110,8 +110,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
         log.warn(std::string("no text: ") + e.what());
     }
     overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
-    renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game.textures);
     world_ = std::make_unique<eng::World>(platform_);
+    renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(),
+                                                     game.textures ? game.textures(*world_) : eng::FrameRenderer::TextureLookup{});
     world_->set_input_hook([this] { router_.route(*world_); });
     if (game.setup) game.setup(*world_);
 }

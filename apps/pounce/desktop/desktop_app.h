@@ -16,8 +16,8 @@ struct DesktopGame {
     // Registers scenes and content in a fresh world.
     std::function<void(eng::World&)> setup;
     std::string start_scene;
-    // Pictures for the frame renderer; empty when the game has none.
-    eng::FrameRenderer::TextureLookup textures;
+    // Pictures for the frame renderer of a world; empty when the game has none.
+    std::function<eng::FrameRenderer::TextureLookup(eng::World&)> textures;
 };
 
 // Parses the options, opens the window and plays until the game or the owner quits (or, with

@@ -25,8 +25,8 @@ struct SimGame {
     std::function<std::string(eng::Node&)> button_extra;
     // Lines of the `report` read-out.
     std::function<std::vector<std::string>(eng::World&)> report;
-    // Pictures by resource name for screenshots; null for an unknown name.
-    std::function<const eng::Image*(const std::string&)> textures;
+    // Pictures by resource name for a world's screenshots; null for an unknown name.
+    std::function<std::function<const eng::Image*(const std::string&)>(eng::World&)> textures;
 };
 
 }  // namespace pounce

@@ -171,7 +171,8 @@ bool SimRunner::execute(const Command& c) {
 const eng::Image& SimRunner::render() {
     if (!renderer_) {
         font_ = std::make_unique<eng::Font>();
-        renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(), game_.textures);
+        renderer_ = std::make_unique<eng::FrameRenderer>(
+            font_.get(), game_.textures ? game_.textures(*world_) : eng::FrameRenderer::TextureLookup{});
         overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
     }
     eng::Image frame = renderer_->render(*world_);

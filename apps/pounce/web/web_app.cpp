@@ -111,11 +111,12 @@ WebApp::WebApp(const WebOptions& options, const WebGame& game)
         log.warn(std::string("no text: ") + e.what());
     }
     p.overlay = std::make_unique<eng::AdOverlay>(*p.ads, p.font.get());
-    p.renderer = std::make_unique<eng::FrameRenderer>(p.font.get(), game.textures);
     // The canvas's size comes from the page's style sheet; SDL follows it at the device pixel ratio.
     p.window = std::make_unique<Window>("Pounce", 1, 1, SDL_WINDOW_ALLOW_HIGHDPI);
     p.follow_window();
     p.world = std::make_unique<eng::World>(p.platform);
+    p.renderer = std::make_unique<eng::FrameRenderer>(
+        p.font.get(), game.textures ? game.textures(*p.world) : eng::FrameRenderer::TextureLookup{});
     p.world->set_input_hook([&p] { p.router.route(*p.world); });
     p.world->set_scene_hook([&p](const std::string& name) {
         if (p.tracing) p.trace.line("scene", name);

@@ -20,7 +20,8 @@ struct WebOptions {
 struct WebGame {
     std::function<void(eng::World&)> setup;
     std::string start_scene;
-    eng::FrameRenderer::TextureLookup textures;
+    // Pictures for the frame renderer of a world; empty when the game has none.
+    std::function<eng::FrameRenderer::TextureLookup(eng::World&)> textures;
 };
 
 class WebApp {

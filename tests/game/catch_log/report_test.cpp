@@ -88,9 +88,11 @@ TEST(CatchLogReport, PicturesShowTheCellsTouchedAndABarPerSet) {
               bars.at(static_cast<int>(catch_bar_slot(2, 4, 400, 100).x + 50), 80))
         << "the favourite stands out";
 
-    show_catch_log_pictures(r);
-    ASSERT_NE(catch_log_picture("report_heatmap"), nullptr);
-    EXPECT_EQ(*catch_log_picture("report_heatmap"), draw_catch_heat_map(r.last_heat));
-    EXPECT_EQ(*catch_log_picture("report_bars"), draw_catch_bars(r));
-    EXPECT_EQ(catch_log_picture("ic_close"), nullptr);
+    CatchLogPictures pictures;
+    EXPECT_EQ(pictures.find("report_heatmap"), nullptr) << "none before the first report";
+    pictures.show(r);
+    ASSERT_NE(pictures.find("report_heatmap"), nullptr);
+    EXPECT_EQ(*pictures.find("report_heatmap"), draw_catch_heat_map(r.last_heat));
+    EXPECT_EQ(*pictures.find("report_bars"), draw_catch_bars(r));
+    EXPECT_EQ(pictures.find("ic_close"), nullptr);
 }
