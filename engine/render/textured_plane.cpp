@@ -31,11 +31,16 @@ Image halve(const Image& src) {
     return out;
 }
 
+// std::floor as a library call costs more than the rest of a sample.
+std::int64_t floor_to_int(double x) {
+    const auto i = static_cast<std::int64_t>(x);
+    return i - (static_cast<double>(i) > x ? 1 : 0);
+}
+
 // Bilinear, wrapping at every edge; u and v in texels.
 Rgba8 sample_wrapped(const Image& img, double u, double v) {
     const int w = img.width(), h = img.height();
-    const auto fu = static_cast<std::int64_t>(std::floor((u - 0.5) * 256.0));
-    const auto fv = static_cast<std::int64_t>(std::floor((v - 0.5) * 256.0));
+    const std::int64_t fu = floor_to_int((u - 0.5) * 256.0), fv = floor_to_int((v - 0.5) * 256.0);
     const int tx = static_cast<int>(fu & 255), ty = static_cast<int>(fv & 255);
     // Power-of-two sides, the usual case, wrap with a mask instead of a division.
     const bool pow2 = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
@@ -94,7 +99,14 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         v = (o.z + u_axis.z * s + v_axis.z * t) * tex_h;
         return true;
     };
-    const float tr = plane.tint.r, tg = plane.tint.g, tb = plane.tint.b;
+    // The tint as a table a channel: one lookup per byte instead of a multiply and a rounding.
+    std::uint8_t lut[3][256];
+    for (int i = 0; i < 256; ++i) {
+        const auto texel = static_cast<std::uint8_t>(i);
+        lut[0][i] = tinted(texel, plane.tint.r);
+        lut[1][i] = tinted(texel, plane.tint.g);
+        lut[2][i] = tinted(texel, plane.tint.b);
+    }
     for (int y = 0; y < height; ++y) {
         const double py = y + 0.5;
         // One detail level a row: the texels a pixel spans at the row's middle.
@@ -107,16 +119,37 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         const Image& img = texture.level(level);
         const double scale = static_cast<double>(img.width()) / base.width();
         Rgba8* row = fb.color().row(y);
-        glm::dvec3 q = g * glm::dvec3(0.5, py, 1.0);
-        const glm::dvec3 step = g[0];
-        for (int x = 0; x < width; ++x, q += step) {
-            if (!(q.z > 0.0)) continue;
-            const double r = 1.0 / q.z, s = q.x * r, t = q.y * r;
-            if (r < plane.near_clip || std::abs(s) > kHalfSide || std::abs(t) > kHalfSide) continue;
-            const double u = (o.x + u_axis.x * s + v_axis.x * t) * tex_w * scale;
-            const double v = (o.z + u_axis.z * s + v_axis.z * t) * tex_h * scale;
-            const Rgba8 p = sample_wrapped(img, u, v);
-            row[x] = {tinted(p.r, tr), tinted(p.g, tg), tinted(p.b, tb), 255};
+        // Exact texel places every kSpan pixels, straight steps between them: the plane is convex,
+        // so where both ends of a span are on it, so is every pixel between.
+        constexpr int kSpan = 16;
+        const double to_level = scale;
+        auto exact = [&](int x, double& u, double& v) {
+            if (!texel_at(x + 0.5, py, u, v)) return false;
+            u *= to_level;
+            v *= to_level;
+            return true;
+        };
+        for (int x0 = 0; x0 < width; x0 += kSpan) {
+            const int x1 = std::min(width, x0 + kSpan);
+            double ua, va, ub, vb;
+            const bool a_on = exact(x0, ua, va), b_on = exact(x1 - 1, ub, vb);
+            if (a_on && b_on) {
+                const double n = x1 - 1 > x0 ? static_cast<double>(x1 - 1 - x0) : 1.0;
+                const double du = (ub - ua) / n, dv = (vb - va) / n;
+                for (int x = x0; x < x1; ++x) {
+                    const double k = x - x0;
+                    const Rgba8 p = sample_wrapped(img, ua + du * k, va + dv * k);
+                    row[x] = {lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
+                }
+                continue;
+            }
+            // A span across the plane's edge: each pixel on its own.
+            for (int x = x0; x < x1; ++x) {
+                double u, v;
+                if (!exact(x, u, v)) continue;
+                const Rgba8 p = sample_wrapped(img, u, v);
+                row[x] = {lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
+            }
         }
     }
 }

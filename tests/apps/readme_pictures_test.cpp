@@ -87,6 +87,9 @@ TEST(ReadmePictures, AreWhatTheScreenshotScriptMakesNow) {
 }
 
 TEST(GalleryPictures, AreWhatTheGalleryScriptMakesNow) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build shows the frame-rate label in the bird scene; the gallery shows the game as shipped";
+#endif
     pounce::SimOptions options;
     options.width = 540;
     options.height = 960;
