@@ -20,6 +20,8 @@ struct ChasePlay {
         Statics::target_obj_set_info = tw.platform.resources.template_at("ObjectSets/Ladybugs")->get<Obj_set_manager>();
         tw.world->load_scene("GamePlay_ios");
         tw.step();
+        // The play caps its field for owners; a benchmark crowd goes past the cap on purpose.
+        Statics::target_objs_count = max_obj;
     }
     ~ChasePlay() { Statics::reset(); }
     // A held touch leaves a trail of click effects; one on a creature adds a hit effect.
