@@ -87,6 +87,9 @@ TEST(ReadmePictures, AreWhatTheScreenshotScriptMakesNow) {
 }
 
 TEST(GalleryPictures, AreWhatTheGalleryScriptMakesNow) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "debug builds draw a frame-rate label over the bird scene";
+#endif
     pounce::SimOptions options;
     options.width = 540;
     options.height = 960;
