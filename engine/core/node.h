@@ -60,13 +60,14 @@ public:
         moved();
     }
 
-    Vec3 position() const { return placement().position; }
+    // A root's position and scale are its own: no rotation needs composing for them.
+    Vec3 position() const { return parent_ ? placement().position : local_pos_; }
     void set_position(Vec3 p);
     Quat rotation() const { return placement().rotation; }
     void set_rotation(Quat q);
     Vec3 euler() const;
     void set_euler(Vec3 degrees);
-    Vec3 lossy_scale() const { return placement().scale; }
+    Vec3 lossy_scale() const { return parent_ ? placement().scale : local_scale_; }
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }

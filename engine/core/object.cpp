@@ -11,26 +11,31 @@ void throw_missing(const char* what) { throw std::runtime_error(what); }
 namespace detail {
 
 Handle SlotTable::acquire(Object* object) {
-    if (slots_.empty()) slots_.push_back({});  // slot 0 stays unused
+    if (slots_.empty()) {  // slot 0 stays unused
+        slots_.push_back({});
+        generations_.push_back(0);
+    }
     std::uint32_t index = free_head_;
     if (index != 0) {
         free_head_ = slots_[index].next_free;
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.push_back({});
+        generations_.push_back(0);
     }
-    Slot& s = slots_[index];
-    s.object = object;
+    slots_[index].object = object;
+    std::uint32_t& generation = generations_[index];
     // Generation 0 never names a live object, so a zeroed handle can't match a reused slot.
-    if (s.generation == 0) s.generation = 1;
-    return {index, s.generation};
+    if (generation == 0) generation = 1;
+    return {index, generation};
 }
 
 void SlotTable::release(Handle h) {
     Slot& s = slots_[h.index];
-    if (s.generation != h.generation || !s.object) return;
+    std::uint32_t& generation = generations_[h.index];
+    if (generation != h.generation || !s.object) return;
     s.object = nullptr;
-    s.generation = s.generation == UINT32_MAX ? 1 : s.generation + 1;
+    generation = generation == UINT32_MAX ? 1 : generation + 1;
     s.next_free = free_head_;
     free_head_ = h.index;
 }

@@ -22,17 +22,17 @@ public:
     Handle acquire(Object* object);
     void release(Handle h);
     Object* resolve(Handle h) const {
-        if (h.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[h.index];
-        return s.generation == h.generation ? s.object : nullptr;
+        if (h.index >= generations_.size()) return nullptr;
+        return generations_[h.index] == h.generation ? slots_[h.index].object : nullptr;
     }
 
 private:
     struct Slot {
         Object* object = nullptr;
-        std::uint32_t generation = 0;
         std::uint32_t next_free = 0;
     };
+    // Generations apart from the rest: a walk over many stale handles reads only these.
+    std::vector<std::uint32_t> generations_;
     std::vector<Slot> slots_;
     std::uint32_t free_head_ = 0;
 };

@@ -88,7 +88,7 @@ TEST(ReadmePictures, AreWhatTheScreenshotScriptMakesNow) {
 
 TEST(GalleryPictures, AreWhatTheGalleryScriptMakesNow) {
 #ifndef NDEBUG
-    GTEST_SKIP() << "debug builds draw a frame-rate label over the bird scene";
+    GTEST_SKIP() << "a debug build shows the frame-rate label in the bird scene; the gallery shows the game as shipped";
 #endif
     pounce::SimOptions options;
     options.width = 540;
