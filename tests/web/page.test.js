@@ -169,11 +169,19 @@ test("an option changed is kept after a reload", async () => {
   await sleep(500);
   await touchNode(session, "btn_spd4");
   await sleep(200);
+  // And one of the second page's, which suit play to the cat.
+  await touchNode(session, "btn_option_more");
+  await until(() => shown(session, "btn_size_3"), "the second page of options");
+  await touchNode(session, "btn_size_3");
+  await sleep(200);
   // Written at once: the reload comes right after the tap.
   await session.page.reload({ waitUntil: "load" });
   await session.page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined);
-  const stored = await session.page.evaluate(() => localStorage.getItem("pounce.entry.anim_speed"));
-  assert.equal(stored, "int:4");
+  const stored = await session.page.evaluate(() => [
+    localStorage.getItem("pounce.entry.anim_speed"),
+    localStorage.getItem("pounce.entry.creature_size"),
+  ]);
+  assert.deepEqual(stored, ["int:4", "int:3"]);
   await close(session, "option");
 });
 
