@@ -12,4 +12,4 @@ scripts/build-web.sh
 cmake --build build -j"${POUNCE_JOBS:-8}" --target pounce >/dev/null
 cd tests/web
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-reporter=spec page.test.js
+node --test page.test.js
