@@ -76,7 +76,8 @@ TEST(Shakeloop, ShakesForTheLifeOfTheNodeAndPausedTimePostponesDestroyMe) {
     tw.platform.clock.time_scale = 1.0f;
     tw.steps(60 * 101);
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(tw.world->shakes().any_running(leaf));
+    // The node is gone, so it cannot be asked about; no shake outlives it.
+    EXPECT_EQ(tw.world->shakes().count(), 0u);
 }
 
 }  // namespace
