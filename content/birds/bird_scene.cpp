@@ -114,7 +114,7 @@ void build(eng::World& w) {
     for (auto [name, size] : {std::pair{"lawn_far", 40.0f}, std::pair{"ground", 6.0f}}) {
         eng::Node& lawn = part(field, name, Mesh::plane, {0, 0, 0}, {size, 1, size}, rgb(255, 255, 255));
         auto& material = *lawn.get<eng::MeshRenderer>()->shared_material;
-        material.texture = "ground_lawn";
+        material.set_texture("ground_lawn");
         material.set_float("_Tiling", 4.0f);
     }
 

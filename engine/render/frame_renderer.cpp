@@ -34,7 +34,30 @@ const Image& FrameRenderer::render(const World& world) {
         drawn_.reset(s.width, s.height);
     }
     ui_.draw(frame_, ui_items_, font_, textures_, drawn_);
+    note_drawn(world);
     return frame_.color();
+}
+
+void FrameRenderer::note_drawn(const World& world) {
+    drawn_world_ = world.serial();
+    drawn_generation_ = world.visible_generation();
+    drawn_screen_ = world.platform().screen;
+    drawn_materials_.clear();
+    for (const SceneItem& item : scene_items_)
+        drawn_materials_.push_back({item.renderer->shared_material, item.renderer->shared_material->changes()});
+}
+
+bool FrameRenderer::up_to_date(const World& world) const {
+    const Screen& s = world.platform().screen;
+    if (world.serial() != drawn_world_ || world.visible_generation() != drawn_generation_ ||
+        s.width != drawn_screen_.width || s.height != drawn_screen_.height)
+        return false;
+    // Materials are shared and know no world: each counts its own changes.
+    for (const DrawnMaterial& d : drawn_materials_) {
+        const std::shared_ptr<const Material> m = d.material.lock();
+        if (!m || m->changes() != d.changes) return false;
+    }
+    return true;
 }
 
 // Placements compose as Node::position, rotation and lossy_scale do, once per node.

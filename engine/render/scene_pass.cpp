@@ -180,8 +180,8 @@ void ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepare
 
 const Image* ScenePass::texture_of(const Prepared& p, const TextureLookup& textures) const {
     const Material& m = *p.item->renderer->shared_material;
-    if (!textures || m.texture.empty() || p.item->renderer->mesh != Mesh::plane) return nullptr;
-    const Image* image = textures(m.texture);
+    if (!textures || m.texture().empty() || p.item->renderer->mesh != Mesh::plane) return nullptr;
+    const Image* image = textures(m.texture());
     return image && !image->empty() ? image : nullptr;
 }
 

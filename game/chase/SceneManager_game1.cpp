@@ -56,7 +56,7 @@ void SceneManager_game1::set_bg() {
     auto& renderer = eng::require<eng::MeshRenderer>(*bg_ground, "the ground has no renderer");
     renderer.shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
     renderer.shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
-    renderer.shared_material->texture = Statics::target_obj_set_info->bg_texture;
+    renderer.shared_material->set_texture(Statics::target_obj_set_info->bg_texture);
 }
 
 void SceneManager_game1::set_bg_sound() {
