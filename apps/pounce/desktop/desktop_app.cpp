@@ -194,6 +194,10 @@ int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& gam
     catch_quit_signals();
     // On a phone a finger is a touch, not a mouse: SDL must not turn fingers into clicks as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, touch_platform(options->platform) ? "0" : "1");
+    // SDL's software renderer draws into the window's surface; putting that surface through a 3D
+    // renderer as well copies every frame once more and loads a GL stack (in software where there
+    // is no graphics card). The environment still has the last word.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "pounce: cannot start SDL: " << SDL_GetError() << "\n";
