@@ -24,7 +24,7 @@ const Image& FrameRenderer::render(const World& world) {
     for (const auto& root : world.roots()) collect(*root, Placement{}, UiContext{});
 
     const Camera* cam = Camera::main(world);
-    const Vec3 bg = cam ? cam->background : Vec3(0.0f);
+    const Vec3 bg = cam ? cam->background() : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
     if (cam) {
         scene_.draw(frame_, projection_of(*cam, s.width, s.height), background, scene_items_, drawn_, textures_);
@@ -44,7 +44,7 @@ void FrameRenderer::note_drawn(const World& world) {
     drawn_screen_ = world.platform().screen;
     drawn_materials_.clear();
     for (const SceneItem& item : scene_items_)
-        drawn_materials_.push_back({item.renderer->shared_material, item.renderer->shared_material->changes()});
+        drawn_materials_.push_back({item.renderer->shared_material(), item.renderer->shared_material()->changes()});
 }
 
 bool FrameRenderer::up_to_date(const World& world) const {
@@ -69,7 +69,7 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     at.scale = parent.scale * node.local_scale();
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
-        if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha;
+        if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha();
         if (const auto* r = c->as<UIRoot>()) {
             ui.root = r;
             ui.root_placement = at;
@@ -79,11 +79,11 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
         if (!c->alive() || !c->enabled()) continue;
         const Component& comp = *c;
         if (const auto* m = comp.as<MeshRenderer>()) {
-            if (m->shared_material) scene_items_.push_back({at.position, at.rotation, at.scale, m});
+            if (m->shared_material()) scene_items_.push_back({at.position, at.rotation, at.scale, m});
         } else if (const auto* t = comp.as<UITexture>()) {
-            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth);
+            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth());
         } else if (const auto* l = comp.as<Label>()) {
-            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth);
+            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth());
         } else if (comp.is<Text>()) {
             add_ui_item(comp, UiItem::Kind::text, at, ui, 0);
         }

@@ -43,15 +43,15 @@ void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* fon
             case UiItem::Kind::label:
                 if (font) {
                     const auto& l = static_cast<const Label&>(*item.element);
-                    draw_text(fb, item, *font, l.text, static_cast<float>(l.font_size), static_cast<float>(l.width),
-                              {l.color.r, l.color.g, l.color.b, l.color.a * item.alpha});
+                    draw_text(fb, item, *font, l.text(), static_cast<float>(l.font_size()), static_cast<float>(l.width()),
+                              {l.color().r, l.color().g, l.color().b, l.color().a * item.alpha});
                 }
                 break;
             case UiItem::Kind::text:
                 if (font) {
                     const auto& t = static_cast<const Text&>(*item.element);
-                    draw_text(fb, item, *font, t.text, static_cast<float>(t.size), 0.0f,
-                              {t.color.r, t.color.g, t.color.b, t.color.a * item.alpha});
+                    draw_text(fb, item, *font, t.text(), static_cast<float>(t.size()), 0.0f,
+                              {t.color().r, t.color().g, t.color().b, t.color().a * item.alpha});
                 }
                 break;
         }
@@ -62,13 +62,13 @@ void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* fon
 
 void UiPass::draw_picture(Framebuffer& fb, const UiItem& item, const TextureLookup& textures) {
     const auto& pic = static_cast<const UITexture&>(*item.element);
-    const Color colour = tint(pic.color, item.alpha);
+    const Color colour = tint(pic.color(), item.alpha);
     if (!(colour.a > 0.0f)) return;
-    const Vec2 hx = item.axis_x * (0.5f * static_cast<float>(pic.width));
-    const Vec2 hy = item.axis_y * (0.5f * static_cast<float>(pic.height));
+    const Vec2 hx = item.axis_x * (0.5f * static_cast<float>(pic.width()));
+    const Vec2 hy = item.axis_y * (0.5f * static_cast<float>(pic.height()));
     const Quad corners = quad_of(item.centre, hx, hy);
     mark(corners);
-    const Image* image = textures && !pic.texture.empty() ? textures(pic.texture) : nullptr;
+    const Image* image = textures && !pic.texture().empty() ? textures(pic.texture()) : nullptr;
     if (image && !image->empty()) {
         draw_image(fb, *image, corners, colour, Filter::bilinear);
         return;
