@@ -7,6 +7,7 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
+#include "engine/render/turned_view.h"
 
 namespace eng {
 
@@ -215,10 +216,36 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
                              m.get_float(kTiling, 10.0f)});
     }
     key.view_proj = proj.view_proj;
+    key.eye = proj.orthographic ? Vec3(0.0f) : proj.eye;
     key.clear_colour = background;
     key.cleared = cleared;
     key.width = fb.width();
     key.height = fb.height();
+}
+
+bool ScenePass::keep_background(Framebuffer& fb, DirtyRows& drawn) {
+    if (!base_valid_ || drawn.width() != fb.width() || drawn.height() != fb.height() ||
+        !key_.same_but_turned(base_key_))
+        return false;
+    // Back from a shake to within a hair of where it was laid counts as where it was laid.
+    constexpr double kStill = 1e-3;
+    bool still = key_.view_proj == base_key_.view_proj;
+    if (!still) {
+        const auto map = turned_view(base_key_.view_proj, key_.view_proj, fb.width(), fb.height());
+        if (!map) return false;
+        still = holds_still(*map, fb.width(), fb.height(), kStill);
+        if (!still) {
+            draw_turned(base_, *map, fb.color());
+            turned_ = true;
+            return true;
+        }
+    }
+    if (turned_) drawn.mark_all();
+    turned_ = false;
+    drawn.for_each([&](int y, int first, int last) {
+        std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
+    });
+    return true;
 }
 
 // A steady background (the ground under the chase) is drawn once and then only put back where
@@ -229,12 +256,8 @@ void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 ba
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
     make_key(key_, fb, proj, background, !covered, textures);
-    const bool kept = base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height();
-    if (kept) {
-        drawn.for_each([&](int y, int first, int last) {
-            std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
-        });
-    } else {
+    if (!keep_background(fb, drawn)) {
+        turned_ = false;
         if (!covered) fb.color().fill(background);
         for (const Prepared& p : prepared_) {
             if (!p.background) continue;

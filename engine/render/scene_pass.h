@@ -77,13 +77,22 @@ private:
     struct BackgroundKey {
         std::vector<BackgroundPart> parts;
         glm::mat4 view_proj{1.0f};
+        Vec3 eye{0.0f};
         Rgba8 clear_colour;
         bool cleared = false;
         int width = 0, height = 0;
         friend bool operator==(const BackgroundKey&, const BackgroundKey&) = default;
+        // The same background seen from the same eye, perhaps turned.
+        bool same_but_turned(const BackgroundKey& o) const {
+            return parts == o.parts && eye == o.eye && clear_colour == o.clear_colour && cleared == o.cleared &&
+                   width == o.width && height == o.height;
+        }
     };
     void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared,
                   const TextureLookup& textures) const;
+    // Puts the kept background back where it was drawn over, or all of it turned for a camera
+    // that only turned about its eye (a shake); false when it has to be laid again.
+    bool keep_background(Framebuffer& fb, DirtyRows& drawn);
 
     std::vector<Prepared> prepared_;
     std::vector<ClipVertex> vertices_;
@@ -92,6 +101,8 @@ private:
     Image base_;
     BackgroundKey base_key_, key_;
     bool base_valid_ = false;
+    // The frame shows the kept background turned, not as laid.
+    bool turned_ = false;
     MipChain mips_;
     // Screen box of the item just drawn.
     float box_x0_ = 0, box_x1_ = 0, box_y0_ = 0, box_y1_ = 0;
