@@ -4,8 +4,8 @@
 
 #include "bench/chase_play.h"
 #include "content/pictures/pictures.h"
-#include "engine/core/world.h"
 #include "engine/backend/desktop/font.h"
+#include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 
 namespace {
@@ -41,7 +41,10 @@ void BM_RenderChase5CreaturesFreshRenderer(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
     }
 }
-BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_RenderChase1000Creatures(benchmark::State& state) {
     ChasePlay play(1000);

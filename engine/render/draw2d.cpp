@@ -29,14 +29,14 @@ void fill_rect(Framebuffer& fb, const Rect& rect, Color color) {
     const detail::Pixel src = detail::packed(to_rgba8(color));
     for (int y = y0; y < y1; ++y) {
         Rgba8* row = fb.color().row(y);
-        for (int x = x0; x < x1; ++x) detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
+        for (int x = x0; x < x1; ++x)
+            detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
     }
 }
 
-void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color tint, Filter filter,
-                const Rect& uv) {
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
-                         {uv.x, uv.y + uv.height}};
+void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color tint, Filter filter, const Rect& uv) {
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
     ScreenVertex q[4];
     for (int i = 0; i < 4; ++i) q[i] = {corners[i], 0.0f, tint, uvs[i]};
     DrawState state;
@@ -50,8 +50,7 @@ void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color 
 void draw_image(Framebuffer& fb, const Image& image, const Rect& dst, Color tint, Filter filter, const Rect& uv) {
     const float x1 = dst.x + dst.width;
     const float y1 = dst.y + dst.height;
-    draw_image(fb, image, Quad{Vec2{dst.x, dst.y}, Vec2{x1, dst.y}, Vec2{x1, y1}, Vec2{dst.x, y1}}, tint, filter,
-               uv);
+    draw_image(fb, image, Quad{Vec2{dst.x, dst.y}, Vec2{x1, dst.y}, Vec2{x1, y1}, Vec2{dst.x, y1}}, tint, filter, uv);
 }
 
 void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color color) {
@@ -76,7 +75,8 @@ void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color
     DrawState state;
     state.blend = Blend::alpha;
     // A fan: shared edges draw each pixel once, so the blend never doubles.
-    for (std::size_t i = 0; i < ring.size(); ++i) draw_triangle(fb, {middle, ring[i], ring[(i + 1) % ring.size()]}, state);
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        draw_triangle(fb, {middle, ring[i], ring[(i + 1) % ring.size()]}, state);
 }
 
 }  // namespace eng

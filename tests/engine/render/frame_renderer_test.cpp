@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "engine/backend/desktop/font.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
@@ -65,8 +65,10 @@ TEST(FrameRenderer, EveryMeshKindShowsItsColourWhereTheCameraLooks) {
         Mesh mesh;
         Vec3 scale, euler;
     };
-    const Case cases[] = {{Mesh::plane, Vec3(0.3f), {}},       {Mesh::box, Vec3(2.0f), {}},
-                          {Mesh::sphere, Vec3(2.0f), {}},      {Mesh::quad, Vec3(2.0f), {90, 0, 0}},
+    const Case cases[] = {{Mesh::plane, Vec3(0.3f), {}},
+                          {Mesh::box, Vec3(2.0f), {}},
+                          {Mesh::sphere, Vec3(2.0f), {}},
+                          {Mesh::quad, Vec3(2.0f), {90, 0, 0}},
                           {Mesh::cylinder, Vec3(2.0f), {}}};
     for (const Case& c : cases) {
         Scene s;
