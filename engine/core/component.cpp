@@ -14,6 +14,10 @@ const HandlerTable& Component::handlers() const {
 
 World& Component::world() const { return *node_->world(); }
 
+void Component::shown_changed() {
+    if (node_ && node_->world()) node_->world()->mark_visible_change();
+}
+
 bool Component::active_and_enabled() const { return enabled_ && alive() && node_->active_in_hierarchy(); }
 
 RoutineId Component::start_routine(Routine routine) { return world().scheduler().start(*this, std::move(routine)); }

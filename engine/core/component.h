@@ -55,6 +55,7 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool on) {
         if (on == enabled_) return;
+        shown_changed();
         enabled_ = on;
         on_enabled_changed(on);
     }
@@ -90,6 +91,9 @@ public:
     }
 
 protected:
+    // Tells the world that what a frame shows may have changed: every setter of a drawn value calls it.
+    void shown_changed();
+
     // The class of the most derived component first, then the classes it derives from.
     std::span<const void* const> kinds_;
     bool updates_ = true;

@@ -2,6 +2,8 @@
 // Vector and rotation types of the engine, with the Euler convention used everywhere:
 // degrees, applied Z, then X, then Y (q = qY * qX * qZ), read back in [0, 360).
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -21,6 +23,13 @@ Vec3 wrap_degrees(Vec3 degrees);
 // False when a component is not a number or infinite.
 inline bool is_finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 inline bool is_finite(const Quat& q) { return std::isfinite(q.w) && is_finite(Vec3(q.x, q.y, q.z)); }
+
+// Differ in any bit: what a change to a drawn value is (-0 and 0 differ, as they may in a picture).
+template <class T>
+bool bits_differ(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) != 0;
+}
 
 // The engine's vector equality: points less than 1e-5 apart are equal.
 bool nearly_equal(Vec3 a, Vec3 b);

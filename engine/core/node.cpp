@@ -16,8 +16,19 @@ bool Node::active_in_hierarchy() const {
     return true;
 }
 
+void Node::set_tag(std::string tag) {
+    // The main camera is found by its tag.
+    if (tag != tag_) shown_changed();
+    tag_ = std::move(tag);
+}
+
+void Node::shown_changed() {
+    if (world_) world_->mark_visible_change();
+}
+
 void Node::set_active(bool active) {
     if (active == active_) return;
+    shown_changed();
     const bool was = active_in_hierarchy();
     active_ = active;
     if (!in_scene_) return;
@@ -63,12 +74,14 @@ Node& Node::add_child(std::string name) {
     n.parent_ = this;
     n.world_ = world_;
     children_.push_back(std::move(owned));
+    shown_changed();
     if (in_scene_) world_->adopt(n);
     return n;
 }
 
 void Node::set_parent(Node* parent, bool keep_world) {
     if (parent == parent_) return;
+    shown_changed();
     const Vec3 pos = position();
     const Quat rot = rotation();
     const Vec3 scale = lossy_scale();
@@ -120,6 +133,7 @@ void Node::refresh_local_rotation() const {
 void Node::set_local_rotation(Quat q) {
     q = glm::normalize(q);
     if (!is_finite(q)) return;
+    if (rotation_stale_ || bits_differ(q, local_rot_)) shown_changed();
     local_rot_ = q;
     euler_stale_ = true;
     rotation_stale_ = false;
@@ -128,7 +142,9 @@ void Node::set_local_rotation(Quat q) {
 
 void Node::set_local_euler(Vec3 degrees) {
     if (!is_finite(degrees)) return;
-    local_euler_ = wrap_degrees(degrees);
+    const Vec3 wrapped = wrap_degrees(degrees);
+    if (euler_stale_ || bits_differ(wrapped, local_euler_)) shown_changed();
+    local_euler_ = wrapped;
     euler_stale_ = false;
     rotation_stale_ = true;
     moved();
@@ -173,6 +189,7 @@ Component& Node::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
     components_.push_back(std::move(component));
+    shown_changed();
     if (in_scene_ && active_in_hierarchy()) world_->component_added(c);
     return c;
 }

@@ -21,7 +21,7 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string tag);
 
     bool active_self() const { return active_; }
     bool active_in_hierarchy() const;
@@ -43,6 +43,7 @@ public:
     // it and the node would be lost for good. The node keeps the placement it had.
     void set_local_position(Vec3 p) {
         if (!is_finite(p)) return;
+        if (bits_differ(p, local_pos_)) shown_changed();
         local_pos_ = p;
         moved();
     }
@@ -56,6 +57,7 @@ public:
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
         if (!is_finite(s)) return;
+        if (bits_differ(s, local_scale_)) shown_changed();
         local_scale_ = s;
         moved();
     }
@@ -126,6 +128,8 @@ private:
         if (!placement_stale_) mark_moved();
     }
     void mark_moved();
+    // Tells the world that what a frame shows may have changed.
+    void shown_changed();
     void bind_world(World* world, bool in_scene);
     void activate_components();
     void end_routines();

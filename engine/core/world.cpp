@@ -80,6 +80,7 @@ Node& World::create(std::string name, Node* parent) {
     auto owned = std::make_unique<Node>(std::move(name));
     Node& n = *owned;
     roots_.push_back(std::move(owned));
+    mark_visible_change();
     adopt(n);
     return n;
 }
@@ -110,6 +111,7 @@ Node& World::instantiate(const Node& source, Node* parent) {
     root->set_local_scale(source.lossy_scale());
     Node& n = *root;
     roots_.push_back(std::move(root));
+    mark_visible_change();
     n.bind_world(this, true);
     if (parent) n.set_parent(parent, true);
     if (!building_ && n.active_in_hierarchy()) awake_tree(n);
@@ -144,6 +146,7 @@ void World::destroy(Node& node) {
     for (auto& ch : node.children_) destroy(*ch);
     for (auto& c : node.components_) destroy(*c);
     node.mark_destroyed();
+    mark_visible_change();
     ++dead_;
     ++destructions_;
 }
@@ -153,6 +156,7 @@ void World::destroy(Component& c) {
     if (c.awoken_) guarded(c.type_name(), "on_destroy", [&] { c.on_destroy(); });
     scheduler_.stop_owned_by(c);
     c.mark_destroyed();
+    mark_visible_change();
     ++dead_;
 }
 

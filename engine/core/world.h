@@ -80,6 +80,10 @@ public:
     // Unique among the worlds of this process, also when one is made where another was.
     std::uint64_t serial() const { return serial_; }
     std::size_t live_component_count() const;
+    // Grows with every change that can alter what a frame shows (placement, activation, structure,
+    // components and what they draw): a frame drawn at one value needs no redrawing while it holds.
+    std::uint64_t visible_generation() const { return visible_generation_; }
+    void mark_visible_change() { ++visible_generation_; }
 
     // A service of the game kept for the life of this world: one of each type, made on first use.
     template <class T>
@@ -166,6 +170,7 @@ private:
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;
     std::uint64_t destructions_ = 0;
+    std::uint64_t visible_generation_ = 0;
     std::uint64_t serial_;
     std::function<void()> draw_hook_;
     std::function<void()> input_hook_;
