@@ -6,8 +6,8 @@
 
 #include "bench/chase_play.h"
 #include "content/pictures/pictures.h"
-#include "engine/core/world.h"
 #include "engine/backend/desktop/font.h"
+#include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 
 namespace {
@@ -40,7 +40,11 @@ void BM_RenderChase5Creatures(benchmark::State& state) {
     play.touch_for(8, {540, 960});
     render_frames(state, play);
 }
-BENCHMARK(BM_RenderChase5Creatures)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_RenderChase5Creatures)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 // A renderer with no kept background: what a scene start or a camera move costs, when the
 // ground is laid again.
@@ -98,7 +102,11 @@ void BM_RenderChase1000Creatures(benchmark::State& state) {
     make_crowd(play);
     render_frames(state, play);
 }
-BENCHMARK(BM_RenderChase1000Creatures)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_RenderChase1000Creatures)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 // The same crowd on one thread, as the web page draws it.
 void BM_RenderChase1000CreaturesOneThread(benchmark::State& state) {
@@ -106,6 +114,9 @@ void BM_RenderChase1000CreaturesOneThread(benchmark::State& state) {
     make_crowd(play);
     render_frames(state, play, 1);
 }
-BENCHMARK(BM_RenderChase1000CreaturesOneThread)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderChase1000CreaturesOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

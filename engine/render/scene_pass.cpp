@@ -46,7 +46,8 @@ int detail_for(float pixels) {
 // How far the mesh reaches from its centre along the unit vector n, in world units.
 float reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
     if (kind == Mesh::sphere) return 0.5f * glm::length(glm::transpose(linear) * n);
-    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x + std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
+    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x +
+           std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
            std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
 }
 
@@ -70,8 +71,8 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
         const MeshData& mesh = mesh_data(item.renderer->mesh, detail_for(proj.pixels(radius, depth)));
-        const glm::mat3 linear = glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0,
-                                                                           item.scale.z);
+        const glm::mat3 linear =
+            glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
                              alpha < 1.0f, false});
     }
@@ -85,7 +86,8 @@ void ScenePass::find_background(const Projection& proj) {
         const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
                                     (open_mesh_normal(p.item->renderer->mesh) * inverse_scale(p.item->scale)),
                                 Vec3(0.0f));
-        const float facing = proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
+        const float facing =
+            proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
         const Vec3 n = facing < 0.0f ? -n0 : n0;
         if (facing == 0.0f) continue;
         bool clear = true;
@@ -139,7 +141,9 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
         screen[i] = {(c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width),
                      (1.0f - c.y / c.w) * 0.5f * static_cast<float>(height)};
     }
-    const Vec2 corners[4] = {{0, 0}, {static_cast<float>(width), 0}, {0, static_cast<float>(height)},
+    const Vec2 corners[4] = {{0, 0},
+                             {static_cast<float>(width), 0},
+                             {0, static_cast<float>(height)},
                              {static_cast<float>(width), static_cast<float>(height)}};
     for (Vec2 q : corners) {
         int sign = 0;
@@ -159,9 +163,9 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
     const Material& mat = *p.item->renderer->shared_material;
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
-    const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) *
-                                    glm::mat3(inverse_scale(p.item->scale).x, 0, 0, 0, inverse_scale(p.item->scale).y,
-                                              0, 0, 0, inverse_scale(p.item->scale).z);
+    const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) * glm::mat3(inverse_scale(p.item->scale).x, 0, 0,
+                                                                                 0, inverse_scale(p.item->scale).y, 0,
+                                                                                 0, 0, inverse_scale(p.item->scale).z);
     const glm::mat3 rot_only = glm::mat3_cast(p.item->rotation);
     const MeshData& mesh = *p.mesh;
     const bool two_sided = !mesh.closed;

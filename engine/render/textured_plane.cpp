@@ -19,7 +19,8 @@ Image halve(const Image& src) {
             int sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) {
-                    const Rgba8 p = src.at(std::min(src.width() - 1, 2 * x + dx), std::min(src.height() - 1, 2 * y + dy));
+                    const Rgba8 p =
+                        src.at(std::min(src.width() - 1, 2 * x + dx), std::min(src.height() - 1, 2 * y + dy));
                     sum[0] += p.r;
                     sum[1] += p.g;
                     sum[2] += p.b;

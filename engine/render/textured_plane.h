@@ -32,7 +32,7 @@ struct TexturedPlane {
     glm::mat3 linear{1.0f};  // the plane's rotation times scale; the mesh spans -5..5 in x and z
     Vec3 position{0.0f};
     float tile = 10.0f;
-    Color tint;            // the plane's lit colour, multiplied into every texel
+    Color tint;  // the plane's lit colour, multiplied into every texel
     float near_clip = 0.3f;
 };
 
