@@ -9,7 +9,6 @@
 
 namespace eng {
 
-
 struct Shader {
     std::string name;
 };

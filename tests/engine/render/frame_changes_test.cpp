@@ -33,7 +33,8 @@ struct Shown {
         ground = &mesh(Mesh::plane, {0, 0, 0}, Vec3(2.0f), {0.2f, 0.6f, 0.2f, 1.0f});
         box = &mesh(Mesh::box, {0, 1, 0}, Vec3(2.0f), {0.9f, 0.2f, 0.1f, 1.0f});
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) checker.at(x, y) = (x + y) % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255};
+            for (int x = 0; x < 8; ++x)
+                checker.at(x, y) = (x + y) % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255};
 
         Node& ui = tw.world->create("ui");
         root = &ui.add<UIRoot>();
@@ -112,44 +113,66 @@ TEST_P(Seen, AndDrawnAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, Seen,
-    ::testing::Values(
-        Case{"node_moved", [](Shown& s) { s.box->node().set_local_position({1, 1, 0}); }},
-        Case{"node_turned", [](Shown& s) { s.box->node().set_local_euler({0, 30, 0}); }},
-        Case{"node_scaled", [](Shown& s) { s.box->node().set_local_scale(Vec3(3.0f)); }},
-        Case{"node_hidden", [](Shown& s) { s.box->node().set_active(false); }},
-        Case{"node_destroyed", [](Shown& s) { s.tw.world->destroy(s.box->node()); }},
-        Case{"node_made", [](Shown& s) { s.mesh(Mesh::sphere, {-2, 1, 0}, Vec3(1.5f), {1, 1, 1, 1}); }},
-        Case{"renderer_disabled", [](Shown& s) { s.box->set_enabled(false); }},
-        Case{"mesh_kind", [](Shown& s) { s.box->set_mesh(Mesh::sphere); }},
-        Case{"material_colour", [](Shown& s) { s.box->shared_material()->set_color("_Color", {0.1f, 0.2f, 0.9f, 1}); }},
-        Case{"material_float", [](Shown& s) { s.ground->shared_material()->set_float("_Metallic", 0.9f); }},
-        Case{"material_shader", [](Shown& s) { s.box->shared_material()->set_shader(find_shader("Unlit")); }},
-        Case{"material_texture", [](Shown& s) { s.ground->shared_material()->set_texture("checker"); }},
-        Case{"material_swapped",
-             [](Shown& s) {
-                 auto m = std::make_shared<Material>();
-                 m->set_color("_Color", {1, 1, 1, 1});
-                 s.box->set_shared_material(m);
-             }},
-        Case{"camera_field_of_view", [](Shown& s) { s.camera->set_field_of_view(30.0f); }},
-        Case{"camera_background", [](Shown& s) { s.camera->set_background({0.5f, 0.5f, 0.9f}); }},
-        Case{"camera_orthographic", [](Shown& s) { s.camera->set_orthographic(true); }},
-        Case{"camera_far_clip", [](Shown& s) { s.camera->set_far_clip(5.0f); }},
-        Case{"camera_untagged", [](Shown& s) { s.camera_node->set_tag("Untagged"); }},
-        Case{"picture_colour", [](Shown& s) { s.front->set_color({1, 0, 1, 1}); }},
-        Case{"picture_size", [](Shown& s) { s.front->set_width(300); }},
-        Case{"picture_depth", [](Shown& s) { s.front->set_depth(0); }},
-        Case{"picture_named", [](Shown& s) { s.front->set_texture("checker"); }},
-        Case{"panel_alpha", [](Shown& s) { s.panel->set_alpha(0.5f); }},
-        Case{"label_text", [](Shown& s) { s.label->set_text("Pounced"); }},
-        Case{"label_size", [](Shown& s) { s.label->set_font_size(100); }},
-        Case{"label_colour", [](Shown& s) { s.label->set_color({1, 0, 0, 1}); }},
-        Case{"label_wrap", [](Shown& s) { s.label->set_width(300); }},
-        Case{"text_text", [](Shown& s) { s.text->set_text("texts"); }},
-        Case{"text_size", [](Shown& s) { s.text->set_size(100); }},
-        Case{"text_colour", [](Shown& s) { s.text->set_color({0, 1, 0, 1}); }},
-        Case{"ui_width", [](Shown& s) { s.root->set_manual_width(1500); }},
-        Case{"screen_size", [](Shown& s) { s.tw.platform.screen = {240, 300}; }}),
+    ::testing::
+        Values(Case{"node_moved",
+                    [](Shown& s) {
+                        s.box->node().set_local_position({1, 1, 0});
+                    }},
+               Case{"node_turned",
+                    [](Shown& s) {
+                        s.box->node().set_local_euler({0, 30, 0});
+                    }},
+               Case{"node_scaled", [](Shown& s) { s.box->node().set_local_scale(Vec3(3.0f)); }},
+               Case{"node_hidden", [](Shown& s) { s.box->node().set_active(false); }},
+               Case{"node_destroyed", [](Shown& s) { s.tw.world->destroy(s.box->node()); }},
+               Case{"node_made",
+                    [](Shown& s) {
+                        s.mesh(Mesh::sphere, {-2, 1, 0}, Vec3(1.5f), {1, 1, 1, 1});
+                    }},
+               Case{"renderer_disabled", [](Shown& s) { s.box->set_enabled(false); }},
+               Case{"mesh_kind", [](Shown& s) { s.box->set_mesh(Mesh::sphere); }},
+               Case{"material_colour",
+                    [](Shown& s) {
+                        s.box->shared_material()->set_color("_Color", {0.1f, 0.2f, 0.9f, 1});
+                    }},
+               Case{"material_float", [](Shown& s) { s.ground->shared_material()->set_float("_Metallic", 0.9f); }},
+               Case{"material_shader", [](Shown& s) { s.box->shared_material()->set_shader(find_shader("Unlit")); }},
+               Case{"material_texture", [](Shown& s) { s.ground->shared_material()->set_texture("checker"); }},
+               Case{"material_swapped",
+                    [](Shown& s) {
+                        auto m = std::make_shared<Material>();
+                        m->set_color("_Color", {1, 1, 1, 1});
+                        s.box->set_shared_material(m);
+                    }},
+               Case{"camera_field_of_view", [](Shown& s) { s.camera->set_field_of_view(30.0f); }},
+               Case{"camera_background",
+                    [](Shown& s) {
+                        s.camera->set_background({0.5f, 0.5f, 0.9f});
+                    }},
+               Case{"camera_orthographic", [](Shown& s) { s.camera->set_orthographic(true); }},
+               Case{"camera_far_clip", [](Shown& s) { s.camera->set_far_clip(5.0f); }},
+               Case{"camera_untagged", [](Shown& s) { s.camera_node->set_tag("Untagged"); }},
+               Case{"picture_colour",
+                    [](Shown& s) {
+                        s.front->set_color({1, 0, 1, 1});
+                    }},
+               Case{"picture_size", [](Shown& s) { s.front->set_width(300); }},
+               Case{"picture_depth", [](Shown& s) { s.front->set_depth(0); }},
+               Case{"picture_named", [](Shown& s) { s.front->set_texture("checker"); }},
+               Case{"panel_alpha", [](Shown& s) { s.panel->set_alpha(0.5f); }},
+               Case{"label_text", [](Shown& s) { s.label->set_text("Pounced"); }},
+               Case{"label_size", [](Shown& s) { s.label->set_font_size(100); }},
+               Case{"label_colour", [](Shown& s) { s.label->set_color({1, 0, 0, 1}); }},
+               Case{"label_wrap", [](Shown& s) { s.label->set_width(300); }},
+               Case{"text_text", [](Shown& s) { s.text->set_text("texts"); }},
+               Case{"text_size", [](Shown& s) { s.text->set_size(100); }},
+               Case{
+                   "text_colour",
+                   [](Shown& s) {
+                       s.text->set_color({0, 1, 0, 1});
+                   }},
+               Case{"ui_width", [](Shown& s) { s.root->set_manual_width(1500); }},
+               Case{"screen_size", [](Shown& s) { s.tw.platform.screen = {240, 300}; }}),
     case_name);
 
 class Unseen : public ::testing::TestWithParam<Case> {};
