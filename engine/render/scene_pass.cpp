@@ -154,7 +154,8 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
 }
 
 ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
-                                    std::vector<ClipVertex>& vertices) const {
+                                    Scratch& scratch) const {
+    std::vector<ClipVertex>& vertices = scratch.vertices;
     const Material& mat = *p.item->renderer->shared_material;
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
@@ -189,7 +190,7 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
         }
     }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
-    for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices[t[0]], vertices[t[1]], vertices[t[2]]}, state);
+    draw_indexed(fb, vertices, mesh.triangles, state, scratch.projected);
     return box;
 }
 
@@ -246,7 +247,7 @@ bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 ba
     make_key(key_, fb, proj, background, !covered, textures);
     if (base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height()) return true;
     if (!covered) fb.color().fill(background);
-    std::vector<ClipVertex>& vertices = vertices_.front();
+    Scratch& scratch = scratch_.front();
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
         if (const Image* texture = texture_of(p, textures)) {
@@ -255,7 +256,7 @@ bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 ba
         }
         DrawState state;
         state.perspective_correct = false;
-        draw_item(fb, proj, p, state, vertices);
+        draw_item(fb, proj, p, state, scratch);
     }
     base_ = fb.color();
     std::swap(base_key_, key_);
@@ -277,7 +278,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
         for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
         depth_written_.reset(w, h);
     }
-    vertices_.resize(static_cast<std::size_t>(std::max(1, bands)));
+    scratch_.resize(static_cast<std::size_t>(std::max(1, bands)));
     proj_ = proj;
     drawn_ = &drawn;
     prepare(proj, items);
@@ -309,7 +310,7 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
             row_begin, row_end);
         drawn_->clear_rows(row_begin, row_end);
     }
-    std::vector<ClipVertex>& vertices = vertices_[static_cast<std::size_t>(band)];
+    Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (const Prepared& p : prepared_) {
         if (p.background || !p.visible) continue;
@@ -323,7 +324,7 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
             state.blend = Blend::alpha;
         else
             state.depth_write = true;
-        const Box box = draw_item(fb, proj_, p, state, vertices);
+        const Box box = draw_item(fb, proj_, p, state, scratch);
         mark(*drawn_, box, row_begin, row_end);
         if (state.depth_write) mark(depth_written_, box, row_begin, row_end);
     }

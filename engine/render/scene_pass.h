@@ -62,6 +62,10 @@ private:
         bool bounded = false;
         float top = 0, bottom = 0;
     };
+    struct Scratch {
+        std::vector<ClipVertex> vertices;
+        std::vector<ProjectedVertex> projected;
+    };
     // Screen box of a drawn item.
     struct Box {
         float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
@@ -73,8 +77,7 @@ private:
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
     void bound(Prepared& p, const Projection& proj, int width, int height) const;
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
-    Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
-                  std::vector<ClipVertex>& vertices) const;
+    Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state, Scratch& scratch) const;
     // Lays the background meshes where the kept ones cannot be put back; true when they can.
     bool lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
                         const TextureLookup& textures);
@@ -105,8 +108,8 @@ private:
                   const TextureLookup& textures) const;
 
     std::vector<Prepared> prepared_;
-    // Vertex scratch, one per band.
-    std::vector<std::vector<ClipVertex>> vertices_;
+    // One per band.
+    std::vector<Scratch> scratch_;
     DirtyRows depth_written_;
     // The frame as the background alone draws it, kept while its key stays the same.
     Image base_;
