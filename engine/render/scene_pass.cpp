@@ -36,6 +36,9 @@ Vec3 unit_or(Vec3 v, Vec3 fallback) {
 // Sizes on screen, in pixels of radius, below which round meshes use coarser detail.
 constexpr float kDetailPixels[kMeshDetails - 1] = {40.0f, 12.0f};
 
+// Triangles a frame may hold before its round meshes go coarser.
+constexpr std::size_t kFrameTriangles = 200000;
+
 int detail_for(float pixels) {
     int d = 0;
     while (d < kMeshDetails - 1 && pixels < kDetailPixels[d]) ++d;
@@ -68,11 +71,27 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
         const float radius = mesh_data(item.renderer->mesh).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
-        const MeshData& mesh = mesh_data(item.renderer->mesh, detail_for(proj.pixels(radius, depth)));
+        const int detail = detail_for(proj.pixels(radius, depth));
+        const MeshData& mesh = mesh_data(item.renderer->mesh, detail);
         const glm::mat3 linear = glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0,
                                                                            item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
                              alpha < 1.0f, false});
+        prepared_.back().detail = detail;
+    }
+}
+
+// A frame holding more triangles in view than a phone draws in time (a crowd far past what a
+// play shows) takes every round mesh a level coarser, as often as it needs. A coarser mesh lies
+// within the finer one's box, so the bounds stay good.
+void ScenePass::keep_to_budget() {
+    for (int coarser = 1; coarser < kMeshDetails; ++coarser) {
+        std::size_t triangles = 0;
+        for (const Prepared& p : prepared_)
+            if (p.visible && !p.background) triangles += p.mesh->triangles.size();
+        if (triangles <= kFrameTriangles) return;
+        for (Prepared& p : prepared_)
+            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh, p.detail + coarser);
     }
 }
 
@@ -286,6 +305,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     put_back_ = lay_background(fb, proj, background, drawn, textures);
     for (Prepared& p : prepared_)
         if (!p.background) bound(p, proj, w, h);
+    keep_to_budget();
     // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
     // keep hierarchy order.
     std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {

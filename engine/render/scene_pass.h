@@ -57,6 +57,7 @@ private:
         bool mirrored;
         bool transparent;
         bool background;
+        int detail = 0;  // by its size on screen
         bool visible = true;
         // Framebuffer rows the mesh may reach, when its box lies wholly before the eye.
         bool bounded = false;
@@ -73,6 +74,7 @@ private:
     };
 
     void prepare(const Projection& proj, std::vector<SceneItem>& items);
+    void keep_to_budget();
     void find_background(const Projection& proj);
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
     void bound(Prepared& p, const Projection& proj, int width, int height) const;
