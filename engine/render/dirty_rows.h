@@ -37,7 +37,8 @@ public:
         const int h = std::min(height(), row_end);
         if (!(x1 >= x0) || !(y1 >= y0)) return;
         const int c0 = static_cast<int>(std::max(0.0f, std::min(static_cast<float>(width_), std::floor(x0) - 1.0f)));
-        const int c1 = static_cast<int>(std::max(-1.0f, std::min(static_cast<float>(width_ - 1), std::ceil(x1) + 1.0f)));
+        const int c1 =
+            static_cast<int>(std::max(-1.0f, std::min(static_cast<float>(width_ - 1), std::ceil(x1) + 1.0f)));
         const int r0 = static_cast<int>(std::max(static_cast<float>(std::max(0, row_begin)),
                                                  std::min(static_cast<float>(h), std::floor(y0) - 1.0f)));
         const int r1 = static_cast<int>(std::max(-1.0f, std::min(static_cast<float>(h - 1), std::ceil(y1) + 1.0f)));

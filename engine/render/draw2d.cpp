@@ -29,7 +29,8 @@ void fill_rect(Framebuffer& fb, const Rect& rect, Color color) {
     const detail::Pixel src = detail::packed(to_rgba8(color));
     for (int y = y0; y < y1; ++y) {
         Rgba8* row = fb.color().row(y);
-        for (int x = x0; x < x1; ++x) detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
+        for (int x = x0; x < x1; ++x)
+            detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
     }
 }
 
@@ -38,8 +39,8 @@ namespace {
 // Each drawing as triangles handed to emit(vertices, state), in drawing order.
 template <class Emit>
 void image_triangles(const Image& image, const Quad& corners, Color tint, Filter filter, const Rect& uv, Emit emit) {
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
-                         {uv.x, uv.y + uv.height}};
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
     ScreenVertex q[4];
     for (int i = 0; i < 4; ++i) q[i] = {corners[i], 0.0f, tint, uvs[i]};
     DrawState state;
@@ -92,8 +93,7 @@ auto adder(Triangles2d& out) {
 
 }  // namespace
 
-void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color tint, Filter filter,
-                const Rect& uv) {
+void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color tint, Filter filter, const Rect& uv) {
     image_triangles(image, corners, tint, filter, uv, drawer(fb));
 }
 

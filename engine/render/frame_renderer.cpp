@@ -87,7 +87,8 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     for (const auto& child : node.children()) collect(*child, at, ui);
 }
 
-void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth) {
+void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui,
+                                int depth) {
     if (!ui.root) return;
     const Placement& r = ui.root_placement;
     const Quat to_root = glm::inverse(r.rotation);
@@ -99,8 +100,14 @@ void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Pla
     const float px = ui.root->pixels_per_unit_x(), py = ui.root->pixels_per_unit_y();
     const Vec2 screen = ui.root->to_screen({local.x, local.y});
     const float height = static_cast<float>(frame_.height());
-    ui_items_.push_back({kind, &c, {screen.x, height - screen.y}, {ax.x * px, -ax.y * py},
-                         {ay.x * px, -ay.y * py}, ui.alpha, depth, ui_order_++});
+    ui_items_.push_back({kind,
+                         &c,
+                         {screen.x, height - screen.y},
+                         {ax.x * px, -ax.y * py},
+                         {ay.x * px, -ay.y * py},
+                         ui.alpha,
+                         depth,
+                         ui_order_++});
 }
 
 }  // namespace eng

@@ -84,8 +84,12 @@ struct RasterMap {
         : half_w(0.5f * static_cast<float>(fb.width())), half_h(0.5f * static_cast<float>(fb.height())) {}
     RasterVertex operator()(const ClipVertex& c) const {
         const float q = 1.0f / c.pos.w;
-        return RasterVertex{(c.pos.x * q + 1.0f) * half_w, (1.0f - c.pos.y * q) * half_h, (c.pos.z * q + 1.0f) * 0.5f,
-                            q, c.color, c.uv};
+        return RasterVertex{(c.pos.x * q + 1.0f) * half_w,
+                            (1.0f - c.pos.y * q) * half_h,
+                            (c.pos.z * q + 1.0f) * 0.5f,
+                            q,
+                            c.color,
+                            c.uv};
     }
 };
 
@@ -147,9 +151,8 @@ void draw_triangle(Framebuffer& fb, const std::array<ScreenVertex, 3>& v, const 
         {{0, 1, 0, 0}, g},
         {{0, -1, 0, 0}, g},
     };
-    draw_clipped(fb, tri, planes, state, [](const ClipVertex& c) {
-        return RasterVertex{c.pos.x, c.pos.y, c.pos.z, 1.0f, c.color, c.uv};
-    });
+    draw_clipped(fb, tri, planes, state,
+                 [](const ClipVertex& c) { return RasterVertex{c.pos.x, c.pos.y, c.pos.z, 1.0f, c.color, c.uv}; });
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
+#include "engine/render/turned_view.h"
 
 namespace eng {
 
@@ -48,7 +49,8 @@ int detail_for(float pixels) {
 // How far the mesh reaches from its centre along the unit vector n, in world units.
 float reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
     if (kind == Mesh::sphere) return 0.5f * glm::length(glm::transpose(linear) * n);
-    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x + std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
+    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x +
+           std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
            std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
 }
 
@@ -73,8 +75,8 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
         const int detail = detail_for(proj.pixels(radius, depth));
         const MeshData& mesh = mesh_data(item.renderer->mesh, detail);
-        const glm::mat3 linear = glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0,
-                                                                           item.scale.z);
+        const glm::mat3 linear =
+            glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
                              alpha < 1.0f, false});
         prepared_.back().detail = detail;
@@ -103,7 +105,8 @@ void ScenePass::find_background(const Projection& proj) {
         const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
                                     (open_mesh_normal(p.item->renderer->mesh) * inverse_scale(p.item->scale)),
                                 Vec3(0.0f));
-        const float facing = proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
+        const float facing =
+            proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
         const Vec3 n = facing < 0.0f ? -n0 : n0;
         if (facing == 0.0f) continue;
         bool clear = true;
@@ -157,7 +160,9 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
         screen[i] = {(c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width),
                      (1.0f - c.y / c.w) * 0.5f * static_cast<float>(height)};
     }
-    const Vec2 corners[4] = {{0, 0}, {static_cast<float>(width), 0}, {0, static_cast<float>(height)},
+    const Vec2 corners[4] = {{0, 0},
+                             {static_cast<float>(width), 0},
+                             {0, static_cast<float>(height)},
                              {static_cast<float>(width), static_cast<float>(height)}};
     for (Vec2 q : corners) {
         int sign = 0;
@@ -178,9 +183,9 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
     const Material& mat = *p.item->renderer->shared_material;
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
-    const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) *
-                                    glm::mat3(inverse_scale(p.item->scale).x, 0, 0, 0, inverse_scale(p.item->scale).y,
-                                              0, 0, 0, inverse_scale(p.item->scale).z);
+    const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) * glm::mat3(inverse_scale(p.item->scale).x, 0, 0,
+                                                                                 0, inverse_scale(p.item->scale).y, 0,
+                                                                                 0, 0, inverse_scale(p.item->scale).z);
     const glm::mat3 rot_only = glm::mat3_cast(p.item->rotation);
     const MeshData& mesh = *p.mesh;
     const bool two_sided = !mesh.closed;
@@ -250,21 +255,46 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
                              m.get_float(kTiling, 10.0f)});
     }
     key.view_proj = proj.view_proj;
+    key.eye = proj.orthographic ? Vec3(0.0f) : proj.eye;
     key.clear_colour = background;
     key.cleared = cleared;
     key.width = fb.width();
     key.height = fb.height();
 }
 
+ScenePass::Kept ScenePass::keep_background(Framebuffer& fb, DirtyRows& drawn) {
+    if (!base_valid_ || drawn.width() != fb.width() || drawn.height() != fb.height() ||
+        !key_.same_but_turned(base_key_))
+        return Kept::no;
+    // Back from a shake to within a hair of where it was laid counts as where it was laid.
+    constexpr double kStill = 1e-3;
+    if (key_.view_proj != base_key_.view_proj) {
+        const auto map = turned_view(base_key_.view_proj, key_.view_proj, fb.width(), fb.height());
+        if (!map) return Kept::no;
+        if (!holds_still(*map, fb.width(), fb.height(), kStill)) {
+            draw_turned(base_, *map, fb.color());
+            turned_ = true;
+            drawn.reset(fb.width(), fb.height());
+            return Kept::turned;
+        }
+    }
+    if (turned_) drawn.mark_all();
+    turned_ = false;
+    return Kept::put_back;
+}
+
 // A steady background (the ground under the chase) is drawn once and then only put back where
-// creatures and UI covered it, instead of being filled again every frame.
+// creatures and UI covered it, instead of being filled again every frame. A camera that shakes
+// about its eye sees that background turned.
 bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
                                const TextureLookup& textures) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
     make_key(key_, fb, proj, background, !covered, textures);
-    if (base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height()) return true;
+    const Kept kept = keep_background(fb, drawn);
+    if (kept != Kept::no) return kept == Kept::put_back;
+    turned_ = false;
     if (!covered) fb.color().fill(background);
     Scratch& scratch = scratch_.front();
     for (const Prepared& p : prepared_) {

@@ -55,14 +55,14 @@ void UiPass::record(std::vector<UiItem>& items, TextRenderer* font, const Textur
                 if (font) {
                     const auto& l = static_cast<const Label&>(*item.element);
                     record_text(item, *font, l.text, static_cast<float>(l.font_size), static_cast<float>(l.width),
-                              {l.color.r, l.color.g, l.color.b, l.color.a * item.alpha});
+                                {l.color.r, l.color.g, l.color.b, l.color.a * item.alpha});
                 }
                 break;
             case UiItem::Kind::text:
                 if (font) {
                     const auto& t = static_cast<const Text&>(*item.element);
                     record_text(item, *font, t.text, static_cast<float>(t.size), 0.0f,
-                              {t.color.r, t.color.g, t.color.b, t.color.a * item.alpha});
+                                {t.color.r, t.color.g, t.color.b, t.color.a * item.alpha});
                 }
                 break;
         }

@@ -22,12 +22,12 @@ struct UiItem {
     enum class Kind { picture, label, text };
     Kind kind;
     const Component* element;
-    Vec2 centre;      // framebuffer pixels
-    Vec2 axis_x;      // framebuffer pixels per UI unit along the node's x axis
-    Vec2 axis_y;      // and along its y axis (up in the UI, so mostly negative framebuffer y)
-    float alpha;      // of the panels above
+    Vec2 centre;  // framebuffer pixels
+    Vec2 axis_x;  // framebuffer pixels per UI unit along the node's x axis
+    Vec2 axis_y;  // and along its y axis (up in the UI, so mostly negative framebuffer y)
+    float alpha;  // of the panels above
     int depth;
-    int order;        // in the hierarchy
+    int order;  // in the hierarchy
 };
 
 class UiPass {
