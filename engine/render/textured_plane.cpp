@@ -73,8 +73,8 @@ std::uint64_t lanes(Rgba8 p) {
     constexpr std::uint64_t kRedBlue = 0x0000FFFF0000FFFFull, kHalf = 0x0000800000008000ull;
     const std::uint64_t rb = (top & kRedBlue) * (256 - ty) + (bottom & kRedBlue) * ty + kHalf;
     const std::uint64_t g = ((top >> 16) & 0xFFFF) * (256 - ty) + ((bottom >> 16) & 0xFFFF) * ty + 0x8000;
-    return {static_cast<std::uint8_t>(rb >> 16), static_cast<std::uint8_t>(g >> 16), static_cast<std::uint8_t>(rb >> 48),
-            255};
+    return {static_cast<std::uint8_t>(rb >> 16), static_cast<std::uint8_t>(g >> 16),
+            static_cast<std::uint8_t>(rb >> 48), 255};
 }
 
 std::uint8_t tinted(std::uint8_t texel, float tint) {

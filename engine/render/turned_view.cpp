@@ -69,7 +69,8 @@ void draw_turned(const Image& picture, const glm::dmat3& map, Image& out) {
             const std::int64_t last_x = fx + dx * (n - 1), last_y = fy + dy * (n - 1);
             if (std::min(fx, last_x) >= 0 && std::max(fx, last_x) < max_x && std::min(fy, last_y) >= 0 &&
                 std::max(fy, last_y) < max_y) {
-                for (int x = x0; x < x1; ++x, fx += dx, fy += dy) row[x] = picture.at(static_cast<int>(fx >> 16), static_cast<int>(fy >> 16));
+                for (int x = x0; x < x1; ++x, fx += dx, fy += dy)
+                    row[x] = picture.at(static_cast<int>(fx >> 16), static_cast<int>(fy >> 16));
                 continue;
             }
             for (int x = x0; x < x1; ++x, fx += dx, fy += dy)

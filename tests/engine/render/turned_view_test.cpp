@@ -36,8 +36,8 @@ glm::dvec2 on_screen(const glm::mat4& view_proj, Vec3 p) {
 TEST(TurnedView, FindsWhereTheOldViewSawEachPoint) {
     const Vec3 eye(0, 8, -10);
     const glm::mat4 from = view_from(eye, Vec3(0.0f));
-    for (const Vec3 turn : {Vec3(0.1f, 0, 0), Vec3(0, -0.1f, 0), Vec3(0, 0, 0.1f), Vec3(0.07f, -0.05f, 0.09f),
-                            Vec3(3.0f, 2.0f, -4.0f)}) {
+    for (const Vec3 turn :
+         {Vec3(0.1f, 0, 0), Vec3(0, -0.1f, 0), Vec3(0, 0, 0.1f), Vec3(0.07f, -0.05f, 0.09f), Vec3(3.0f, 2.0f, -4.0f)}) {
         const glm::mat4 to = view_from(eye, turn);
         const auto map = turned_view(from, to, kW, kH);
         ASSERT_TRUE(map.has_value());
@@ -60,7 +60,8 @@ TEST(TurnedView, FindsWhereTheOldViewSawEachPoint) {
 TEST(TurnedView, MovesThePictureAndRepeatsItsEdges) {
     Image picture(8, 6);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) picture.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
+        for (int x = 0; x < 8; ++x)
+            picture.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
     // Two pixels right and one up: the output at (x, y) shows the picture at (x + 2, y - 1).
     const glm::dmat3 shift(1, 0, 0, 0, 1, 0, 2, -1, 1);
     Image out(8, 6);
