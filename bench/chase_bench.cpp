@@ -23,7 +23,10 @@ void BM_ChaseFrame5CreaturesLongFieldList(benchmark::State& state) {
     state.counters["field_list"] = static_cast<double>(Statics::arraylist_objs_in_field.size());
     state.counters["creatures"] = static_cast<double>(play.tw.world->find_all_with_tag("object").size());
 }
-BENCHMARK(BM_ChaseFrame5CreaturesLongFieldList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChaseFrame5CreaturesLongFieldList)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ChaseFrame1000Crawlers(benchmark::State& state) {
     ChasePlay play(1000);

@@ -1,26 +1,38 @@
 // Rendering one frame of the chase play at 1080x1920: five creatures with effects and UI, and a
-// crowd of a thousand. Only the render is timed; the world stands still between iterations.
+// crowd of a thousand; beside them a clear of the same frame, the yardstick. Only the render is
+// timed; the world stands still between iterations. Times are wall-clock: the frame is drawn on
+// several threads.
 #include <benchmark/benchmark.h>
 
 #include "bench/chase_play.h"
 #include "content/pictures/pictures.h"
-#include "engine/core/world.h"
 #include "engine/backend/desktop/font.h"
+#include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 
 namespace {
 
 using bench::ChasePlay;
 
-void render_frames(benchmark::State& state, ChasePlay& play) {
+void render_frames(benchmark::State& state, ChasePlay& play, int threads = eng::BandPool::default_threads()) {
     eng::Font font;
-    eng::FrameRenderer renderer(&font, content::texture_lookup());
+    eng::FrameRenderer renderer(&font, content::texture_lookup(), threads);
     renderer.render(*play.tw.world);
     for (auto _ : state) benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
     state.counters["creatures"] = static_cast<double>(play.tw.world->find_all_with_tag("object").size());
     state.counters["effects"] = static_cast<double>(play.tw.world->find_all("click_effect").size() +
                                                     play.tw.world->find_all("hit_effect").size());
+    state.counters["threads"] = threads;
 }
+
+void BM_ClearFrame(benchmark::State& state) {
+    eng::Framebuffer fb(1080, 1920);
+    for (auto _ : state) {
+        fb.clear({120, 170, 230, 255});
+        benchmark::DoNotOptimize(fb.color().data());
+    }
+}
+BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RenderChase5Creatures(benchmark::State& state) {
     ChasePlay play(5);
@@ -28,7 +40,11 @@ void BM_RenderChase5Creatures(benchmark::State& state) {
     play.touch_for(8, {540, 960});
     render_frames(state, play);
 }
-BENCHMARK(BM_RenderChase5Creatures)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderChase5Creatures)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 // A renderer with no kept background: what a scene start or a camera move costs, when the
 // ground is laid again.
@@ -41,16 +57,66 @@ void BM_RenderChase5CreaturesFreshRenderer(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
     }
 }
-BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
-void BM_RenderChase1000Creatures(benchmark::State& state) {
-    ChasePlay play(1000);
-    // Spawning is one a second; make the crowd at once through the same spawn steps.
+// The bird scene while the camera shakes after a touch: every frame sees the lawn turned a little.
+void BM_RenderBirdShaken(benchmark::State& state) {
+    Statics::reset();
+    test::TestWorld tw;
+    content::register_all(*tw.world);
+    tw.world->load_scene("BirdPlay");
+    tw.steps(6 * 60);
+    eng::Node& cam = *tw.world->find("MainCamera");
+    const eng::Vec3 rest = cam.local_euler();
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup());
+    renderer.render(*tw.world);
+    // The shake's own range: up to a tenth of a degree about each axis.
+    const eng::Vec3 turns[] = {{0.08f, -0.05f, 0.03f}, {-0.06f, 0.07f, -0.09f}, {0.02f, 0.09f, 0.06f}};
+    int i = 0;
+    for (auto _ : state) {
+        cam.set_local_euler(rest + turns[i++ % 3]);
+        benchmark::DoNotOptimize(renderer.render(*tw.world).data());
+    }
+    Statics::reset();
+}
+BENCHMARK(BM_RenderBirdShaken)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// Spawning is one a second; make the crowd at once through the same spawn steps.
+void make_crowd(ChasePlay& play) {
     for (int i = 0; i < 1000; ++i) play.tw.step(1.0f);
     play.tw.steps(2);
     play.touch_for(8, {540, 960});
+}
+
+void BM_RenderChase1000Creatures(benchmark::State& state) {
+    ChasePlay play(1000);
+    make_crowd(play);
     render_frames(state, play);
 }
-BENCHMARK(BM_RenderChase1000Creatures)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderChase1000Creatures)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// The same crowd on one thread, as the web page draws it.
+void BM_RenderChase1000CreaturesOneThread(benchmark::State& state) {
+    ChasePlay play(1000);
+    make_crowd(play);
+    render_frames(state, play, 1);
+}
+BENCHMARK(BM_RenderChase1000CreaturesOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

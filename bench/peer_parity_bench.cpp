@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr float kSpeed = 1.5f;       // units a second along the facing
-constexpr float kTurnRate = 1.88f;   // radians a second about y, at most
-constexpr float kArrival = 0.5f;     // a new target when this close
+constexpr float kSpeed = 1.5f;        // units a second along the facing
+constexpr float kTurnRate = 1.88f;    // radians a second about y, at most
+constexpr float kArrival = 0.5f;      // a new target when this close
 constexpr float kTargetSpan = 10.0f;  // targets in +-10 on x and z
 constexpr float kTweenSeconds = 2.0f;
 
@@ -173,6 +173,9 @@ void BM_PeerD_CreateDestroy5NodeTemplate(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PeerD_CreateDestroy5NodeTemplate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PeerD_CreateDestroy5NodeTemplate)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

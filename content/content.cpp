@@ -4,9 +4,9 @@
 #include "content/birds/bird_scene.h"
 #include "content/chase/play_scene.h"
 #include "content/chase/sets.h"
+#include "content/localization/localization.h"
 #include "content/menu/menu_scene.h"
 #include "content/scare/hate_scene.h"
-#include "content/localization/localization.h"
 #include "engine/core/world.h"
 
 namespace content {

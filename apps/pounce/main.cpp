@@ -62,10 +62,13 @@ int run_sim(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "csv") return pounce::run_csv_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "tables") return pounce::run_tables_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "csv")
+        return pounce::run_csv_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "tables")
+        return pounce::run_tables_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && args[0] == "icon") return pounce::run_icon_tool({args.begin() + 1, args.end()}, std::cerr);
-    if (!args.empty() && args[0] == "report") return pounce::run_report_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "report")
+        return pounce::run_report_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage();
         return 0;

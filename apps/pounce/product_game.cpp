@@ -8,8 +8,8 @@
 #include "engine/core/world.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/report.h"
-#include "game/core/Obj_set_manager.h"
 #include "game/chase/button_values.h"
+#include "game/core/Obj_set_manager.h"
 #include "game/core/statics_fields.h"
 
 namespace pounce {
@@ -28,7 +28,8 @@ StaticsLookup lookup_in(eng::World& w) {
 
 std::string button_values(eng::Node& n) {
     std::string extra;
-    if (auto* t = n.get<TargetSet_info>()) extra += t->target_anim_set ? " set=" + t->target_anim_set->name() : " set=mixed";
+    if (auto* t = n.get<TargetSet_info>())
+        extra += t->target_anim_set ? " set=" + t->target_anim_set->name() : " set=mixed";
     if (auto* v = n.get<Btn_targetVal>()) extra += " val=" + std::to_string(v->val);
     return extra;
 }

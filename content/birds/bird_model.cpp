@@ -75,9 +75,9 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
     eng::Node& tail = joint(body, "tail", {0.0f, 0.05f, -0.45f});
     for (int i = -2; i <= 2; ++i) {
         const float fi = static_cast<float>(i);
-        eng::Node& feather = part(tail, "tail_feather" + std::to_string(i + 2), Mesh::sphere,
-                                  {fi * 0.05f, 0.01f * std::abs(fi), -0.25f}, {0.12f, 0.04f, 0.55f},
-                                  feathers * 0.8f, {-12, fi * 11.0f, 0});
+        eng::Node& feather =
+            part(tail, "tail_feather" + std::to_string(i + 2), Mesh::sphere, {fi * 0.05f, 0.01f * std::abs(fi), -0.25f},
+                 {0.12f, 0.04f, 0.55f}, feathers * 0.8f, {-12, fi * 11.0f, 0});
         part(feather, "tip", Mesh::sphere, {0, 0.1f, -0.35f}, {0.9f, 1.1f, 0.3f}, rgb(60, 40, 30));
     }
 

@@ -45,7 +45,7 @@ void BirdRig::update() {
     if (!anim) return;
     const float dt = world().clock().delta;
     const bool on[7] = {anim->get_bool("flying"), anim->get_integer("hop") == 1, anim->get_bool(kIdle[0]),
-                        anim->get_bool(kIdle[1]), anim->get_bool(kIdle[2]),  anim->get_bool(kIdle[3]),
+                        anim->get_bool(kIdle[1]), anim->get_bool(kIdle[2]),      anim->get_bool(kIdle[3]),
                         anim->get_bool(kIdle[4])};
     for (std::size_t i = 0; i < on_for_.size(); ++i) on_for_[i] = on[i] ? on_for_[i] + dt : 0.0f;
 

@@ -5,6 +5,8 @@
 #include "content/birds/bird_model.h"
 #include "content/common/build.h"
 #include "content/common/sway.h"
+#include "content/common/ui_build.h"
+#include "content/play_ui/play_controls.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -17,8 +19,6 @@
 #include "game/birds/SceneManager_birds.h"
 #include "game/play_ui/CheckFPS_manager.h"
 #include "game/play_ui/Shakeloop_tween.h"
-#include "content/common/ui_build.h"
-#include "content/play_ui/play_controls.h"
 
 namespace content {
 
@@ -78,20 +78,20 @@ void decorate(eng::Node& stage) {
         Vec3 at;
         float size;
     };
-    const Place bushes[] = {{{-2.9f, 0, -5.6f}, 0.55f}, {{3.3f, 0, -3.6f}, 0.6f}, {{3.6f, 0, 7.0f}, 1.3f},  {{-6.5f, 0, 11.0f}, 1.8f}, {{8.0f, 0, 15.0f}, 2.2f},
-                            {{-11.0f, 0, 19.0f}, 2.6f}, {{-3.0f, 0, 22.0f}, 2.4f}, {{4.0f, 0, 25.0f}, 2.8f},
-                            {{12.0f, 0, 24.0f}, 3.0f}, {{-16.0f, 0, 28.0f}, 3.2f}};
+    const Place bushes[] = {{{-2.9f, 0, -5.6f}, 0.55f}, {{3.3f, 0, -3.6f}, 0.6f}, {{3.6f, 0, 7.0f}, 1.3f},
+                            {{-6.5f, 0, 11.0f}, 1.8f},  {{8.0f, 0, 15.0f}, 2.2f}, {{-11.0f, 0, 19.0f}, 2.6f},
+                            {{-3.0f, 0, 22.0f}, 2.4f},  {{4.0f, 0, 25.0f}, 2.8f}, {{12.0f, 0, 24.0f}, 3.0f},
+                            {{-16.0f, 0, 28.0f}, 3.2f}};
     int seed = 0;
     for (const Place& p : bushes) bush(edges, "bush_edge", p.at, p.size, seed++).add<Sway>().degrees = 1.5f;
     const eng::Vec4 colours[] = {rgb(250, 250, 245), rgb(245, 120, 150), rgb(250, 210, 60), rgb(170, 130, 240),
                                  rgb(250, 150, 60)};
-    const Place flowers[] = {{{-2.3f, 0, -4.5f}, 0.8f}, {{-2.0f, 0, -3.6f}, 0.7f}, {{2.4f, 0, -4.0f}, 0.8f},
-                             {{2.1f, 0, -2.6f}, 0.75f}, {{-2.9f, 0, -0.5f}, 0.9f}, {{3.1f, 0, 0.8f}, 0.9f},
-                             {{-3.4f, 0, 5.5f}, 1.1f}, {{-4.6f, 0, 8.0f}, 1.2f}, {{5.2f, 0, 10.0f}, 1.3f},
-                             {{6.0f, 0, 4.5f}, 1.1f}, {{-7.5f, 0, 15.0f}, 1.6f}, {{1.0f, 0, 18.0f}, 1.6f},
-                             {{9.5f, 0, 20.0f}, 1.8f}, {{-1.5f, 0, 12.5f}, 1.3f}, {{-1.7f, 0, -5.9f}, 0.6f},
-                             {{1.6f, 0, -6.3f}, 0.55f}, {{-2.4f, 0, -2.2f}, 0.8f}, {{2.6f, 0, -5.2f}, 0.65f},
-                             {{1.2f, 0, -4.8f}, 0.5f}};
+    const Place flowers[] = {
+        {{-2.3f, 0, -4.5f}, 0.8f}, {{-2.0f, 0, -3.6f}, 0.7f}, {{2.4f, 0, -4.0f}, 0.8f},  {{2.1f, 0, -2.6f}, 0.75f},
+        {{-2.9f, 0, -0.5f}, 0.9f}, {{3.1f, 0, 0.8f}, 0.9f},   {{-3.4f, 0, 5.5f}, 1.1f},  {{-4.6f, 0, 8.0f}, 1.2f},
+        {{5.2f, 0, 10.0f}, 1.3f},  {{6.0f, 0, 4.5f}, 1.1f},   {{-7.5f, 0, 15.0f}, 1.6f}, {{1.0f, 0, 18.0f}, 1.6f},
+        {{9.5f, 0, 20.0f}, 1.8f},  {{-1.5f, 0, 12.5f}, 1.3f}, {{-1.7f, 0, -5.9f}, 0.6f}, {{1.6f, 0, -6.3f}, 0.55f},
+        {{-2.4f, 0, -2.2f}, 0.8f}, {{2.6f, 0, -5.2f}, 0.65f}, {{1.2f, 0, -4.8f}, 0.5f}};
     int i = 0;
     for (const Place& p : flowers) {
         eng::Node& f = flower(edges, "flower_edge", p.at, colours[i % 5], p.size);

@@ -14,10 +14,10 @@ public:
     static constexpr std::string_view kType = "CreatureMotion";
 
     struct Swing {
-        std::string part;   // a descendant's name
-        eng::Vec3 axis;     // in the part's parent space
-        float degrees;      // largest turn either way
-        float offset;       // in cycles, so legs can step in turn
+        std::string part;  // a descendant's name
+        eng::Vec3 axis;    // in the part's parent space
+        float degrees;     // largest turn either way
+        float offset;      // in cycles, so legs can step in turn
     };
 
     std::vector<Swing> swings;

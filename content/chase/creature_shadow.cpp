@@ -35,7 +35,8 @@ void CreatureShadow::update() {
     const float high = std::clamp(lift / flight_span, 0.0f, 1.0f);
     // A flyer's shadow falls further off with height, as the sun's slant would put it.
     const eng::Vec3 under = n.parent() ? n.parent()->position() : n.position();
-    n.set_position({under.x + kFall.x * (1.0f + lift * 0.15f), ground_y + kLift, under.z + kFall.z * (1.0f + lift * 0.15f)});
+    n.set_position(
+        {under.x + kFall.x * (1.0f + lift * 0.15f), ground_y + kLift, under.z + kFall.z * (1.0f + lift * 0.15f)});
     if (!flyer.get()) return;
     n.set_local_scale(rest_scale_ * (1.0f - 0.4f * high));
     // Copies of a creature share their materials, so a higher flyer's shadow fades by its dark

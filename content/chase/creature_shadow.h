@@ -12,9 +12,9 @@ class CreatureShadow : public eng::Behaviour<CreatureShadow> {
 public:
     static constexpr std::string_view kType = "CreatureShadow";
 
-    float ground_y = 0.0f;         // world height of the ground under the creature
-    eng::Ref<eng::Node> flyer;     // the lifted body of a flying creature; none for a crawler
-    float flight_span = 10.0f;     // lift at which a flyer's shadow is smallest and faintest
+    float ground_y = 0.0f;      // world height of the ground under the creature
+    eng::Ref<eng::Node> flyer;  // the lifted body of a flying creature; none for a crawler
+    float flight_span = 10.0f;  // lift at which a flyer's shadow is smallest and faintest
 
     void awake() override;
     void update() override;

@@ -69,8 +69,8 @@ void insect_legs(Node& body, CreatureMotion& motion, float half_width, float len
 
 void antennae(Node& body, float z, float y, float length, Vec4 colour) {
     for (int side : {-1, 1})
-        part(body, std::string("antenna") + side_name(side), Mesh::box,
-             {side * 0.35f, y, z + length * 0.4f}, {0.08f, 0.08f, length}, colour, {0, side * 25.0f, 0});
+        part(body, std::string("antenna") + side_name(side), Mesh::box, {side * 0.35f, y, z + length * 0.4f},
+             {0.08f, 0.08f, length}, colour, {0, side * 25.0f, 0});
 }
 
 Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
@@ -85,7 +85,7 @@ Node* ladybug(eng::World& w, const std::string& name, Vec4 shell, Vec4 spots) {
     for (int side : {-1, 1})
         part(b, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.45f, 0.85f, 2.3f}, Vec3(0.4f), kWhite);
     part(b, "seam", Mesh::box, {0, 1.28f, -0.2f}, {0.14f, 0.1f, 3.2f}, kBlack);
-    const Vec3 dots[] = {{-0.8f, 1.15f, 0.7f}, {0.8f, 1.15f, 0.7f}, {-0.95f, 1.08f, -0.6f},
+    const Vec3 dots[] = {{-0.8f, 1.15f, 0.7f},  {0.8f, 1.15f, 0.7f},   {-0.95f, 1.08f, -0.6f},
                          {0.95f, 1.08f, -0.6f}, {-0.45f, 1.1f, -1.3f}, {0.45f, 1.1f, -1.3f}};
     for (Vec3 d : dots) part(b, "spot", Mesh::sphere, d, {0.65f, 0.4f, 0.65f}, spots);
     return &b;
@@ -117,8 +117,8 @@ Node* mouse(eng::World& w, const std::string& name, Vec4 fur, Vec4 ears) {
         part(b, std::string("ear_in") + side_name(side), Mesh::sphere, {side * 0.75f, 1.55f, 1.55f},
              {0.65f, 0.2f, 0.6f}, ears);
         part(b, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.42f, 1.3f, 2.35f}, Vec3(0.32f), kBlack);
-        part(b, std::string("whisker") + side_name(side), Mesh::box, {side * 0.55f, 1.0f, 2.65f},
-             {1.3f, 0.04f, 0.05f}, kWhite, {0, side * 12.0f, 0});
+        part(b, std::string("whisker") + side_name(side), Mesh::box, {side * 0.55f, 1.0f, 2.65f}, {1.3f, 0.04f, 0.05f},
+             kWhite, {0, side * 12.0f, 0});
     }
     part(b, "nose", Mesh::sphere, {0, 0.95f, 2.8f}, Vec3(0.35f), rgb(240, 120, 150));
     return &b;
@@ -137,13 +137,14 @@ Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
     part(b, "thorax", Mesh::sphere, {0, 0.65f, 1.15f}, {1.9f, 0.9f, 1.1f}, legs);
     part(b, "head", Mesh::sphere, {0, 0.5f, 1.85f}, {1.1f, 0.7f, 0.8f}, legs);
     for (int side : {-1, 1})
-        part(b, std::string("jaw") + side_name(side), Mesh::box, {side * 0.3f, 0.5f, 2.35f}, {0.14f, 0.14f, 0.7f},
-             legs, {0, -side * 30.0f, 0});
+        part(b, std::string("jaw") + side_name(side), Mesh::box, {side * 0.3f, 0.5f, 2.35f}, {0.14f, 0.14f, 0.7f}, legs,
+             {0, -side * 30.0f, 0});
     return &b;
 }
 
 // A part with a polished surface, which catches the sun's sheen.
-Node& shiny(Node& parent, const std::string& name, Vec3 at, Vec3 size, Vec4 colour, float metal, Vec3 euler = Vec3(0.0f)) {
+Node& shiny(Node& parent, const std::string& name, Vec3 at, Vec3 size, Vec4 colour, float metal,
+            Vec3 euler = Vec3(0.0f)) {
     Node& n = part(parent, name, Mesh::sphere, at, size, colour, euler);
     n.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", metal);
     return n;
@@ -162,12 +163,12 @@ Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 
     shiny(front, "back", {0, 0.5f, 0.25f}, {0.6f, 0.3f, 2.0f}, back, 0.3f);
     part(front, "dorsal", Mesh::sphere, {0, 0.62f, -0.2f}, {0.16f, 0.3f, 1.6f}, fins);
     for (int side : {-1, 1}) {
-        part(front, std::string("gill") + side_name(side), Mesh::sphere, {side * 0.6f, 0.1f, 1.0f},
-             {0.12f, 0.7f, 0.5f}, back);
+        part(front, std::string("gill") + side_name(side), Mesh::sphere, {side * 0.6f, 0.1f, 1.0f}, {0.12f, 0.7f, 0.5f},
+             back);
         part(front, std::string("eye") + side_name(side), Mesh::sphere, {side * 0.55f, 0.3f, 1.25f}, Vec3(0.42f),
              kWhite);
-        part(front, std::string("pupil") + side_name(side), Mesh::sphere, {side * 0.68f, 0.38f, 1.32f},
-             Vec3(0.24f), kBlack);
+        part(front, std::string("pupil") + side_name(side), Mesh::sphere, {side * 0.68f, 0.38f, 1.32f}, Vec3(0.24f),
+             kBlack);
         const std::string fin = std::string("fin") + side_name(side);
         Node& j = joint(front, fin, {side * 0.75f, -0.05f, 0.5f}, side * 35.0f);
         part(j, "fin", Mesh::sphere, {side * 0.45f, 0, -0.25f}, {0.9f, 0.06f, 0.6f}, fins);
@@ -198,7 +199,8 @@ Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, V
         const std::string wing = std::string("wing") + side_name(side);
         Node& j = joint(root, wing, {side * 0.2f, 0, 0});
         // A dark rim under each wing keeps its shape clear on any ground.
-        part(j, "fore_rim", Mesh::sphere, {side * 1.3f, -0.02f, 0.5f}, {2.8f, 0.06f, 2.2f}, kBlack, {0, side * 20.0f, 0});
+        part(j, "fore_rim", Mesh::sphere, {side * 1.3f, -0.02f, 0.5f}, {2.8f, 0.06f, 2.2f}, kBlack,
+             {0, side * 20.0f, 0});
         part(j, "fore", Mesh::sphere, {side * 1.3f, 0, 0.5f}, {2.5f, 0.08f, 1.9f}, wings, {0, side * 20.0f, 0});
         part(j, "hind_rim", Mesh::sphere, {side * 0.9f, -0.02f, -0.8f}, {1.9f, 0.06f, 1.6f}, kBlack,
              {0, -side * 20.0f, 0});
@@ -238,7 +240,8 @@ Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings, float m
     for (int side : {-1, 1}) {
         const std::string wing = std::string("wing") + side_name(side);
         Node& j = joint(root, wing, {side * 0.3f, 0.55f, 0.05f}, side * 28.0f);
-        part(j, "membrane_rim", Mesh::sphere, {side * 0.25f, -0.02f, -1.15f}, {1.2f, 0.04f, 2.4f}, rgb(50, 55, 70, 210));
+        part(j, "membrane_rim", Mesh::sphere, {side * 0.25f, -0.02f, -1.15f}, {1.2f, 0.04f, 2.4f},
+             rgb(50, 55, 70, 210));
         part(j, "membrane", Mesh::sphere, {side * 0.25f, 0, -1.15f}, {1.05f, 0.05f, 2.25f}, wings);
         part(j, "vein", Mesh::box, {side * 0.2f, 0.04f, -1.1f}, {0.05f, 0.02f, 1.8f}, rgb(60, 60, 70, 220));
         motion.swings.push_back({wing, {0, 0, static_cast<float>(side)}, 30.0f, 0.0f});

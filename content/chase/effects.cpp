@@ -29,7 +29,8 @@ eng::Node& effect(eng::World& w, const char* name, const char* texture, int size
 Effects make_effects(eng::World& w) {
     Effects e;
     e.click = &effect(w, "click_effect_tpl", "fx_ring", 160, 0.35f, 1.3f);
-    e.hits = {&effect(w, "hit_star_tpl", "fx_star", 588, 0.6f, 1.2f), &effect(w, "hit_paw_tpl", "fx_paw", 588, 0.6f, 1.1f),
+    e.hits = {&effect(w, "hit_star_tpl", "fx_star", 588, 0.6f, 1.2f),
+              &effect(w, "hit_paw_tpl", "fx_paw", 588, 0.6f, 1.1f),
               &effect(w, "hit_splash_tpl", "fx_splash", 588, 0.6f, 1.25f)};
     return e;
 }

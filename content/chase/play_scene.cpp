@@ -44,8 +44,8 @@ void build(eng::World& w, const Effects& fx) {
     cam.add<eng::AudioListener>();
     cam.add<eng::AudioSource>().loop = true;
 
-    eng::Node& ground = part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kGroundY, 0}, {4, 1, 5},
-                             rgb(75, 80, 101));
+    eng::Node& ground =
+        part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kGroundY, 0}, {4, 1, 5}, rgb(75, 80, 101));
     ground.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", 0.0f);
     ground.get<eng::MeshRenderer>()->shared_material->set_float("_Tiling", 10.0f);
     ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
@@ -57,8 +57,8 @@ void build(eng::World& w, const Effects& fx) {
     eng::Node& down = point_group(points, "down_points", {{-6, y, -21}, {-2, y, -21}, {2, y, -21}, {6, y, -21}});
     eng::Node& left = point_group(points, "left_points", {{-16, y, -12}, {-16, y, -4}, {-16, y, 4}, {-16, y, 12}});
     eng::Node& right = point_group(points, "right_points", {{16, y, -12}, {16, y, -4}, {16, y, 4}, {16, y, 12}});
-    eng::Node& center = point_group(points, "center_points",
-                                    {{-4, y, -6}, {4, y, -6}, {0, y, 0}, {-4, y, 6}, {4, y, 6}});
+    eng::Node& center =
+        point_group(points, "center_points", {{-4, y, -6}, {4, y, -6}, {0, y, 0}, {-4, y, 6}, {4, y, 6}});
     w.create("startPoint(leftstd)").set_local_position({-10, y, 0});
     w.create("startPoint(rightstd)").set_local_position({10, y, 0});
 

@@ -3,9 +3,9 @@
 #include "content/chase/creatures.h"
 #include "content/sound/clips.h"
 #include "engine/core/world.h"
-#include "game/core/Obj_set_manager.h"
 #include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"
+#include "game/core/Obj_set_manager.h"
 
 namespace content {
 

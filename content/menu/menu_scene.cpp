@@ -90,8 +90,8 @@ void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
                          set_code(sets[i]->name()));
         b.add<TargetSet_info>().target_anim_set = sets[i];
     }
-    Node& mixed = button(c, "btn_like_mixed", {0, -640}, 1000, 260, "ic_mixed", kButton, m, "onClick_goto_game",
-                         "MENU_MIXED");
+    Node& mixed =
+        button(c, "btn_like_mixed", {0, -640}, 1000, 260, "ic_mixed", kButton, m, "onClick_goto_game", "MENU_MIXED");
     mixed.add<TargetSet_info>();
     button(c, "btn_like_options", {-450, -990}, 380, 180, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
     button(c, "btn_like_back", {450, -990}, 380, 180, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
@@ -135,8 +135,8 @@ std::vector<eng::Ref<Node>> value_row(Node& c, Node& options, const std::string&
     float x = -0.5f * step * static_cast<float>(values.size() - 1);
     for (int v : values) {
         const std::string name = prefix + std::to_string(v);
-        Node& b = button(c, "btn_" + name, {x, y}, w, 240, "ic_" + name, kButton, options, handler,
-                         "OPT_" + upper(name));
+        Node& b =
+            button(c, "btn_" + name, {x, y}, w, 240, "ic_" + name, kButton, options, handler, "OPT_" + upper(name));
         b.add<Btn_targetVal>().val = v;
         row.emplace_back(&b);
         x += step;
@@ -175,11 +175,15 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
     title(panel_content, "title_options", "MENU_OPTIONS");
     Node& c = panel_content.add_child("option_page_first");
     localized(text(c, "label_sound", "", {0, 900}, 72, 30), "OPT_SOUND");
-    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node, "onClick_sound_on", "OPT_ON");
-    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node, "onClick_sound_off", "OPT_OFF");
+    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node,
+                             "onClick_sound_on", "OPT_ON");
+    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node,
+                              "onClick_sound_off", "OPT_OFF");
     localized(text(c, "label_vibration", "", {0, 400}, 72, 30), "OPT_VIBRATION");
-    o.btn_vib_on = &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kButton, options_node, "onClick_vib_on", "OPT_ON");
-    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kButton, options_node, "onClick_vib_off", "OPT_OFF");
+    o.btn_vib_on =
+        &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kButton, options_node, "onClick_vib_on", "OPT_ON");
+    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kButton, options_node,
+                            "onClick_vib_off", "OPT_OFF");
     localized(text(c, "label_speed", "", {0, -80}, 72, 30), "OPT_SPEED");
     std::vector<Node*> spd;
     option_row(c, options_node, "btn_spd", "ic_num", "onClick_speed", -250, spd);
@@ -227,7 +231,8 @@ void info_panel(Node& c, Node& m, Node& languages) {
     // One line for each option of the second options page.
     const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE"};
     for (int i = 0; i < 3; ++i)
-        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30), options[i])
+        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30),
+                  options[i])
             .width = 1700;
     button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");

@@ -53,8 +53,8 @@ void vibration(Canvas& c, bool on) {
 }
 
 void digit(Canvas& c, int n) {
-    const Rgba8 colours[] = {{50, 110, 220, 255}, {40, 160, 80, 255}, {240, 160, 20, 255}, {235, 90, 30, 255},
-                             {210, 40, 50, 255}};
+    const Rgba8 colours[] = {
+        {50, 110, 220, 255}, {40, 160, 80, 255}, {240, 160, 20, 255}, {235, 90, 30, 255}, {210, 40, 50, 255}};
     const Rgba8 ink = colours[(n - 1) % 5];
     const float r = 7.0f;
     switch (n) {
@@ -82,9 +82,7 @@ void back_arrow(Canvas& c) {
     c.outlined(polygon({{14, 50}, {46, 20}, {46, 38}, {86, 38}, {86, 62}, {46, 62}, {46, 80}}), kBlue, kInk);
 }
 
-void cross(Canvas& c) {
-    c.outlined(unite(capsule({24, 24}, {76, 76}, 9), capsule({76, 24}, {24, 76}, 9)), kRed, kInk);
-}
+void cross(Canvas& c) { c.outlined(unite(capsule({24, 24}, {76, 76}, 9), capsule({76, 24}, {24, 76}, 9)), kRed, kInk); }
 
 void info(Canvas& c) {
     c.outlined(circle({50, 50}, 42), kBlue, kInk);

@@ -105,7 +105,9 @@ public:
             }
     }
 
-    void disc(float cx, float cy, float r, Tone colour, float alpha) { stroke(cx, cy, cx + 0.01f, cy, r, colour, alpha); }
+    void disc(float cx, float cy, float r, Tone colour, float alpha) {
+        stroke(cx, cy, cx + 0.01f, cy, r, colour, alpha);
+    }
 
     Image image() const {
         Image out(side_, side_);
@@ -163,8 +165,10 @@ Image wooden_floor() {
         c = scaled(c, 0.95f + 0.1f * noise(u, v, 128, 74));
         const float seam = std::min(across, 1.0f - across) * (static_cast<float>(kSide) / kPlanks);
         const float joint = std::min(along, std::fmod(along + 0.5f, 1.0f)) * kSide;
-        if (seam < 1.5f) c = scaled(c, 0.55f);
-        else if (std::abs(along - 0.5f) * kSide < 1.2f || joint < 1.2f) c = scaled(c, 0.7f);
+        if (seam < 1.5f)
+            c = scaled(c, 0.55f);
+        else if (std::abs(along - 0.5f) * kSide < 1.2f || joint < 1.2f)
+            c = scaled(c, 0.7f);
         return c;
     });
     return t.image();
@@ -178,7 +182,8 @@ Image water() {
         const float depth = fbm(u, v, 3, 3, 91);
         Tone c = mix(deep, shallow, depth);
         const float ripple = 0.5f + 0.5f * std::sin((v * 24.0f + fbm(u, v, 4, 3, 92) * 5.0f) * 2.0f * kPi);
-        const float glint = unit(hash(static_cast<std::uint32_t>(u * kSide), static_cast<std::uint32_t>(v * kSide), 95));
+        const float glint =
+            unit(hash(static_cast<std::uint32_t>(u * kSide), static_cast<std::uint32_t>(v * kSide), 95));
         c = scaled(c, 0.9f + 0.14f * ripple + 0.1f * glint);
         // Caustics: where two warped wave fields cross near their crests.
         const float a = std::abs(std::sin((u * 7.0f + fbm(u, v, 5, 3, 93) * 2.0f) * kPi));
@@ -217,9 +222,11 @@ Image counter() {
     constexpr int kTiles = 4;
     t.paint([&](float u, float v) {
         const int i = static_cast<int>(u * kTiles), j = static_cast<int>(v * kTiles);
-        Tone c = scaled(tile, 0.96f + 0.05f * unit(hash(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), 31)));
+        Tone c =
+            scaled(tile, 0.96f + 0.05f * unit(hash(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), 31)));
         c = scaled(c, 0.95f + 0.08f * fbm(u, v, 8, 3, 32));
-        const float speck = unit(hash(static_cast<std::uint32_t>(u * kSide), static_cast<std::uint32_t>(v * kSide), 33));
+        const float speck =
+            unit(hash(static_cast<std::uint32_t>(u * kSide), static_cast<std::uint32_t>(v * kSide), 33));
         if (speck > 0.93f) c = scaled(c, 0.86f);
         const float fu = u * kTiles - static_cast<float>(i), fv = v * kTiles - static_cast<float>(j);
         const float edge = std::min({fu, 1.0f - fu, fv, 1.0f - fv}) * (static_cast<float>(kSide) / kTiles);
@@ -256,8 +263,14 @@ Image yard() {
 
 const std::map<std::string, std::function<Image()>>& painters() {
     static const std::map<std::string, std::function<Image()>> p = {
-        {"ground_grass", [] { return grass({84, 138, 62}, {132, 190, 92}, {46, 92, 36}, 21); }},
-        {"ground_dry_grass", [] { return grass({150, 138, 84}, {190, 176, 112}, {112, 100, 60}, 41); }},
+        {"ground_grass",
+         [] {
+             return grass({84, 138, 62}, {132, 190, 92}, {46, 92, 36}, 21);
+         }},
+        {"ground_dry_grass",
+         [] {
+             return grass({150, 138, 84}, {190, 176, 112}, {112, 100, 60}, 41);
+         }},
         {"ground_wood", wooden_floor},
         {"ground_water", water},
         {"ground_meadow", meadow},

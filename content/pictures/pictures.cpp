@@ -61,8 +61,8 @@ void backdrop(Canvas& c) {
     const Rgba8 print{215, 215, 230, 255};
     for (int i = 0; i < 40; ++i) {
         const float x = static_cast<float>((i * 37) % 90) + 5.0f, y = static_cast<float>(i) * h / 40.0f + 2.0f;
-        c.set_box((x - 4.0f) * static_cast<float>(c.width()) / 100.0f, (y - 1.0f) * static_cast<float>(c.width()) / 100.0f,
-                  static_cast<float>(c.width()) * 0.08f);
+        c.set_box((x - 4.0f) * static_cast<float>(c.width()) / 100.0f,
+                  (y - 1.0f) * static_cast<float>(c.width()) / 100.0f, static_cast<float>(c.width()) * 0.08f);
         sym::paw(c, print, print);
         c.set_box(0, 0, static_cast<float>(c.width()));
     }
@@ -112,7 +112,9 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("btn_close", icon(1.0f, sym::cross));
     p.emplace("fx_ring", bare(kEffectSide, kEffectSide, sym::ring_burst));
     p.emplace("fx_star", bare(kEffectSide, kEffectSide, sym::star));
-    p.emplace("fx_paw", bare(kEffectSide, kEffectSide, [](Canvas& c) { sym::paw(c, {255, 255, 255, 255}, sym::kInk); }));
+    p.emplace("fx_paw", bare(kEffectSide, kEffectSide, [](Canvas& c) {
+                  sym::paw(c, {255, 255, 255, 255}, sym::kInk);
+              }));
     p.emplace("fx_splash", bare(kEffectSide, kEffectSide, sym::splash));
     p.emplace("fx_dim", bare(8, 8, [](Canvas& c) { c.fill(box({50, 50}, {60, 60}), {255, 255, 255, 255}); }));
     p.emplace("panel_card", bare(380, 500, card));

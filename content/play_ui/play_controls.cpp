@@ -15,7 +15,8 @@ void add_play_controls(eng::Node& ui, PlayExits exits) {
     c.img_sound_on = "ic_sound_on";
     c.img_sound_off = "ic_sound_off";
     const eng::Vec4 tint = rgb(255, 255, 255, 200);
-    eng::Node& lock = button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
+    eng::Node& lock =
+        button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
     eng::Node& group = controls.add_child("rightUP_btns");
     if (exits == PlayExits::close_and_options)
         button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");

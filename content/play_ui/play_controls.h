@@ -9,4 +9,4 @@ namespace content {
 // The bird scene has no options to open: its group holds the close button alone.
 enum class PlayExits { close_and_options, close_only };
 void add_play_controls(eng::Node& ui_root, PlayExits exits = PlayExits::close_and_options);
-}
+}  // namespace content

@@ -41,18 +41,20 @@ eng::Node& limb(eng::Node& parent, const std::string& name, Vec3 a, Vec3 b, floa
 // Bodies face -z, towards the viewer; their feet are at the figure's origin.
 // A zombie lurching forward with both arms out, in torn clothes: a ragged hem, a ripped sleeve,
 // a patch; a round head with tufts of hair and glowing eyes.
-eng::Node* zombie(eng::Node& stage, const char* name, ScarePath way, Vec4 skin, Vec4 shirt, Vec4 pants,
-                  float hunch) {
+eng::Node* zombie(eng::Node& stage, const char* name, ScarePath way, Vec4 skin, Vec4 shirt, Vec4 pants, float hunch) {
     eng::Node& f = scare_object(stage, {name, way, 1.0f, "groan", {1.9f, 4.0f, 2.2f}});
     f.set_local_euler({hunch, 0, hunch * 0.3f});
     limb(f, "leg_l", {-0.32f, 1.6f, 0.0f}, {-0.36f, 0.0f, 0.1f}, 0.45f, pants);
     limb(f, "leg_r", {0.32f, 1.6f, 0.0f}, {0.3f, 0.0f, -0.35f}, 0.45f, pants);
-    for (float side : {-1.0f, 1.0f}) part(f, "shoe", Mesh::box, {side * 0.34f, 0.1f, -0.2f}, {0.5f, 0.2f, 0.7f}, rgb(35, 30, 28));
+    for (float side : {-1.0f, 1.0f})
+        part(f, "shoe", Mesh::box, {side * 0.34f, 0.1f, -0.2f}, {0.5f, 0.2f, 0.7f}, rgb(35, 30, 28));
     part(f, "torso", Mesh::box, {0, 2.3f, 0}, {1.3f, 1.5f, 0.7f}, shirt, {0, 0, -4});
     // The hem hangs in strips of different lengths.
     for (int i = 0; i < 5; ++i)
-        part(f, "rag", Mesh::box, {-0.5f + 0.25f * static_cast<float>(i), 1.45f - 0.06f * static_cast<float>(i % 3), -0.1f},
-             {0.22f, 0.3f + 0.12f * static_cast<float>((i * 2) % 3), 0.6f}, shirt * 0.8f, {0, 0, static_cast<float>(i * 7 - 14)});
+        part(f, "rag", Mesh::box,
+             {-0.5f + 0.25f * static_cast<float>(i), 1.45f - 0.06f * static_cast<float>(i % 3), -0.1f},
+             {0.22f, 0.3f + 0.12f * static_cast<float>((i * 2) % 3), 0.6f}, shirt * 0.8f,
+             {0, 0, static_cast<float>(i * 7 - 14)});
     part(f, "patch", Mesh::box, {0.3f, 2.6f, -0.36f}, {0.35f, 0.35f, 0.04f}, rgb(150, 120, 80), {0, 0, 15});
     part(f, "tear", Mesh::box, {-0.3f, 2.0f, -0.36f}, {0.3f, 0.12f, 0.04f}, skin * 0.8f, {0, 0, -20});
     part(f, "neck", Mesh::box, {0.02f, 3.1f, 0}, {0.35f, 0.3f, 0.35f}, skin);
@@ -106,7 +108,8 @@ eng::Node* wolf(eng::Node& stage, const char* name, ScarePath way, Vec4 fur, Vec
     // A bushy tail: thick in its middle, hanging in a curve.
     const Vec3 tail[] = {{0, 1.8f, 1.7f}, {0, 1.5f, 2.2f}, {0, 1.05f, 2.5f}, {0, 0.7f, 2.55f}};
     const float thick[] = {0.35f, 0.55f, 0.6f, 0.4f};
-    for (int i = 0; i < 4; ++i) part(f, "tail", Mesh::sphere, tail[i], Vec3(thick[i], thick[i], thick[i] * 1.4f), i == 3 ? chest : fur);
+    for (int i = 0; i < 4; ++i)
+        part(f, "tail", Mesh::sphere, tail[i], Vec3(thick[i], thick[i], thick[i] * 1.4f), i == 3 ? chest : fur);
     return template_of(f);
 }
 
@@ -118,7 +121,8 @@ eng::Node* cat(eng::Node& stage, const char* name, ScarePath way, Vec4 fur, Vec4
     const Vec3 spine[] = {{0, 1.05f, -0.75f}, {0, 1.5f, -0.35f}, {0, 1.7f, 0.1f}, {0, 1.5f, 0.55f}, {0, 1.1f, 0.85f}};
     for (const Vec3& at : spine) part(f, "body", Mesh::sphere, at, {0.85f, 0.8f, 0.8f}, fur);
     for (int i = 0; i < 3; ++i)
-        part(f, "stripe", Mesh::box, {0, 1.98f - 0.1f * static_cast<float>(i % 2), -0.25f + 0.35f * static_cast<float>(i)},
+        part(f, "stripe", Mesh::box,
+             {0, 1.98f - 0.1f * static_cast<float>(i % 2), -0.25f + 0.35f * static_cast<float>(i)},
              {0.7f, 0.12f, 0.14f}, marks, {static_cast<float>(i * 25 - 25), 0, 0});
     for (float side : {-1.0f, 1.0f})
         for (float z : {-0.7f, 0.8f}) {
@@ -134,7 +138,8 @@ eng::Node* cat(eng::Node& stage, const char* name, ScarePath way, Vec4 fur, Vec4
     eng::Node& head = f.add_child("head_joint");
     head.set_local_position({0, 1.1f, -1.15f});
     part(head, "skull", Mesh::sphere, {0, 0.1f, 0}, {0.8f, 0.72f, 0.72f}, fur);
-    part(head, "muzzle", Mesh::sphere, {0, -0.05f, -0.32f}, {0.42f, 0.3f, 0.25f}, marks * 0.5f + rgb(128, 128, 128) * 0.5f);
+    part(head, "muzzle", Mesh::sphere, {0, -0.05f, -0.32f}, {0.42f, 0.3f, 0.25f},
+         marks * 0.5f + rgb(128, 128, 128) * 0.5f);
     part(head, "mouth", Mesh::sphere, {0, -0.12f, -0.4f}, {0.24f, 0.16f, 0.1f}, rgb(220, 90, 110));
     for (float side : {-1.0f, 1.0f}) {
         part(head, "ear", Mesh::box, {side * 0.24f, 0.42f, -0.02f}, {0.24f, 0.24f, 0.08f}, fur, {0, 0, 45});
@@ -192,18 +197,15 @@ eng::Node* upright_vacuum(eng::Node& stage, const char* name, ScarePath way, Vec
 
 ScareSets make_scare_sets(eng::Node& stage) {
     ScareSets s;
-    s.zombies = {zombie(stage, "zombie_green", path(-0.8f, 0.5f, 1.0f), rgb(120, 170, 90),
-                        rgb(60, 90, 150), rgb(70, 60, 50), 0.0f),
-                 zombie(stage, "zombie_pale", path(0.8f, -0.4f, 0.5f), rgb(190, 195, 200),
-                        rgb(130, 80, 50), rgb(40, 40, 60), 12.0f)};
-    s.wolves = {wolf(stage, "wolf_grey", path(-1.0f, 0.8f, 2.5f, 26.0f), rgb(130, 130, 140),
-                     rgb(205, 205, 210), true, 40.0f),
-                wolf(stage, "wolf_black", path(1.0f, -0.6f, 2.0f, 26.0f), rgb(45, 45, 52),
-                     rgb(85, 85, 95), false, -45.0f)};
-    s.cats = {cat(stage, "cat_black", path(0.0f, 0.0f, 0.0f, 22.0f), rgb(34, 34, 40),
-                  rgb(60, 60, 68), 60.0f),
-              cat(stage, "cat_orange", path(-0.6f, 0.6f, 0.5f, 22.0f), rgb(235, 140, 50),
-                  rgb(180, 90, 30), -60.0f)};
+    s.zombies = {zombie(stage, "zombie_green", path(-0.8f, 0.5f, 1.0f), rgb(120, 170, 90), rgb(60, 90, 150),
+                        rgb(70, 60, 50), 0.0f),
+                 zombie(stage, "zombie_pale", path(0.8f, -0.4f, 0.5f), rgb(190, 195, 200), rgb(130, 80, 50),
+                        rgb(40, 40, 60), 12.0f)};
+    s.wolves = {
+        wolf(stage, "wolf_grey", path(-1.0f, 0.8f, 2.5f, 26.0f), rgb(130, 130, 140), rgb(205, 205, 210), true, 40.0f),
+        wolf(stage, "wolf_black", path(1.0f, -0.6f, 2.0f, 26.0f), rgb(45, 45, 52), rgb(85, 85, 95), false, -45.0f)};
+    s.cats = {cat(stage, "cat_black", path(0.0f, 0.0f, 0.0f, 22.0f), rgb(34, 34, 40), rgb(60, 60, 68), 60.0f),
+              cat(stage, "cat_orange", path(-0.6f, 0.6f, 0.5f, 22.0f), rgb(235, 140, 50), rgb(180, 90, 30), -60.0f)};
     s.vacuums = {canister_vacuum(stage, "vacuum_red", path(0.5f, -0.3f, 1.0f), rgb(210, 40, 40)),
                  upright_vacuum(stage, "vacuum_blue", path(-0.5f, 0.4f, 1.0f), rgb(40, 90, 210))};
     return s;

@@ -43,9 +43,7 @@ float sine(double cycles) {
 }
 
 // A quick rise and a smooth fall: what gives a short sound its body.
-float envelope(float t, float attack, float decay) {
-    return t < attack ? t / attack : std::exp(-(t - attack) * decay);
-}
+float envelope(float t, float attack, float decay) { return t < attack ? t / attack : std::exp(-(t - attack) * decay); }
 
 // The hit sounds, each about a fifth of a second with an attack and a tail.
 std::vector<float> crunch() {
@@ -79,7 +77,8 @@ std::vector<float> splash() {
         body += (n.next() - body) * (0.5f - 1.4f * t);
         // Bubbles: short rising pips after the slap.
         const float bubble_t = std::fmod(t, 0.06f);
-        const float bubble = t > 0.05f ? sine((500.0 + 900.0 * bubble_t / 0.06) * bubble_t) * std::exp(-bubble_t * 60.0f) : 0.0f;
+        const float bubble =
+            t > 0.05f ? sine((500.0 + 900.0 * bubble_t / 0.06) * bubble_t) * std::exp(-bubble_t * 60.0f) : 0.0f;
         return (0.7f * body + 0.25f * bubble) * envelope(t, 0.003f, 9.0f);
     });
 }
@@ -96,9 +95,8 @@ std::vector<float> flutter() {
 }
 
 std::vector<float> blip(float freq, float len) {
-    return render(len, [&](float t, int) {
-        return sine(freq * t * (1.0f + t * 4.0f)) * envelope(t, 0.006f, 22.0f) * 0.5f;
-    });
+    return render(len,
+                  [&](float t, int) { return sine(freq * t * (1.0f + t * 4.0f)) * envelope(t, 0.006f, 22.0f) * 0.5f; });
 }
 
 // A background of layers whose lengths differ (4, 6 and 8 seconds), over 24 seconds: the whole
@@ -155,28 +153,34 @@ std::vector<float> takes(const std::function<float(float, float, float)>& take, 
 }
 
 std::vector<float> groan() {
-    return takes([](float t, float len, float p) {
-        const float f = p * (90.0f + 25.0f * std::sin(kTau * 1.3f * t));
-        return (sine(f * t) + 0.5f * sine(2.02f * f * t)) * std::sin(std::numbers::pi_v<float> * t / len) * 0.4f;
-    }, {1.6f, 2.1f, 1.3f, 2.4f, 1.8f, 1.5f, 2.2f, 1.7f, 2.0f, 1.4f}, {1.0f, 0.9f, 1.12f, 0.95f, 1.05f});
+    return takes(
+        [](float t, float len, float p) {
+            const float f = p * (90.0f + 25.0f * std::sin(kTau * 1.3f * t));
+            return (sine(f * t) + 0.5f * sine(2.02f * f * t)) * std::sin(std::numbers::pi_v<float> * t / len) * 0.4f;
+        },
+        {1.6f, 2.1f, 1.3f, 2.4f, 1.8f, 1.5f, 2.2f, 1.7f, 2.0f, 1.4f}, {1.0f, 0.9f, 1.12f, 0.95f, 1.05f});
 }
 
 std::vector<float> howl() {
-    return takes([](float t, float len, float p) {
-        const float f = p * (380.0f + 260.0f * std::sin(std::numbers::pi_v<float> * t / len));
-        return sine(f * t) * std::sin(std::numbers::pi_v<float> * t / len) * 0.35f;
-    }, {2.0f, 2.6f, 1.8f, 3.0f, 2.3f, 2.8f, 2.1f}, {1.0f, 0.92f, 1.08f, 0.97f});
+    return takes(
+        [](float t, float len, float p) {
+            const float f = p * (380.0f + 260.0f * std::sin(std::numbers::pi_v<float> * t / len));
+            return sine(f * t) * std::sin(std::numbers::pi_v<float> * t / len) * 0.35f;
+        },
+        {2.0f, 2.6f, 1.8f, 3.0f, 2.3f, 2.8f, 2.1f}, {1.0f, 0.92f, 1.08f, 0.97f});
 }
 
 std::vector<float> hiss() {
     Noise n;
     float prev = 0.0f;
-    return takes([&](float t, float len, float p) {
-        const float v = n.next();
-        const float high = v - prev * p * 0.9f;
-        prev = v;
-        return high * std::min(1.0f, t * 8.0f) * std::exp(-t * 3.0f / len) * 0.3f;
-    }, {1.2f, 0.8f, 1.5f, 1.0f, 1.3f, 0.9f, 1.6f, 1.1f, 1.4f, 0.7f, 1.2f, 1.0f, 1.5f}, {1.0f, 0.8f, 1.1f});
+    return takes(
+        [&](float t, float len, float p) {
+            const float v = n.next();
+            const float high = v - prev * p * 0.9f;
+            prev = v;
+            return high * std::min(1.0f, t * 8.0f) * std::exp(-t * 3.0f / len) * 0.3f;
+        },
+        {1.2f, 0.8f, 1.5f, 1.0f, 1.3f, 0.9f, 1.6f, 1.1f, 1.4f, 0.7f, 1.2f, 1.0f, 1.5f}, {1.0f, 0.8f, 1.1f});
 }
 
 std::vector<float> hum() {
@@ -221,8 +225,8 @@ std::vector<float> make(const std::string& name) {
 }  // namespace
 
 std::vector<std::string> clip_names() {
-    return {"crunch", "squeak", "splash", "flutter", "touch", "note", "bg_garden", "bg_meadow", "bg_cellar", "bg_pond",
-            "bg_sky", "bg_kitchen", "bg_menu", "groan", "howl", "hiss", "hum"};
+    return {"crunch",  "squeak", "splash",     "flutter", "touch", "note", "bg_garden", "bg_meadow", "bg_cellar",
+            "bg_pond", "bg_sky", "bg_kitchen", "bg_menu", "groan", "howl", "hiss",      "hum"};
 }
 
 eng::ClipRef hit_clip(const std::string& kind) {

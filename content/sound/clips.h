@@ -7,8 +7,8 @@
 
 namespace content {
 
-// Known names: "crunch", "squeak", "splash", "flutter", "touch", "bg_garden", "bg_meadow", "bg_cellar", "bg_pond", "bg_sky",
-// "bg_kitchen", "bg_menu", "groan", "howl", "hiss", "hum", "note". Unknown names give a short silence.
+// Known names: "crunch", "squeak", "splash", "flutter", "touch", "bg_garden", "bg_meadow", "bg_cellar", "bg_pond",
+// "bg_sky", "bg_kitchen", "bg_menu", "groan", "howl", "hiss", "hum", "note". Unknown names give a short silence.
 eng::ClipRef clip(const std::string& name);
 // Every name clip() knows, for checks.
 std::vector<std::string> clip_names();

@@ -27,7 +27,9 @@ constexpr const void* kind_id() {
     return &KindTag<std::remove_cv_t<T>>::id;
 }
 template <class T>
-concept HasKinds = requires { T::kKinds; };
+concept HasKinds = requires {
+    T::kKinds;
+};
 }  // namespace detail
 
 class Component : public Object {

@@ -65,8 +65,7 @@ Quat look_rotation(Vec3 forward, Vec3 up) {
     if (glm::dot(forward, forward) < 1e-12f) return Quat(1, 0, 0, 0);
     const Vec3 f = glm::normalize(forward);
     Vec3 u = up;
-    if (glm::dot(glm::cross(f, u), glm::cross(f, u)) < 1e-12f)
-        u = std::abs(f.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+    if (glm::dot(glm::cross(f, u), glm::cross(f, u)) < 1e-12f) u = std::abs(f.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
     return glm::quatLookAtLH(f, glm::normalize(u));
 }
 

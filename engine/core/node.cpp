@@ -116,8 +116,8 @@ void Node::set_parent(Node* parent, bool keep_world) {
         set_position(pos);
         set_rotation(rot);
         const Vec3 ps = parent ? parent->lossy_scale() : Vec3(1.0f);
-        set_local_scale({ps.x != 0 ? scale.x / ps.x : 0.0f, ps.y != 0 ? scale.y / ps.y : 0.0f,
-                         ps.z != 0 ? scale.z / ps.z : 0.0f});
+        set_local_scale(
+            {ps.x != 0 ? scale.x / ps.x : 0.0f, ps.y != 0 ? scale.y / ps.y : 0.0f, ps.z != 0 ? scale.z / ps.z : 0.0f});
     }
     if (parent && parent->in_scene_ && !in_scene_) world_->adopt(*this);
 }

@@ -5,7 +5,6 @@
 
 namespace eng {
 
-
 namespace {
 std::uint64_t next_world_serial() {
     static std::uint64_t serial = 0;
@@ -120,8 +119,7 @@ Node& World::instantiate(const Node& source, Node* parent) {
     }
 
     root->set_local_position(source.position());
-    if (source.parent())
-        root->set_local_rotation(source.rotation());
+    if (source.parent()) root->set_local_rotation(source.rotation());
     root->set_local_scale(source.lossy_scale());
     Node& n = *root;
     roots_.push_back(std::move(root));
@@ -371,7 +369,8 @@ std::size_t World::live_node_count() const {
 }
 
 std::size_t World::live_component_count() const {
-    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](const Ref<Component>& r) { return bool(r); }));
+    return static_cast<std::size_t>(
+        std::count_if(live_.begin(), live_.end(), [](const Ref<Component>& r) { return bool(r); }));
 }
 
 }  // namespace eng

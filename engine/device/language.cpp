@@ -6,6 +6,7 @@
 namespace eng {
 
 namespace {
+// clang-format off
 constexpr std::array<std::string_view, 42> kLanguages{
     "Afrikaans",  "Arabic",   "Basque",        "Belarusian", "Bulgarian", "Catalan",   "Chinese",
     "ChineseSimplified",      "ChineseTraditional",          "Czech",     "Danish",    "Dutch",
@@ -15,6 +16,7 @@ constexpr std::array<std::string_view, 42> kLanguages{
     "SerboCroatian", "Slovak", "Slovenian",    "Spanish",    "Swedish",   "Thai",      "Turkish",
     "Ukrainian",  "Vietnamese",
 };
+// clang-format on
 }  // namespace
 
 bool is_known_language(std::string_view name) {

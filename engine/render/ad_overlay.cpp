@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-
 namespace eng {
 
 namespace {
@@ -24,8 +23,7 @@ bool held(const std::vector<int>& fingers, int f) {
 }
 
 // Text centred on (cx, cy) in the tint; nothing without a font.
-void text(Framebuffer& fb, TextRenderer* font, const std::string& s, float size, float cx, float cy,
-          Color tint) {
+void text(Framebuffer& fb, TextRenderer* font, const std::string& s, float size, float cx, float cy, Color tint) {
     if (!font) return;
     const auto image = font->render(s, std::max(1, static_cast<int>(size)));
     const auto w = static_cast<float>(image->width());

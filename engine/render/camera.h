@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view kType = "Camera";
 
     bool orthographic = false;
-    float field_of_view = 60.0f;      // vertical, degrees
-    float orthographic_size = 5.0f;   // half the visible height, world units
+    float field_of_view = 60.0f;     // vertical, degrees
+    float orthographic_size = 5.0f;  // half the visible height, world units
     float near_clip = 0.3f;
     float far_clip = 1000.0f;
     Vec3 background{0.1f, 0.1f, 0.12f};

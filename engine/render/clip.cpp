@@ -17,8 +17,8 @@ ClipVertex cut(const ClipVertex& in, float d_in, const ClipVertex& out, float d_
     ClipVertex r;
     r.pos = {lerp(in.pos.x, out.pos.x, t), lerp(in.pos.y, out.pos.y, t), lerp(in.pos.z, out.pos.z, t),
              lerp(in.pos.w, out.pos.w, t)};
-    r.color = {lerp(in.color.r, out.color.r, t), lerp(in.color.g, out.color.g, t),
-               lerp(in.color.b, out.color.b, t), lerp(in.color.a, out.color.a, t)};
+    r.color = {lerp(in.color.r, out.color.r, t), lerp(in.color.g, out.color.g, t), lerp(in.color.b, out.color.b, t),
+               lerp(in.color.a, out.color.a, t)};
     r.uv = {lerp(in.uv.x, out.uv.x, t), lerp(in.uv.y, out.uv.y, t)};
     return r;
 }

@@ -153,9 +153,8 @@ std::vector<std::uint8_t> zlib_compress(std::span<const std::uint8_t> data) {
             ++pos;
             continue;
         }
-        const std::size_t length =
-            kMinMatch + match_length(p + pos + kMinMatch, p + pos + kMinMatch - distance,
-                                     std::min(kMaxMatch, n - pos) - kMinMatch);
+        const std::size_t length = kMinMatch + match_length(p + pos + kMinMatch, p + pos + kMinMatch - distance,
+                                                            std::min(kMaxMatch, n - pos) - kMinMatch);
         const Code lc = kLengths[length];
         const Code dc = distance_code(distance);
         bits.put(lc.bits, lc.length);
@@ -164,7 +163,8 @@ std::vector<std::uint8_t> zlib_compress(std::span<const std::uint8_t> data) {
         // the run's start, already indexed, keeps finding them.
         const std::size_t end = pos + length;
         if (length <= kMaxInsert)
-            for (++pos; pos < end && pos + kMinMatch <= n; ++pos) head[hash4(p + pos)] = static_cast<std::uint32_t>(pos);
+            for (++pos; pos < end && pos + kMinMatch <= n; ++pos)
+                head[hash4(p + pos)] = static_cast<std::uint32_t>(pos);
         pos = end;
     }
     for (; pos < n; ++pos) {

@@ -29,32 +29,36 @@ void fill_rect(Framebuffer& fb, const Rect& rect, Color color) {
     const detail::Pixel src = detail::packed(to_rgba8(color));
     for (int y = y0; y < y1; ++y) {
         Rgba8* row = fb.color().row(y);
-        for (int x = x0; x < x1; ++x) detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
+        for (int x = x0; x < x1; ++x)
+            detail::store(row + x, detail::blend_pixel(detail::load(row + x), src, Blend::alpha));
     }
 }
 
-void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color tint, Filter filter,
-                const Rect& uv) {
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
-                         {uv.x, uv.y + uv.height}};
+namespace {
+
+// Each drawing as triangles handed to emit(vertices, state), in drawing order.
+template <class Emit>
+void image_triangles(const Image& image, const Quad& corners, Color tint, Filter filter, const Rect& uv, Emit emit) {
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
     ScreenVertex q[4];
     for (int i = 0; i < 4; ++i) q[i] = {corners[i], 0.0f, tint, uvs[i]};
     DrawState state;
     state.blend = Blend::alpha;
     state.texture = &image;
     state.filter = filter;
-    draw_triangle(fb, {q[0], q[1], q[2]}, state);
-    draw_triangle(fb, {q[0], q[2], q[3]}, state);
+    emit({q[0], q[1], q[2]}, state);
+    emit({q[0], q[2], q[3]}, state);
 }
 
-void draw_image(Framebuffer& fb, const Image& image, const Rect& dst, Color tint, Filter filter, const Rect& uv) {
+Quad quad_of(const Rect& dst) {
     const float x1 = dst.x + dst.width;
     const float y1 = dst.y + dst.height;
-    draw_image(fb, image, Quad{Vec2{dst.x, dst.y}, Vec2{x1, dst.y}, Vec2{x1, y1}, Vec2{dst.x, y1}}, tint, filter,
-               uv);
+    return {Vec2{dst.x, dst.y}, Vec2{x1, dst.y}, Vec2{x1, y1}, Vec2{dst.x, y1}};
 }
 
-void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color color) {
+template <class Emit>
+void rounded_quad_triangles(const Quad& corners, float radius, Color color, Emit emit) {
     constexpr int kArcSteps = 6;
     constexpr float kHalfPi = 1.57079632679f;
     const Vec2 u = corners[1] - corners[0], v = corners[3] - corners[0];
@@ -76,7 +80,50 @@ void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color
     DrawState state;
     state.blend = Blend::alpha;
     // A fan: shared edges draw each pixel once, so the blend never doubles.
-    for (std::size_t i = 0; i < ring.size(); ++i) draw_triangle(fb, {middle, ring[i], ring[(i + 1) % ring.size()]}, state);
+    for (std::size_t i = 0; i < ring.size(); ++i) emit({middle, ring[i], ring[(i + 1) % ring.size()]}, state);
+}
+
+auto drawer(Framebuffer& fb) {
+    return [&fb](const std::array<ScreenVertex, 3>& v, const DrawState& state) { draw_triangle(fb, v, state); };
+}
+
+auto adder(Triangles2d& out) {
+    return [&out](const std::array<ScreenVertex, 3>& v, const DrawState& state) { out.push_back({v, state}); };
+}
+
+}  // namespace
+
+void draw_image(Framebuffer& fb, const Image& image, const Quad& corners, Color tint, Filter filter, const Rect& uv) {
+    image_triangles(image, corners, tint, filter, uv, drawer(fb));
+}
+
+void draw_image(Framebuffer& fb, const Image& image, const Rect& dst, Color tint, Filter filter, const Rect& uv) {
+    image_triangles(image, quad_of(dst), tint, filter, uv, drawer(fb));
+}
+
+void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color color) {
+    rounded_quad_triangles(corners, radius, color, drawer(fb));
+}
+
+void add_image(Triangles2d& out, const Image& image, const Quad& corners, Color tint, Filter filter, const Rect& uv) {
+    image_triangles(image, corners, tint, filter, uv, adder(out));
+}
+
+void add_image(Triangles2d& out, const Image& image, const Rect& dst, Color tint, Filter filter, const Rect& uv) {
+    image_triangles(image, quad_of(dst), tint, filter, uv, adder(out));
+}
+
+void add_rounded_quad(Triangles2d& out, const Quad& corners, float radius, Color color) {
+    rounded_quad_triangles(corners, radius, color, adder(out));
+}
+
+void draw_triangles(Framebuffer& fb, const Triangles2d& triangles, int row_begin, int row_end) {
+    for (const Triangle2d& t : triangles) {
+        DrawState state = t.state;
+        state.row_begin = row_begin;
+        state.row_end = row_end;
+        draw_triangle(fb, t.v, state);
+    }
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // 2D drawing over the frame (UI): rectangles and images, alpha-blended, no depth.
 // Coordinates are framebuffer pixels (see framebuffer.h).
 #include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/color.h"
@@ -29,5 +30,20 @@ void draw_image(Framebuffer& fb, const Image& image, const Rect& dst, Color tint
 // A rectangle with round corners of `radius` pixels, on the parallelogram whose top-left,
 // top-right and bottom-left corners are corners[0], [1] and [3]; alpha-blended.
 void fill_rounded_quad(Framebuffer& fb, const Quad& corners, float radius, Color color);
+
+// The same drawings kept as triangles, to be drawn later (band by band, say). Images must outlive
+// the list.
+struct Triangle2d {
+    std::array<ScreenVertex, 3> v;
+    DrawState state;
+};
+using Triangles2d = std::vector<Triangle2d>;
+void add_image(Triangles2d& out, const Image& image, const Quad& corners, Color tint, Filter filter,
+               const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+void add_image(Triangles2d& out, const Image& image, const Rect& dst, Color tint, Filter filter,
+               const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+void add_rounded_quad(Triangles2d& out, const Quad& corners, float radius, Color color);
+// Draws the rows [row_begin, row_end) of the list, in order.
+void draw_triangles(Framebuffer& fb, const Triangles2d& triangles, int row_begin, int row_end);
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,7 +13,16 @@
 
 namespace eng {
 
-FrameRenderer::FrameRenderer(TextRenderer* font, TextureLookup textures) : font_(font), textures_(std::move(textures)) {}
+namespace {
+
+// Bands per drawing thread: enough that a crowd in one part of the frame still spreads over
+// every thread, few enough that meshes seldom straddle bands.
+constexpr int kBandsPerThread = 3;
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(TextRenderer* font, TextureLookup textures, int threads)
+    : font_(font), textures_(std::move(textures)), bands_(threads) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -26,14 +37,22 @@ const Image& FrameRenderer::render(const World& world) {
     const Camera* cam = Camera::main(world);
     const Vec3 bg = cam ? cam->background : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
+    const int height = frame_.height();
+    const int bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
+    const Projection proj = cam ? projection_of(*cam, s.width, s.height) : Projection{};
     if (cam) {
-        scene_.draw(frame_, projection_of(*cam, s.width, s.height), background, scene_items_, drawn_, textures_);
+        scene_.begin(frame_, proj, background, scene_items_, drawn_, textures_, bands);
     } else {
         scene_.forget_background();
         frame_.color().fill(background);
         drawn_.reset(s.width, s.height);
     }
-    ui_.draw(frame_, ui_items_, font_, textures_, drawn_);
+    ui_.record(ui_items_, font_, textures_);
+    bands_.run(bands, [&](int band) {
+        const int row_begin = height * band / bands, row_end = height * (band + 1) / bands;
+        if (cam) scene_.draw_band(frame_, band, row_begin, row_end);
+        ui_.draw_band(frame_, row_begin, row_end, drawn_);
+    });
     return frame_.color();
 }
 
@@ -68,7 +87,8 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     for (const auto& child : node.children()) collect(*child, at, ui);
 }
 
-void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth) {
+void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui,
+                                int depth) {
     if (!ui.root) return;
     const Placement& r = ui.root_placement;
     const Quat to_root = glm::inverse(r.rotation);
@@ -80,8 +100,14 @@ void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Pla
     const float px = ui.root->pixels_per_unit_x(), py = ui.root->pixels_per_unit_y();
     const Vec2 screen = ui.root->to_screen({local.x, local.y});
     const float height = static_cast<float>(frame_.height());
-    ui_items_.push_back({kind, &c, {screen.x, height - screen.y}, {ax.x * px, -ax.y * py},
-                         {ay.x * px, -ay.y * py}, ui.alpha, depth, ui_order_++});
+    ui_items_.push_back({kind,
+                         &c,
+                         {screen.x, height - screen.y},
+                         {ax.x * px, -ax.y * py},
+                         {ay.x * px, -ay.y * py},
+                         ui.alpha,
+                         depth,
+                         ui_order_++});
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/band_pool.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_pass.h"
@@ -24,8 +25,10 @@ public:
     // Pictures by resource name (UI textures, material textures); null for an unknown name.
     using TextureLookup = std::function<const Image*(const std::string&)>;
 
-    // `font` may be null: labels are then not drawn.
-    explicit FrameRenderer(TextRenderer* font = nullptr, TextureLookup textures = {});
+    // `font` may be null: labels are then not drawn. The frame is drawn in bands by `threads`
+    // threads at once; every count gives the same pixels.
+    explicit FrameRenderer(TextRenderer* font = nullptr, TextureLookup textures = {},
+                           int threads = BandPool::default_threads());
     ~FrameRenderer();
 
     // A frame of the world's screen size.
@@ -51,6 +54,7 @@ private:
     Framebuffer frame_;
     ScenePass scene_;
     UiPass ui_;
+    BandPool bands_;
     std::vector<SceneItem> scene_items_;
     std::vector<UiItem> ui_items_;
     // Drawn over the scene's background since it was laid.

@@ -5,8 +5,7 @@
 
 namespace eng {
 
-Image::Image(int width, int height, Rgba8 fill)
-    : width_(width), height_(height) {
+Image::Image(int width, int height, Rgba8 fill) : width_(width), height_(height) {
     if (width < 0 || height < 0) throw std::invalid_argument("Image: negative size");
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }

@@ -86,7 +86,8 @@ Break break_between(char32_t a, char32_t b, bool japanese) {
     // inside a word in kanji or katakana.
     if (ka == Kind::wide_mark || !is_wide(ka) || !is_wide(kb)) return Break::well;
     if (ka == Kind::hiragana) return kb == Kind::hiragana ? Break::if_need_be : Break::well;
-    const bool script_change = (ka == Kind::katakana && kb == Kind::ideograph) || (ka == Kind::ideograph && kb == Kind::katakana);
+    const bool script_change =
+        (ka == Kind::katakana && kb == Kind::ideograph) || (ka == Kind::ideograph && kb == Kind::katakana);
     return script_change ? Break::well : Break::never;
 }
 
@@ -125,7 +126,8 @@ public:
         while (to > from && space_at(to - 1)) --to;
         std::string out;
         for (std::size_t i = from; i < to; ++i)
-            if (kind_of(glyphs_[i].cp) != Kind::zwsp) out += text_.substr(glyphs_[i].begin, glyphs_[i].end - glyphs_[i].begin);
+            if (kind_of(glyphs_[i].cp) != Kind::zwsp)
+                out += text_.substr(glyphs_[i].begin, glyphs_[i].end - glyphs_[i].begin);
         return out;
     }
     float width(std::size_t from, std::size_t to) const { return width_of_(line(from, to)); }
@@ -186,7 +188,8 @@ std::vector<std::string> break_lines(std::string_view paragraph, float max_width
                 }
     }
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < starts.size(); ++i) lines.push_back(p.line(starts[i], i + 1 < starts.size() ? starts[i + 1] : p.size()));
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        lines.push_back(p.line(starts[i], i + 1 < starts.size() ? starts[i + 1] : p.size()));
     if (lines.empty()) lines.emplace_back();
     return lines;
 }

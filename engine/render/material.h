@@ -8,7 +8,6 @@
 
 namespace eng {
 
-
 struct Shader {
     std::string name;
 };

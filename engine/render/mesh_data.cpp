@@ -109,8 +109,9 @@ MeshData plane() {
     const int row = kPlaneCells + 1;
     for (int z = 0; z <= kPlaneCells; ++z)
         for (int x = 0; x <= kPlaneCells; ++x)
-            add(m, {-5.0f + 10.0f * static_cast<float>(x) / kPlaneCells, 0.0f,
-                    -5.0f + 10.0f * static_cast<float>(z) / kPlaneCells},
+            add(m,
+                {-5.0f + 10.0f * static_cast<float>(x) / kPlaneCells, 0.0f,
+                 -5.0f + 10.0f * static_cast<float>(z) / kPlaneCells},
                 {0, 1, 0});
     for (int z = 0; z < kPlaneCells; ++z)
         for (int x = 0; x < kPlaneCells; ++x) {
@@ -145,8 +146,7 @@ MeshData with_radius(MeshData m) {
 const MeshData& mesh_data(Mesh mesh, int detail) {
     static const MeshData kFlat[] = {with_radius(plane()), with_radius(box()), with_radius(flat_quad())};
     static const MeshData kSpheres[] = {with_radius(sphere(0)), with_radius(sphere(1)), with_radius(sphere(2))};
-    static const MeshData kCylinders[] = {with_radius(cylinder(0)), with_radius(cylinder(1)),
-                                          with_radius(cylinder(2))};
+    static const MeshData kCylinders[] = {with_radius(cylinder(0)), with_radius(cylinder(1)), with_radius(cylinder(2))};
     const int d = detail < 0 ? 0 : (detail >= kMeshDetails ? kMeshDetails - 1 : detail);
     switch (mesh) {
         case Mesh::plane: return kFlat[0];

@@ -45,7 +45,8 @@ void filter_rows(const Image& image, std::uint8_t* o) {
 
 // The filtered rows are overwritten in full, so they skip the zero-fill a vector would do.
 std::vector<std::uint8_t> compressed_rows(const Image& image) {
-    const std::size_t size = (static_cast<std::size_t>(image.width()) * 4 + 1) * static_cast<std::size_t>(image.height());
+    const std::size_t size =
+        (static_cast<std::size_t>(image.width()) * 4 + 1) * static_cast<std::size_t>(image.height());
     const auto raw = port::make_unique_for_overwrite<std::uint8_t[]>(size);
     filter_rows(image, raw.get());
     return zlib_compress(std::span(raw.get(), size));

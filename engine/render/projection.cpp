@@ -14,9 +14,9 @@ Projection projection_of(const Camera& camera, int width, int height) {
     p.orthographic = camera.orthographic;
     p.near_clip = camera.near_clip;
     p.far_clip = camera.far_clip;
-    const glm::mat4 view = glm::mat4_cast(glm::inverse(rot)) * glm::mat4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
-                                                                          0.0f, 0.0f, 1.0f, 0.0f, -p.eye.x, -p.eye.y,
-                                                                          -p.eye.z, 1.0f);
+    const glm::mat4 view =
+        glm::mat4_cast(glm::inverse(rot)) * glm::mat4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f,
+                                                      0.0f, -p.eye.x, -p.eye.y, -p.eye.z, 1.0f);
     const float aspect = static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1);
     const float n = camera.near_clip, f = camera.far_clip;
     glm::mat4 proj(0.0f);  // columns

@@ -221,8 +221,8 @@ void rasterize_triangle(Framebuffer& fb, const RasterVertex& v0, const RasterVer
     // Pixels whose centre (px * kSub + kHalf) lies within the box.
     const i64 x0 = std::max<i64>(0, (min_x - kHalf + kSub - 1) >> kSubBits);
     const i64 x1 = std::min<i64>(fb.width() - 1, (max_x - kHalf) >> kSubBits);
-    const i64 y0 = std::max<i64>(0, (min_y - kHalf + kSub - 1) >> kSubBits);
-    const i64 y1 = std::min<i64>(fb.height() - 1, (max_y - kHalf) >> kSubBits);
+    const i64 y0 = std::max<i64>(std::max(0, state.row_begin), (min_y - kHalf + kSub - 1) >> kSubBits);
+    const i64 y1 = std::min<i64>(std::min(fb.height(), state.row_end) - 1, (max_y - kHalf) >> kSubBits);
     if (x0 > x1 || y0 > y1) return;
 
     const Point start{x0 * kSub + kHalf, y0 * kSub + kHalf};

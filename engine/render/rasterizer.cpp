@@ -66,15 +66,19 @@ void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const Dr
     const float gx = detail::kGuardPixels / static_cast<float>(fb.width());
     const float gy = detail::kGuardPixels / static_cast<float>(fb.height());
     const ClipPlane planes[] = {
-        {{0, 0, 0, 1}, -kMinW},  {{0, 0, 1, 1}, 0},  {{0, 0, -1, 1}, 0}, {{1, 0, 0, gx}, 0},
-        {{-1, 0, 0, gx}, 0},     {{0, 1, 0, gy}, 0}, {{0, -1, 0, gy}, 0},
+        {{0, 0, 0, 1}, -kMinW}, {{0, 0, 1, 1}, 0},  {{0, 0, -1, 1}, 0},  {{1, 0, 0, gx}, 0},
+        {{-1, 0, 0, gx}, 0},    {{0, 1, 0, gy}, 0}, {{0, -1, 0, gy}, 0},
     };
     const float half_w = 0.5f * static_cast<float>(fb.width());
     const float half_h = 0.5f * static_cast<float>(fb.height());
     draw_clipped(fb, v, planes, state, [&](const ClipVertex& c) {
         const float q = 1.0f / c.pos.w;
-        return RasterVertex{(c.pos.x * q + 1.0f) * half_w, (1.0f - c.pos.y * q) * half_h,
-                            (c.pos.z * q + 1.0f) * 0.5f, q, c.color, c.uv};
+        return RasterVertex{(c.pos.x * q + 1.0f) * half_w,
+                            (1.0f - c.pos.y * q) * half_h,
+                            (c.pos.z * q + 1.0f) * 0.5f,
+                            q,
+                            c.color,
+                            c.uv};
     });
 }
 
@@ -90,9 +94,8 @@ void draw_triangle(Framebuffer& fb, const std::array<ScreenVertex, 3>& v, const 
         {{0, 1, 0, 0}, g},
         {{0, -1, 0, 0}, g},
     };
-    draw_clipped(fb, tri, planes, state, [](const ClipVertex& c) {
-        return RasterVertex{c.pos.x, c.pos.y, c.pos.z, 1.0f, c.color, c.uv};
-    });
+    draw_clipped(fb, tri, planes, state,
+                 [](const ClipVertex& c) { return RasterVertex{c.pos.x, c.pos.y, c.pos.z, 1.0f, c.color, c.uv}; });
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // sharing an edge draw each pixel once. Clip-space triangles are clipped to the near and far planes
 // (and a wide guard band), so geometry passing behind the camera draws correctly.
 #include <array>
+#include <limits>
 
 #include <glm/vec4.hpp>
 
@@ -35,6 +36,10 @@ struct DrawState {
     // Off: clip-space attributes interpolate linearly on screen, which is cheaper and looks the
     // same on triangles too small for the perspective to bend their shading.
     bool perspective_correct = true;
+    // Only framebuffer rows in [row_begin, row_end) are drawn: a band of the frame. A pixel's
+    // value never depends on where the band starts, so bands drawn apart match one whole draw.
+    int row_begin = 0;
+    int row_end = std::numeric_limits<int>::max();
 };
 
 // Clip space as glm's default projections give it: visible where -w <= x, y, z <= w.

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
+#include "engine/render/turned_view.h"
 
 namespace eng {
 
@@ -45,29 +46,18 @@ int detail_for(float pixels) {
 // How far the mesh reaches from its centre along the unit vector n, in world units.
 float reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
     if (kind == Mesh::sphere) return 0.5f * glm::length(glm::transpose(linear) * n);
-    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x + std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
+    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x +
+           std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
            std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
 }
 
 }  // namespace
 
-void ScenePass::clear_depth(Framebuffer& fb) {
-    const int w = fb.width(), h = fb.height();
-    if (w != depth_written_.width() || h != depth_written_.height()) {
-        for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
-        depth_written_.reset(w, h);
-        return;
-    }
-    depth_written_.for_each(
-        [&](int y, int first, int last) { std::fill(fb.depth_row(y) + first, fb.depth_row(y) + last + 1, 1.0f); });
-    depth_written_.clear();
-}
-
-void ScenePass::mark(DirtyRows& rows) const {
-    if (box_all_)
-        rows.mark_all();
+void ScenePass::mark(DirtyRows& rows, const Box& box, int row_begin, int row_end) {
+    if (box.all)
+        rows.mark(0.0f, 0.0f, static_cast<float>(rows.width()), static_cast<float>(rows.height()), row_begin, row_end);
     else
-        rows.mark(box_x0_, box_y0_, box_x1_, box_y1_);
+        rows.mark(box.x0, box.y0, box.x1, box.y1, row_begin, row_end);
 }
 
 void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
@@ -81,8 +71,8 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
         const MeshData& mesh = mesh_data(item.renderer->mesh, detail_for(proj.pixels(radius, depth)));
-        const glm::mat3 linear = glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0,
-                                                                           item.scale.z);
+        const glm::mat3 linear =
+            glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
                              alpha < 1.0f, false});
     }
@@ -96,7 +86,8 @@ void ScenePass::find_background(const Projection& proj) {
         const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
                                     (open_mesh_normal(p.item->renderer->mesh) * inverse_scale(p.item->scale)),
                                 Vec3(0.0f));
-        const float facing = proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
+        const float facing =
+            proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
         const Vec3 n = facing < 0.0f ? -n0 : n0;
         if (facing == 0.0f) continue;
         bool clear = true;
@@ -112,6 +103,33 @@ void ScenePass::find_background(const Projection& proj) {
     }
 }
 
+// A mesh lies within its box, and a box wholly before the eye projects within the screen bounds
+// of its corners: the rows outside those bounds, and a mesh whose bounds miss the screen, need
+// no triangle at all. The margin is far above any rounding of the vertices.
+void ScenePass::bound(Prepared& p, const Projection& proj, int width, int height) const {
+    constexpr float kMargin = 2.0f;
+    constexpr float kBoxMinW = 1e-3f;
+    const Vec3 h = p.mesh->half_extent;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+        const glm::vec4 c = proj.view_proj * glm::vec4(p.linear * corner + p.item->position, 1.0f);
+        if (!(c.w > kBoxMinW)) return;
+        const float x = (c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width);
+        const float y = (1.0f - c.y / c.w) * 0.5f * static_cast<float>(height);
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    p.bounded = true;
+    p.top = y0 - kMargin;
+    p.bottom = y1 + kMargin;
+    p.visible = x1 + kMargin >= 0.0f && x0 - kMargin <= static_cast<float>(width) && p.bottom >= 0.0f &&
+                p.top <= static_cast<float>(height);
+}
+
 bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int width, int height) const {
     const float e = p.item->renderer->mesh == Mesh::plane ? 5.0f : 0.5f;
     const Vec3 local[4] = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
@@ -123,7 +141,9 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
         screen[i] = {(c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width),
                      (1.0f - c.y / c.w) * 0.5f * static_cast<float>(height)};
     }
-    const Vec2 corners[4] = {{0, 0}, {static_cast<float>(width), 0}, {0, static_cast<float>(height)},
+    const Vec2 corners[4] = {{0, 0},
+                             {static_cast<float>(width), 0},
+                             {0, static_cast<float>(height)},
                              {static_cast<float>(width), static_cast<float>(height)}};
     for (Vec2 q : corners) {
         int sign = 0;
@@ -138,22 +158,21 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
     return true;
 }
 
-void ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state) {
+ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
+                                    std::vector<ClipVertex>& vertices) const {
     const Material& mat = *p.item->renderer->shared_material;
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
-    const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) *
-                                    glm::mat3(inverse_scale(p.item->scale).x, 0, 0, 0, inverse_scale(p.item->scale).y,
-                                              0, 0, 0, inverse_scale(p.item->scale).z);
+    const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) * glm::mat3(inverse_scale(p.item->scale).x, 0, 0,
+                                                                                 0, inverse_scale(p.item->scale).y, 0,
+                                                                                 0, 0, inverse_scale(p.item->scale).z);
     const glm::mat3 rot_only = glm::mat3_cast(p.item->rotation);
     const MeshData& mesh = *p.mesh;
     const bool two_sided = !mesh.closed;
     const bool needs_eye = two_sided || surface.metallic > 0.0f;
     const float half_w = 0.5f * static_cast<float>(fb.width()), half_h = 0.5f * static_cast<float>(fb.height());
-    vertices_.resize(mesh.positions.size());
-    box_all_ = false;
-    box_x0_ = box_y0_ = 1e30f;
-    box_x1_ = box_y1_ = -1e30f;
+    vertices.resize(mesh.positions.size());
+    Box box;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vec3 wp = p.linear * mesh.positions[i] + p.item->position;
         const glm::vec4 clip = proj.view_proj * glm::vec4(wp, 1.0f);
@@ -163,19 +182,20 @@ void ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepare
             to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - wp, -proj.forward);
             if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
         }
-        vertices_[i] = {clip, shade(surface, n, to_eye), {0.0f, 0.0f}};
+        vertices[i] = {clip, shade(surface, n, to_eye), {0.0f, 0.0f}};
         if (clip.w < kMinW) {
-            box_all_ = true;
+            box.all = true;
         } else {
             const float x = (clip.x / clip.w + 1.0f) * half_w, y = (1.0f - clip.y / clip.w) * half_h;
-            box_x0_ = std::min(box_x0_, x);
-            box_x1_ = std::max(box_x1_, x);
-            box_y0_ = std::min(box_y0_, y);
-            box_y1_ = std::max(box_y1_, y);
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y);
         }
     }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
-    for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices_[t[0]], vertices_[t[1]], vertices_[t[2]]}, state);
+    for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices[t[0]], vertices[t[1]], vertices[t[2]]}, state);
+    return box;
 }
 
 const Image* ScenePass::texture_of(const Prepared& p, const TextureLookup& textures) const {
@@ -215,50 +235,86 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
                              m.get_float(kTiling, 10.0f)});
     }
     key.view_proj = proj.view_proj;
+    key.eye = proj.orthographic ? Vec3(0.0f) : proj.eye;
     key.clear_colour = background;
     key.cleared = cleared;
     key.width = fb.width();
     key.height = fb.height();
 }
 
+ScenePass::Kept ScenePass::keep_background(Framebuffer& fb, DirtyRows& drawn) {
+    if (!base_valid_ || drawn.width() != fb.width() || drawn.height() != fb.height() ||
+        !key_.same_but_turned(base_key_))
+        return Kept::no;
+    // Back from a shake to within a hair of where it was laid counts as where it was laid.
+    constexpr double kStill = 1e-3;
+    if (key_.view_proj != base_key_.view_proj) {
+        const auto map = turned_view(base_key_.view_proj, key_.view_proj, fb.width(), fb.height());
+        if (!map) return Kept::no;
+        if (!holds_still(*map, fb.width(), fb.height(), kStill)) {
+            draw_turned(base_, *map, fb.color());
+            turned_ = true;
+            drawn.reset(fb.width(), fb.height());
+            return Kept::turned;
+        }
+    }
+    if (turned_) drawn.mark_all();
+    turned_ = false;
+    return Kept::put_back;
+}
+
 // A steady background (the ground under the chase) is drawn once and then only put back where
-// creatures and UI covered it, instead of being filled again every frame.
-void ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+// creatures and UI covered it, instead of being filled again every frame. A camera that shakes
+// about its eye sees that background turned.
+bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
                                const TextureLookup& textures) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
     make_key(key_, fb, proj, background, !covered, textures);
-    const bool kept = base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height();
-    if (kept) {
-        drawn.for_each([&](int y, int first, int last) {
-            std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
-        });
-    } else {
-        if (!covered) fb.color().fill(background);
-        for (const Prepared& p : prepared_) {
-            if (!p.background) continue;
-            if (const Image* texture = texture_of(p, textures)) {
-                draw_textured(fb, proj, p, *texture);
-                continue;
-            }
-            DrawState state;
-            state.perspective_correct = false;
-            draw_item(fb, proj, p, state);
+    const Kept kept = keep_background(fb, drawn);
+    if (kept != Kept::no) return kept == Kept::put_back;
+    turned_ = false;
+    if (!covered) fb.color().fill(background);
+    std::vector<ClipVertex>& vertices = vertices_.front();
+    for (const Prepared& p : prepared_) {
+        if (!p.background) continue;
+        if (const Image* texture = texture_of(p, textures)) {
+            draw_textured(fb, proj, p, *texture);
+            continue;
         }
-        base_ = fb.color();
-        std::swap(base_key_, key_);
-        base_valid_ = true;
+        DrawState state;
+        state.perspective_correct = false;
+        draw_item(fb, proj, p, state, vertices);
     }
+    base_ = fb.color();
+    std::swap(base_key_, key_);
+    base_valid_ = true;
     drawn.reset(fb.width(), fb.height());
+    return false;
 }
 
 void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
                      DirtyRows& drawn, const TextureLookup& textures) {
-    clear_depth(fb);
+    begin(fb, proj, background, items, drawn, textures, 1);
+    draw_band(fb, 0, 0, fb.height());
+}
+
+void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
+                      DirtyRows& drawn, const TextureLookup& textures, int bands) {
+    const int w = fb.width(), h = fb.height();
+    if (w != depth_written_.width() || h != depth_written_.height()) {
+        for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
+        depth_written_.reset(w, h);
+    }
+    vertices_.resize(static_cast<std::size_t>(std::max(1, bands)));
+    proj_ = proj;
+    drawn_ = &drawn;
     prepare(proj, items);
     find_background(proj);
-    lay_background(fb, proj, background, drawn, textures);
+    put_back_ = lay_background(fb, proj, background, drawn, textures);
+    for (Prepared& p : prepared_)
+        if (!p.background) bound(p, proj, w, h);
     // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
     // keep hierarchy order.
     std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {
@@ -268,18 +324,38 @@ void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, 
         if (ka == 2 && a.depth != b.depth) return a.depth > b.depth;
         return a.item < b.item;
     });
+}
+
+void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end) {
+    depth_written_.for_each(
+        [&](int y, int first, int last) { std::fill(fb.depth_row(y) + first, fb.depth_row(y) + last + 1, 1.0f); },
+        row_begin, row_end);
+    depth_written_.clear_rows(row_begin, row_end);
+    if (put_back_) {
+        drawn_->for_each(
+            [&](int y, int first, int last) {
+                std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
+            },
+            row_begin, row_end);
+        drawn_->clear_rows(row_begin, row_end);
+    }
+    std::vector<ClipVertex>& vertices = vertices_[static_cast<std::size_t>(band)];
+    const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (const Prepared& p : prepared_) {
-        if (p.background) continue;
+        if (p.background || !p.visible) continue;
+        if (p.bounded && (p.bottom < rows_begin || p.top >= rows_end)) continue;
         DrawState state;
         state.perspective_correct = false;
         state.depth_test = true;
+        state.row_begin = row_begin;
+        state.row_end = row_end;
         if (p.transparent)
             state.blend = Blend::alpha;
         else
             state.depth_write = true;
-        draw_item(fb, proj, p, state);
-        mark(drawn);
-        if (state.depth_write) mark(depth_written_);
+        const Box box = draw_item(fb, proj_, p, state, vertices);
+        mark(*drawn_, box, row_begin, row_end);
+        if (state.depth_write) mark(depth_written_, box, row_begin, row_end);
     }
 }
 

@@ -30,11 +30,20 @@ public:
     // Pictures by resource name; a background plane whose material names a texture is painted with it.
     using TextureLookup = std::function<const Image*(const std::string&)>;
 
-    // Clears the frame to `background` (unless a background mesh covers it all) and draws the items.
-    // `drawn` holds what was drawn over the frame since this pass last laid its background; it is
-    // where the kept background is put back, and it then grows by what this pass draws.
+    // The whole pass at once: begin, then every row as one band.
     void draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
               DirtyRows& drawn, const TextureLookup& textures = {});
+
+    // Readies a frame of `bands` bands: clears the frame to `background` (unless a background mesh
+    // covers it all) where the kept background cannot be put back, and orders the items. `drawn`
+    // holds what was drawn over the frame since this pass last laid its background; it is where
+    // the kept background is put back, and it then grows by what the bands draw. The items, the
+    // projection and `drawn` must outlive the bands.
+    void begin(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
+               DirtyRows& drawn, const TextureLookup& textures, int bands);
+    // Draws rows [row_begin, row_end) as band `band` of those begun; bands may run at once.
+    void draw_band(Framebuffer& fb, int band, int row_begin, int row_end);
+
     // Forget the kept background: the frame was drawn over by someone else.
     void forget_background() { base_valid_ = false; }
 
@@ -48,16 +57,26 @@ private:
         bool mirrored;
         bool transparent;
         bool background;
+        bool visible = true;
+        // Framebuffer rows the mesh may reach, when its box lies wholly before the eye.
+        bool bounded = false;
+        float top = 0, bottom = 0;
+    };
+    // Screen box of a drawn item.
+    struct Box {
+        float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+        bool all = false;
     };
 
     void prepare(const Projection& proj, std::vector<SceneItem>& items);
     void find_background(const Projection& proj);
+    static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
+    void bound(Prepared& p, const Projection& proj, int width, int height) const;
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
-    void draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state);
-    void mark(DirtyRows& rows) const;
-    void clear_depth(Framebuffer& fb);
-    // Lays the background meshes, or puts back the kept ones where they were drawn over.
-    void lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+    Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
+                  std::vector<ClipVertex>& vertices) const;
+    // Lays the background meshes where the kept ones cannot be put back; true when they can.
+    bool lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
                         const TextureLookup& textures);
     void draw_textured(Framebuffer& fb, const Projection& proj, const Prepared& p, const Image& texture);
     const Image* texture_of(const Prepared& p, const TextureLookup& textures) const;
@@ -77,25 +96,39 @@ private:
     struct BackgroundKey {
         std::vector<BackgroundPart> parts;
         glm::mat4 view_proj{1.0f};
+        Vec3 eye{0.0f};
         Rgba8 clear_colour;
         bool cleared = false;
         int width = 0, height = 0;
         friend bool operator==(const BackgroundKey&, const BackgroundKey&) = default;
+        // The same background seen from the same eye, perhaps turned.
+        bool same_but_turned(const BackgroundKey& o) const {
+            return parts == o.parts && eye == o.eye && clear_colour == o.clear_colour && cleared == o.cleared &&
+                   width == o.width && height == o.height;
+        }
     };
     void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared,
                   const TextureLookup& textures) const;
+    // Whether the kept background serves: put back where it was drawn over, or all of it drawn
+    // turned for a camera that only turned about its eye (a shake), or not at all.
+    enum class Kept { no, put_back, turned };
+    Kept keep_background(Framebuffer& fb, DirtyRows& drawn);
 
     std::vector<Prepared> prepared_;
-    std::vector<ClipVertex> vertices_;
+    // Vertex scratch, one per band.
+    std::vector<std::vector<ClipVertex>> vertices_;
     DirtyRows depth_written_;
     // The frame as the background alone draws it, kept while its key stays the same.
     Image base_;
     BackgroundKey base_key_, key_;
     bool base_valid_ = false;
+    // The frame shows the kept background turned, not as laid.
+    bool turned_ = false;
     MipChain mips_;
-    // Screen box of the item just drawn.
-    float box_x0_ = 0, box_x1_ = 0, box_y0_ = 0, box_y1_ = 0;
-    bool box_all_ = false;
+    // The frame begun.
+    Projection proj_;
+    DirtyRows* drawn_ = nullptr;
+    bool put_back_ = false;
 };
 
 }  // namespace eng

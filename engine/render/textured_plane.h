@@ -32,10 +32,13 @@ struct TexturedPlane {
     glm::mat3 linear{1.0f};  // the plane's rotation times scale; the mesh spans -5..5 in x and z
     Vec3 position{0.0f};
     float tile = 10.0f;
-    Color tint;            // the plane's lit colour, multiplied into every texel
+    Color tint;  // the plane's lit colour, multiplied into every texel
     float near_clip = 0.3f;
 };
 
-void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture);
+// Rows first_row up to end_row only (clamped to the frame), so a frame can be laid in bands; each
+// pixel comes out the same however the frame is banded.
+void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row = 0,
+                         int end_row = Framebuffer::kMaxSide);
 
 }  // namespace eng

@@ -26,32 +26,43 @@ bool axis_aligned(Vec2 x, Vec2 y) { return x.y == 0.0f && y.x == 0.0f && x.x > 0
 }  // namespace
 
 void UiPass::mark(const Quad& q) {
-    drawn_->mark(std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
-                 std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}));
+    marks_.push_back({std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                      std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})});
 }
 
 void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures,
                   DirtyRows& drawn) {
+    record(items, font, textures);
+    draw_band(fb, 0, fb.height(), drawn);
+}
+
+void UiPass::draw_band(Framebuffer& fb, int row_begin, int row_end, DirtyRows& drawn) const {
+    for (const Box& b : marks_) drawn.mark(b.x0, b.y0, b.x1, b.y1, row_begin, row_end);
+    draw_triangles(fb, triangles_, row_begin, row_end);
+}
+
+void UiPass::record(std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures) {
     ++frame_;
-    drawn_ = &drawn;
+    triangles_.clear();
+    marks_.clear();
     std::sort(items.begin(), items.end(), [](const UiItem& a, const UiItem& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
     for (const UiItem& item : items) {
         switch (item.kind) {
-            case UiItem::Kind::picture: draw_picture(fb, item, textures); break;
+            case UiItem::Kind::picture: record_picture(item, textures); break;
             case UiItem::Kind::label:
                 if (font) {
                     const auto& l = static_cast<const Label&>(*item.element);
-                    draw_text(fb, item, *font, l.text, static_cast<float>(l.font_size), static_cast<float>(l.width),
-                              {l.color.r, l.color.g, l.color.b, l.color.a * item.alpha});
+                    record_text(item, *font, l.text, static_cast<float>(l.font_size), static_cast<float>(l.width),
+                                {l.color.r, l.color.g, l.color.b, l.color.a * item.alpha});
                 }
                 break;
             case UiItem::Kind::text:
                 if (font) {
                     const auto& t = static_cast<const Text&>(*item.element);
-                    draw_text(fb, item, *font, t.text, static_cast<float>(t.size), 0.0f,
-                              {t.color.r, t.color.g, t.color.b, t.color.a * item.alpha});
+                    record_text(item, *font, t.text, static_cast<float>(t.size), 0.0f,
+                                {t.color.r, t.color.g, t.color.b, t.color.a * item.alpha});
                 }
                 break;
         }
@@ -60,7 +71,7 @@ void UiPass::draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* fon
     std::erase_if(texts_, [&](const CachedText& t) { return t.used + 1 < frame_; });
 }
 
-void UiPass::draw_picture(Framebuffer& fb, const UiItem& item, const TextureLookup& textures) {
+void UiPass::record_picture(const UiItem& item, const TextureLookup& textures) {
     const auto& pic = static_cast<const UITexture&>(*item.element);
     const Color colour = tint(pic.color, item.alpha);
     if (!(colour.a > 0.0f)) return;
@@ -70,15 +81,15 @@ void UiPass::draw_picture(Framebuffer& fb, const UiItem& item, const TextureLook
     mark(corners);
     const Image* image = textures && !pic.texture.empty() ? textures(pic.texture) : nullptr;
     if (image && !image->empty()) {
-        draw_image(fb, *image, corners, colour, Filter::bilinear);
+        add_image(triangles_, *image, corners, colour, Filter::bilinear);
         return;
     }
     const float side = std::min(2.0f * glm::length(hx), 2.0f * glm::length(hy));
-    fill_rounded_quad(fb, corners, kPlaceholderRounding * side, colour);
+    add_rounded_quad(triangles_, corners, kPlaceholderRounding * side, colour);
 }
 
-void UiPass::draw_text(Framebuffer& fb, const UiItem& item, TextRenderer& font, const std::string& text, float size,
-                       float wrap, Vec4 color) {
+void UiPass::record_text(const UiItem& item, TextRenderer& font, const std::string& text, float size, float wrap,
+                         Vec4 color) {
     if (text.empty() || !(color.a > 0.0f)) return;
     const float sx = glm::length(item.axis_x), sy = glm::length(item.axis_y);
     const int pixel_size = static_cast<int>(std::lround(size * sy));
@@ -92,13 +103,13 @@ void UiPass::draw_text(Framebuffer& fb, const UiItem& item, TextRenderer& font, 
     if (axis_aligned(item.axis_x, item.axis_y)) {
         // Whole pixels, one texel each: crisp glyphs.
         const Vec2 top_left(std::round(item.centre.x - 0.5f * w), std::round(item.centre.y - 0.5f * h));
-        drawn_->mark(top_left.x, top_left.y, top_left.x + w, top_left.y + h);
-        draw_image(fb, image, Rect{top_left.x, top_left.y, w, h}, colour, Filter::nearest);
+        marks_.push_back({top_left.x, top_left.y, top_left.x + w, top_left.y + h});
+        add_image(triangles_, image, Rect{top_left.x, top_left.y, w, h}, colour, Filter::nearest);
         return;
     }
     const Quad corners = quad_of(item.centre, ux * (0.5f * w), uy * (0.5f * h));
     mark(corners);
-    draw_image(fb, image, corners, colour, Filter::bilinear);
+    add_image(triangles_, image, corners, colour, Filter::bilinear);
 }
 
 const Image& UiPass::text_image(TextRenderer& font, const std::string& text, int pixel_size, int wrap) {

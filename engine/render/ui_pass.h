@@ -22,21 +22,27 @@ struct UiItem {
     enum class Kind { picture, label, text };
     Kind kind;
     const Component* element;
-    Vec2 centre;      // framebuffer pixels
-    Vec2 axis_x;      // framebuffer pixels per UI unit along the node's x axis
-    Vec2 axis_y;      // and along its y axis (up in the UI, so mostly negative framebuffer y)
-    float alpha;      // of the panels above
+    Vec2 centre;  // framebuffer pixels
+    Vec2 axis_x;  // framebuffer pixels per UI unit along the node's x axis
+    Vec2 axis_y;  // and along its y axis (up in the UI, so mostly negative framebuffer y)
+    float alpha;  // of the panels above
     int depth;
-    int order;        // in the hierarchy
+    int order;  // in the hierarchy
 };
 
 class UiPass {
 public:
     using TextureLookup = std::function<const Image*(const std::string&)>;
 
-    // Reorders `items`; marks in `drawn` every pixel it may have drawn.
+    // The whole pass at once: record, then every row as one band.
     void draw(Framebuffer& fb, std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures,
               DirtyRows& drawn);
+
+    // Reorders `items` and turns them into triangles (text rendered, pictures looked up).
+    void record(std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures);
+    // Draws rows [row_begin, row_end) of what was recorded; marks in `drawn` every pixel of those
+    // rows it may have drawn. Bands may run at once.
+    void draw_band(Framebuffer& fb, int row_begin, int row_end, DirtyRows& drawn) const;
 
 private:
     struct CachedText {
@@ -46,16 +52,21 @@ private:
         std::shared_ptr<const Image> image;
         std::uint64_t used;
     };
+    struct Box {
+        float x0, y0, x1, y1;
+    };
 
-    void draw_picture(Framebuffer& fb, const UiItem& item, const TextureLookup& textures);
-    void draw_text(Framebuffer& fb, const UiItem& item, TextRenderer& font, const std::string& text, float size, float wrap,
-                   Vec4 color);
+    void record_picture(const UiItem& item, const TextureLookup& textures);
+    void record_text(const UiItem& item, TextRenderer& font, const std::string& text, float size, float wrap,
+                     Vec4 color);
     void mark(const Quad& q);
     const Image& text_image(TextRenderer& font, const std::string& text, int pixel_size, int wrap);
 
     std::vector<CachedText> texts_;
-    DirtyRows* drawn_ = nullptr;
     std::uint64_t frame_ = 0;
+    Triangles2d triangles_;
+    // Boxes of what the triangles may draw.
+    std::vector<Box> marks_;
 };
 
 }  // namespace eng

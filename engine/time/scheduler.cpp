@@ -52,7 +52,8 @@ RoutineId Scheduler::start_child(RoutineId parent, Routine child) {
 }
 
 Scheduler::Entry* Scheduler::find(RoutineId id) {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, RoutineId v) { return e.id < v; });
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, RoutineId v) { return e.id < v; });
     return it != entries_.end() && it->id == id ? &*it : nullptr;
 }
 
@@ -64,7 +65,8 @@ bool Scheduler::running(RoutineId id) const {
 }
 
 std::size_t Scheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 void Scheduler::kill(Entry& e) {
@@ -94,16 +96,11 @@ void Scheduler::stop_all() {
 bool Scheduler::due(const Entry& e) const {
     const Wait& w = e.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::none:
-            return false;
-        case WaitKind::frame:
-            return passes_ > w.pass;
-        case WaitKind::scaled:
-            return passes_ > w.pass && clock_.time - w.began + kTimeSlack >= w.seconds;
-        case WaitKind::real:
-            return passes_ > w.pass && clock_.real_time - w.began + kTimeSlack >= w.seconds;
-        case WaitKind::routine:
-            return !running(w.child);
+        case WaitKind::none: return false;
+        case WaitKind::frame: return passes_ > w.pass;
+        case WaitKind::scaled: return passes_ > w.pass && clock_.time - w.began + kTimeSlack >= w.seconds;
+        case WaitKind::real: return passes_ > w.pass && clock_.real_time - w.began + kTimeSlack >= w.seconds;
+        case WaitKind::routine: return !running(w.child);
     }
     return false;
 }

@@ -55,7 +55,8 @@ float ease(Ease curve, float t) {
         case Ease::in_out_expo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
         case Ease::in_circ: return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::out_circ: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::in_out_circ:

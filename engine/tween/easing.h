@@ -5,6 +5,7 @@
 
 namespace eng {
 
+// clang-format off
 enum class Ease {
     linear,
     in_quad, out_quad, in_out_quad,
@@ -18,6 +19,7 @@ enum class Ease {
     in_back, out_back, in_out_back,
     in_elastic, out_elastic, in_out_elastic,
 };
+// clang-format on
 inline constexpr int kEaseCount = 31;
 
 float ease(Ease curve, float t);

@@ -51,7 +51,8 @@ void Shaker::stop_all(const Node& node) {
 bool Shaker::any_running(const Node& node) const { return node.alive() && running_.any(node.handle()); }
 
 std::size_t Shaker::count() const {
-    return static_cast<std::size_t>(std::count_if(effects_.begin(), effects_.end(), [](const Effect& e) { return !e.dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(effects_.begin(), effects_.end(), [](const Effect& e) { return !e.dead; }));
 }
 
 void Shaker::advance() {
@@ -89,7 +90,8 @@ void Shaker::advance() {
         }
         if (finished) end(e);
     }
-    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [](const Effect& e) { return e.dead; }), effects_.end());
+    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [](const Effect& e) { return e.dead; }),
+                   effects_.end());
 }
 
 }  // namespace eng

@@ -25,7 +25,8 @@ void Tweener::end(Tween& t) {
 }
 
 std::size_t Tweener::count() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
 }
 
 Vec3 Tweener::read(const Node& n, TweenProperty p) {

@@ -13,7 +13,9 @@ int UIRoot::active_height() const {
     return std::max(1, static_cast<int>(std::lround(static_cast<double>(manual_width) * s.height / s.width)));
 }
 
-float UIRoot::pixels_per_unit_x() const { return static_cast<float>(screen().width) / static_cast<float>(manual_width); }
+float UIRoot::pixels_per_unit_x() const {
+    return static_cast<float>(screen().width) / static_cast<float>(manual_width);
+}
 
 float UIRoot::pixels_per_unit_y() const {
     return static_cast<float>(screen().height) / static_cast<float>(active_height());

@@ -7,7 +7,6 @@
 
 namespace eng {
 
-
 class Widget : public Behaviour<Widget> {
 public:
     static constexpr std::string_view kType = "Widget";

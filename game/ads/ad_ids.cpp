@@ -55,7 +55,8 @@ AdIds parse_ad_ids(std::string_view text, std::vector<std::string>& problems) {
         for (const Key& candidate : keys)
             if (key == candidate.name) k = &candidate;
         if (!k) {
-            problems.push_back("ad identifiers, line " + std::to_string(line_no) + ": unknown key '" + std::string(key) + "'");
+            problems.push_back("ad identifiers, line " + std::to_string(line_no) + ": unknown key '" +
+                               std::string(key) + "'");
             continue;
         }
         if (k->unit ? is_ad_unit(value) : is_app_id(value)) {
@@ -63,8 +64,8 @@ AdIds parse_ad_ids(std::string_view text, std::vector<std::string>& problems) {
             continue;
         }
         problems.push_back("ad identifiers, line " + std::to_string(line_no) + ": '" + std::string(value) +
-                           "' is not a valid " + (k->unit ? "ad unit" : "application") + " identifier for " +
-                           k->name + (k->unit ? "; the test unit is used" : ""));
+                           "' is not a valid " + (k->unit ? "ad unit" : "application") + " identifier for " + k->name +
+                           (k->unit ? "; the test unit is used" : ""));
     }
     if (ids.app_id.empty()) problems.push_back("ad identifiers: no valid app_id; ads stay uninitialised");
     return ids;

@@ -30,7 +30,8 @@ void CatchLog_panel::UpdateContent() {
     if (label_sets) label_sets->text = texts.sets;
     for (std::size_t i = 0; i < bar_names_.size() && i < report_.sets.size(); ++i)
         if (bar_names_[i])
-            bar_names_[i]->text = manager->GetStringFromCode(catch_log_set_code(report_.sets[i].kind, report_.sets[i].set), "");
+            bar_names_[i]->text =
+                manager->GetStringFromCode(catch_log_set_code(report_.sets[i].kind, report_.sets[i].set), "");
 }
 
 void CatchLog_panel::add_bar_names() {

@@ -17,8 +17,8 @@ CatchLog_loaded load_catch_log(const eng::Prefs& prefs) {
 
 std::string catch_log_capped_warning(const CatchLog_loaded& loaded) {
     if (loaded.capped == 0) return {};
-    return "catch log: " + std::to_string(loaded.capped) + " stored counts are beyond what play can reach; each is read as " +
-           std::to_string(kCatchLogMostCount);
+    return "catch log: " + std::to_string(loaded.capped) +
+           " stored counts are beyond what play can reach; each is read as " + std::to_string(kCatchLogMostCount);
 }
 
 bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session session, const CatchLog_heat& heat) {

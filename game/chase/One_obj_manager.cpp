@@ -26,7 +26,8 @@ void One_obj_manager::initialize(eng::Node& _up_points, eng::Node& _down_points,
         target_center_pos = &get_one_pos(*center_points);
         target_end_pos = &get_end_pos();
     } while (!is_far_enough(standard_dist, 1.18f) && ++draws < kMaxRouteDraws);
-    if (draws == kMaxRouteDraws) world().log().warn("the point layout offers no route long enough; taking the last draw");
+    if (draws == kMaxRouteDraws)
+        world().log().warn("the point layout offers no route long enough; taking the last draw");
 
     auto& movement = eng::require<One_obj_movement>(node(), "a chase object has no One_obj_movement");
     start_routine(movement.IEnum_operate_move());
@@ -70,7 +71,8 @@ void One_obj_manager::refresh_point() {
         target_center_pos = &get_one_pos(*center_points);
         target_end_pos = &get_end_pos();
     } while (!is_far_enough(standard_dist, 0.88f) && ++draws < kMaxRouteDraws);
-    if (draws == kMaxRouteDraws) world().log().warn("the point layout offers no route long enough; taking the last draw");
+    if (draws == kMaxRouteDraws)
+        world().log().warn("the point layout offers no route long enough; taking the last draw");
 }
 
 eng::Routine One_obj_manager::IEnum_go_down(float offset) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-std::vector<eng::Touch> Rest_filter::counted(const std::vector<eng::Touch>& touches, double now,
-                                             float screen_width) {
+std::vector<eng::Touch> Rest_filter::counted(const std::vector<eng::Touch>& touches, double now, float screen_width) {
     const float radius = kRadiusOfWidth * screen_width;
     std::vector<Held> next;
     std::vector<eng::Touch> out;

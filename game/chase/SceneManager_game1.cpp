@@ -121,7 +121,8 @@ eng::Routine SceneManager_game1::IEnum_updating() {
         ++Statics::priority_index;
         planner.initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
         if (Statics::is_mobile) SceneObj_manager(world()).change_localScale(obj, 0.5f);
-        if (cat_options.size_scale() != 1.0f) SceneObj_manager(world()).change_localScale(obj, cat_options.size_scale());
+        if (cat_options.size_scale() != 1.0f)
+            SceneObj_manager(world()).change_localScale(obj, cat_options.size_scale());
     }
 }
 

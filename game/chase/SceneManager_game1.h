@@ -9,9 +9,9 @@
 #include "engine/time/routine.h"
 #include "engine/ui/label.h"
 #include "game/chase/HeightMap_for_flyingObj.h"
-#include "game/core/Obj_set_manager.h"
 #include "game/chase/SubFuncs_game1.h"
 #include "game/core/Cat_options.h"
+#include "game/core/Obj_set_manager.h"
 
 class SceneManager_game1 : public eng::Behaviour<SceneManager_game1> {
 public:

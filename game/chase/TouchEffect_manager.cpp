@@ -52,7 +52,8 @@ void TouchEffect_manager::play_at(const eng::ClipRef& clip, float screen_x) {
 }
 
 void TouchEffect_manager::click_effect(eng::Vec3 u) {
-    eng::Node& e = ugm->creat_gameObject_from_prefab(*prefab_click_effect, ui_parent_obj.get(), "click_effect", nullptr);
+    eng::Node& e =
+        ugm->creat_gameObject_from_prefab(*prefab_click_effect, ui_parent_obj.get(), "click_effect", nullptr);
     e.set_local_position(u);
     e.set_local_scale(eng::Vec3(1.0f));
 }

@@ -107,7 +107,7 @@ void FieldEntries::put(eng::Node& n, int bucket) {
 }
 
 void FieldEntries::take_out(eng::Node& n, int bucket) {
-    std::vector<eng::Node*>* from = bucket >= 0 ? &buckets_[static_cast<std::size_t>(bucket)]
+    std::vector<eng::Node*>* from = bucket >= 0          ? &buckets_[static_cast<std::size_t>(bucket)]
                                     : bucket == kOutside ? &outside_
                                                          : nullptr;
     if (!from) return;

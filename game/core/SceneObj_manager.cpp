@@ -31,8 +31,8 @@ eng::Node& SceneObj_manager::create_obj(const eng::Node& prefab, eng::Node* pare
     return made;
 }
 
-eng::Node& SceneObj_manager::creat_gameObject_from_prefab(const eng::Node& prefab, eng::Node* parent,
-                                                          std::string name, const eng::Node* placement) {
+eng::Node& SceneObj_manager::creat_gameObject_from_prefab(const eng::Node& prefab, eng::Node* parent, std::string name,
+                                                          const eng::Node* placement) {
     eng::Node& made = world_->instantiate(prefab);
     made.set_name(std::move(name));
     if (parent) made.set_parent(parent, true);
@@ -115,9 +115,7 @@ void SceneObj_manager::set_localScale_z(eng::Node& obj, float z) {
 
 void SceneObj_manager::set_localScale(eng::Node& obj, float s) { obj.set_local_scale(eng::Vec3(s)); }
 
-void SceneObj_manager::set_localScale_xyz(eng::Node& obj, float x, float y, float z) {
-    obj.set_local_scale({x, y, z});
-}
+void SceneObj_manager::set_localScale_xyz(eng::Node& obj, float x, float y, float z) { obj.set_local_scale({x, y, z}); }
 
 eng::Node& SceneObj_manager::change_localScale(eng::Node& obj, float factor) {
     obj.set_local_scale(obj.local_scale() * factor);
@@ -152,7 +150,8 @@ void SceneObj_manager::save_playerprefs_bool(const std::string& key, bool value)
 
 void SceneObj_manager::plus_playerPrefs_int(const std::string& key, int default_value, int delta) {
     // Wraps as a 32-bit store would, instead of overflowing.
-    const auto sum = static_cast<std::uint32_t>(prefs().get_int_or(key, default_value)) + static_cast<std::uint32_t>(delta);
+    const auto sum =
+        static_cast<std::uint32_t>(prefs().get_int_or(key, default_value)) + static_cast<std::uint32_t>(delta);
     prefs().set_int(key, static_cast<int>(sum));
 }
 

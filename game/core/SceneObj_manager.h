@@ -128,8 +128,7 @@ public:
     NodeArray Arraylist_to_gameObjects(const ObjList& list) const;
     // The nodes of `list1` that `list2` holds, in `list1`'s order; none when a list is missing
     // or `list1` holds something other than a node.
-    std::optional<NodeArray> get_common_gameObj_between_twoArrayList(const ObjList* list1,
-                                                                     const ObjList* list2) const;
+    std::optional<NodeArray> get_common_gameObj_between_twoArrayList(const ObjList* list1, const ObjList* list2) const;
     ObjList add_two_arrayList(const ObjList& list1, const ObjList& list2) const;
     ObjList GameObjs_to_arrayList(const NodeArray& objs) const;
     std::vector<std::string> Arraylist_to_stringArray(const ObjList& list) const;

@@ -68,6 +68,5 @@ void SceneObj_manager::play_tween_color(eng::Widget& widget, Color32 to, float t
 
 void SceneObj_manager::play_tween_color(eng::Node& obj, Color32 from, Color32 to, float time, TweenStyle style,
                                         bool ignore_timeScale) {
-    play(get_or_add<eng::TweenColor>(obj), to_color(from), to_color(to), time, style,
-         ignore_timeScale);
+    play(get_or_add<eng::TweenColor>(obj), to_color(from), to_color(to), time, style, ignore_timeScale);
 }

@@ -17,9 +17,8 @@ float SceneObj_manager::get_manhattan_distance_usingXZ(const eng::Node& node1, c
     return std::abs(a.x - b.x) + std::abs(a.z - b.z);
 }
 
-eng::Vec3 SceneObj_manager::make_position_randomError(eng::Vec3 pos, bool is_using_x, bool is_using_y,
-                                                      bool is_using_z, float x_error_gap, float y_error_gap,
-                                                      float z_error_gap) {
+eng::Vec3 SceneObj_manager::make_position_randomError(eng::Vec3 pos, bool is_using_x, bool is_using_y, bool is_using_z,
+                                                      float x_error_gap, float y_error_gap, float z_error_gap) {
     eng::Random& random = world_->platform().random;
     if (is_using_x) pos.x += random.range(-x_error_gap, x_error_gap);
     if (is_using_y) pos.y += random.range(-y_error_gap, y_error_gap);
@@ -36,9 +35,7 @@ int SceneObj_manager::get_score_max100(float min_val, float max_val, float curre
     return static_cast<int>(score);
 }
 
-eng::Vec4 SceneObj_manager::make_color(int r, int g, int b, int a) const {
-    return color_from_bytes(r, g, b, a);
-}
+eng::Vec4 SceneObj_manager::make_color(int r, int g, int b, int a) const { return color_from_bytes(r, g, b, a); }
 
 const eng::Texture* SceneObj_manager::get_img_in_ResourcesFolder(const std::string& path) const {
     return world_->platform().resources.texture_at(path);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "game/core/field_list.h"
 #include "game/core/Obj_set_manager.h"
+#include "game/core/field_list.h"
 
 enum class HATE_MODE : std::int32_t { ZOMIBE = 0, WOLF = 1, CAT = 2, VACUUM = 3 };
 enum class GAME_MODE : std::int32_t { NORMAL = 0, MIXED = 1 };

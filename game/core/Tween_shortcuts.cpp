@@ -7,7 +7,8 @@ namespace {
 using eng::TweenProperty;
 namespace axes = eng::axes;
 
-void start(eng::Node& obj, TweenProperty property, eng::Vec3 to, float time, TweenEase type, unsigned mask = axes::all) {
+void start(eng::Node& obj, TweenProperty property, eng::Vec3 to, float time, TweenEase type,
+           unsigned mask = axes::all) {
     // A node outside every world has no tweens to join.
     if (!obj.world()) eng::throw_missing("a tween was started on a node outside any world");
     obj.world()->tweens().start(obj, property, to, time, to_ease(type), mask);

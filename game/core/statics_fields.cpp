@@ -49,7 +49,9 @@ std::string print(const FieldList& list) {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
+concept Enum = std::is_enum_v<E>;
+
+template <Enum E>
 std::string print(E value) {
     const auto names = names_of(value);
     const auto index = static_cast<std::underlying_type_t<E>>(value);
@@ -59,9 +61,12 @@ std::string print(E value) {
 }
 
 Error parse(std::string_view text, const StaticsLookup&, bool& out) {
-    if (text == "true") out = true;
-    else if (text == "false") out = false;
-    else return "expected true or false, got " + quoted(text);
+    if (text == "true")
+        out = true;
+    else if (text == "false")
+        out = false;
+    else
+        return "expected true or false, got " + quoted(text);
     return std::nullopt;
 }
 
@@ -85,8 +90,7 @@ Error parse_number(std::string_view text, Number& out) {
 Error parse(std::string_view text, const StaticsLookup&, std::int32_t& out) { return parse_number(text, out); }
 Error parse(std::string_view text, const StaticsLookup&, float& out) { return parse_number(text, out); }
 
-template <class E>
-    requires std::is_enum_v<E>
+template <Enum E>
 Error parse(std::string_view text, const StaticsLookup&, E& out) {
     const auto names = names_of(out);
     std::string expected;
@@ -122,9 +126,7 @@ Error parse(std::string_view text, const StaticsLookup& lookup, eng::Ref<Obj_set
     return std::nullopt;
 }
 
-Error parse(std::string_view, const StaticsLookup&, FieldList&) {
-    return std::string("a list cannot be set");
-}
+Error parse(std::string_view, const StaticsLookup&, FieldList&) { return std::string("a list cannot be set"); }
 
 template <auto* Field>
 constexpr StaticsField field(std::string_view name) {
@@ -167,7 +169,8 @@ const StaticsField* find_statics_field(std::string_view name) {
     return nullptr;
 }
 
-std::optional<std::string> set_statics_field(std::string_view name, std::string_view text, const StaticsLookup& lookup) {
+std::optional<std::string> set_statics_field(std::string_view name, std::string_view text,
+                                             const StaticsLookup& lookup) {
     const StaticsField* f = find_statics_field(name);
     if (!f) return "unknown Statics field " + quoted(name);
     if (auto error = f->parse(text, lookup)) return std::string(name) + ": " + *error;

@@ -12,6 +12,4 @@ const CSVRow* CSVObject::GetDataByCode(std::string_view code) const {
     return nullptr;
 }
 
-void CSVObject::SetDictionary(std::vector<CSVRow> rows) {
-    dict = std::move(rows);
-}
+void CSVObject::SetDictionary(std::vector<CSVRow> rows) { dict = std::move(rows); }

@@ -105,8 +105,8 @@ void SceneManager_main::onClick_goto_game(eng::Node* btnObj) {
     auto& info = eng::require<TargetSet_info>(btnObj, "a like-set button has no TargetSet_info");
     if (!info.target_anim_set) {
         Statics::game_mode = GAME_MODE::MIXED;
-        eng::Node& rotation = ugm.creat_gameObject_from_prefab(*TotalSet_manager_obj_prefab, nullptr,
-                                                                "TotalSet_manager_obj", nullptr);
+        eng::Node& rotation =
+            ugm.creat_gameObject_from_prefab(*TotalSet_manager_obj_prefab, nullptr, "TotalSet_manager_obj", nullptr);
         Statics::total_set_obj = &rotation;
         auto* sets = rotation.get<TotalSet_manager>();
         if (!sets || sets->obj_set_managers.empty()) eng::throw_missing("the set rotation lists no object set");

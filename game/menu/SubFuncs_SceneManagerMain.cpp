@@ -35,7 +35,7 @@ void SubFuncs_SceneManagerMain::set_ini_pos_accordingly() {
 }
 
 eng::Routine SubFuncs_SceneManagerMain::IEnum_goto_targetUI(eng::Node* btnObj, eng::Node* mainUI, eng::Node* targetUI,
-                                                             float aniTime) {
+                                                            float aniTime) {
     eng::Ref<eng::Node> btn(btnObj);
     set_button_enabled(btnObj, false);
     Tween_shortcuts::Move_local_y(*targetUI, kInView, aniTime, TweenEase::easeOutSine);
@@ -45,7 +45,7 @@ eng::Routine SubFuncs_SceneManagerMain::IEnum_goto_targetUI(eng::Node* btnObj, e
 }
 
 eng::Routine SubFuncs_SceneManagerMain::IEnum_backto_mainUI(eng::Node* btnObj, eng::Node* mainUI, eng::Node* goodUI,
-                                                             eng::Node* scareUI, float aniTime, float targetY) {
+                                                            eng::Node* scareUI, float aniTime, float targetY) {
     eng::Ref<eng::Node> btn(btnObj);
     set_button_enabled(btnObj, false);
     Tween_shortcuts::Move_local_y(*scareUI, targetY, aniTime, TweenEase::easeInSine);
@@ -66,15 +66,18 @@ eng::Routine SubFuncs_SceneManagerMain::IEnum_operate_backKey(eng::Node* btnOBj,
         case UI_MODE::LIKE_UI:
         case UI_MODE::HATE_UI:
             m.uI_MODE = UI_MODE::MAIN_UI;
-            start_routine(IEnum_backto_mainUI(btnOBj, m.mainUI.get(), m.likeUI.get(), m.hateUI.get(), aniTime, kSentAway));
+            start_routine(
+                IEnum_backto_mainUI(btnOBj, m.mainUI.get(), m.likeUI.get(), m.hateUI.get(), aniTime, kSentAway));
             break;
         case UI_MODE::OPTION_UI:
             m.uI_MODE = UI_MODE::LIKE_UI;
-            start_routine(IEnum_backto_mainUI(btnOBj, m.likeUI.get(), m.optionUI.get(), m.infoUI.get(), aniTime, kSentAway));
+            start_routine(
+                IEnum_backto_mainUI(btnOBj, m.likeUI.get(), m.optionUI.get(), m.infoUI.get(), aniTime, kSentAway));
             break;
         case UI_MODE::INFO_UI:
             m.uI_MODE = UI_MODE::MAIN_UI;
-            start_routine(IEnum_backto_mainUI(btnOBj, m.mainUI.get(), m.optionUI.get(), m.infoUI.get(), aniTime, kSentAway));
+            start_routine(
+                IEnum_backto_mainUI(btnOBj, m.mainUI.get(), m.optionUI.get(), m.infoUI.get(), aniTime, kSentAway));
             break;
     }
     co_await eng::next_frame();

@@ -12,7 +12,7 @@ namespace {
 
 TEST(BrokenResource, DamagedAdIdentifiersWarnAndEveryPlayStillRuns) {
     for (const std::string& text : {std::string(""), std::string("app_id = \x01\x02\nbanner_android\n= =\n"),
-                                   std::string(3000, '\xff'), std::string("app_id = ca-app-pub-1~2\0junk", 28)}) {
+                                    std::string(3000, '\xff'), std::string("app_id = ca-app-pub-1~2\0junk", 28)}) {
         Statics::reset();
         std::ostringstream out;
         int status = -1;

@@ -132,8 +132,9 @@ namespace {
 
 // The desktop game on SDL's dummy drivers, signalled once `ready` holds (polled every 10 ms) and
 // `after_ms` have passed; its exit status, or -1 when it is still running 60 s later (it is then killed).
-int desktop_signalled(const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file,
-                      const std::function<bool()>& ready = [] { return true; }) {
+int desktop_signalled(
+    const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file,
+    const std::function<bool()>& ready = [] { return true; }) {
     std::remove(err_file.c_str());
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -152,7 +153,8 @@ int desktop_signalled(const std::vector<std::string>& args, int signal, int afte
     kill(pid, signal);
     for (int waited = 0; waited < 6000; ++waited) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         usleep(10000);
     }
     kill(pid, SIGKILL);
@@ -167,7 +169,9 @@ int desktop_signalled(const std::vector<std::string>& args, int signal, int afte
 TEST_F(Cli, DesktopRefusesAFifoAndQuitsOnSignalsAtAnyMoment) {
     const std::string fifo = file("settings.fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    const auto said_fifo = [&] { return slurp(file("err")).find("is a FIFO, not a regular file") != std::string::npos; };
+    const auto said_fifo = [&] {
+        return slurp(file("err")).find("is a FIFO, not a regular file") != std::string::npos;
+    };
     EXPECT_EQ(desktop_signalled({"--prefs", fifo}, SIGTERM, 200, file("err"), said_fifo), 0) << slurp(file("err"));
     EXPECT_TRUE(said_fifo()) << slurp(file("err"));
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -182,13 +186,15 @@ TEST_F(Cli, DesktopRefusesAFifoAndQuitsOnSignalsAtAnyMoment) {
             settings = file("settings-" + std::to_string(++run) + ".db");
             const int status = desktop_signalled({"--prefs", settings}, signal, after_ms, file("err"));
             EXPECT_TRUE(status == 0 || status == 128 + signal)
-                << "signal " << signal << " after " << after_ms << " ms: status " << status << "\n" << slurp(file("err"));
+                << "signal " << signal << " after " << after_ms << " ms: status " << status << "\n"
+                << slurp(file("err"));
             EXPECT_EQ(slurp(file("err")).find("settings:"), std::string::npos) << slurp(file("err"));
         }
         for (int after_ms : {0, 500}) {
             settings = file("settings-" + std::to_string(++run) + ".db");
             EXPECT_EQ(desktop_signalled({"--prefs", settings}, signal, after_ms, file("err"), opened), 0)
-                << "signal " << signal << " " << after_ms << " ms after the settings opened\n" << slurp(file("err"));
+                << "signal " << signal << " " << after_ms << " ms after the settings opened\n"
+                << slurp(file("err"));
             EXPECT_EQ(slurp(file("err")).find("settings:"), std::string::npos) << slurp(file("err"));
         }
     }

@@ -20,7 +20,7 @@ TEST(FrameShake, ABriefShakeThatDiesAway) {
         shake.advance(1.0f / 60.0f);
     }
     EXPECT_GE(moved, 10);
-    EXPECT_GE(widest, 5);  // plainly visible
+    EXPECT_GE(widest, 5);   // plainly visible
     EXPECT_LE(widest, 14);  // within 2.5 % of the screen
     const pounce::ShakeOffset after = shake.offset(540);
     EXPECT_EQ(after.x, 0);

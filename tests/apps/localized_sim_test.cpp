@@ -42,9 +42,9 @@ TEST(LocalizedSim, DeviceLanguageLabelsOfBothKindsAndTheSwitchAcrossAReload) {
               0);
     const std::string trace = out.str();
     const std::vector<std::string> expected{
-        "1 out label title パウンス\n",     "1 out label language 言語：日本語\n",
-        "2 out label title 파운스\n",       "2 out label language 언어: 한국어\n",
-        "5 out label title 猫咪扑扑\n",     "5 out label language 语言：简体中文\n",
+        "1 out label title パウンス\n", "1 out label language 言語：日本語\n",
+        "2 out label title 파운스\n",   "2 out label language 언어: 한국어\n",
+        "5 out label title 猫咪扑扑\n", "5 out label language 语言：简体中文\n",
     };
     std::size_t at = 0;
     for (const std::string& line : expected) {

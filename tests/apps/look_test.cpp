@@ -27,7 +27,8 @@ double texture_levels(const eng::Image& img, int x0, int y0, int x1, int y1) {
     long n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            sum += std::abs(luma(img.at(x, y)) - luma(img.at(x + 1, y))) + std::abs(luma(img.at(x, y)) - luma(img.at(x, y + 1)));
+            sum += std::abs(luma(img.at(x, y)) - luma(img.at(x + 1, y))) +
+                   std::abs(luma(img.at(x, y)) - luma(img.at(x, y + 1)));
             n += 2;
         }
     return sum / static_cast<double>(n);
@@ -57,7 +58,8 @@ Region region(const eng::Image& with, const eng::Image& without, bool everywhere
     double spread = 0;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x)
-            if (everywhere || !(with.at(x, y) == without.at(x, y))) spread += std::pow(distance(with.at(x, y), mean), 2.0);
+            if (everywhere || !(with.at(x, y) == without.at(x, y)))
+                spread += std::pow(distance(with.at(x, y), mean), 2.0);
     return {mean, std::sqrt(spread / static_cast<double>(n)), n};
 }
 
@@ -77,7 +79,8 @@ TEST_P(SetLook, GroundShowsTextureAndEveryCreatureStandsOutFromIt) {
     options.height = 1920;
     std::ostringstream out;
     pounce::SimRunner runner(options, out, pounce::product_game());
-    ASSERT_EQ(runner.run(std::string("set target_obj_set_info ") + GetParam() + "\nscene GamePlay_ios\nseconds 6\n"), 0);
+    ASSERT_EQ(runner.run(std::string("set target_obj_set_info ") + GetParam() + "\nscene GamePlay_ios\nseconds 6\n"),
+              0);
     hide_all(runner.world(), "UIRoot");
     const eng::Image with = runner.render();
     hide_all(runner.world(), "created_obj");
@@ -94,8 +97,8 @@ TEST_P(SetLook, GroundShowsTextureAndEveryCreatureStandsOutFromIt) {
     // The creatures' colour lies further from the ground's mean than the ground's own spread.
     EXPECT_GT(distance(creatures.mean, field.mean), 1.5 * field.spread)
         << "creatures " << int(creatures.mean.r) << "," << int(creatures.mean.g) << "," << int(creatures.mean.b)
-        << " on a ground of " << int(field.mean.r) << "," << int(field.mean.g) << "," << int(field.mean.b)
-        << " spread " << field.spread;
+        << " on a ground of " << int(field.mean.r) << "," << int(field.mean.g) << "," << int(field.mean.b) << " spread "
+        << field.spread;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, SetLook,

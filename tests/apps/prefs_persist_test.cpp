@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,13 +56,15 @@ TEST(PrefsAcrossRuns, APlayStartedDirectlyUsesTheStoredOptionsOrThePanelsDefault
     TempDir dir;
     const std::string file = dir.file("settings.db");
     for (const char* scene : {"GamePlay_ios", "HatePlay"}) {
-        const std::string fresh = run(dir.file(std::string("empty_") + scene + ".db"),
-                                      std::string("set target_obj_set_info Mice\nscene ") + scene + "\nframes 2\nstatics\n");
+        const std::string fresh =
+            run(dir.file(std::string("empty_") + scene + ".db"),
+                std::string("set target_obj_set_info Mice\nscene ") + scene + "\nframes 2\nstatics\n");
         for (const char* line : {"out Statics.is_using_sound=true", "out Statics.is_using_vib=true",
                                  "out Statics.anim_speed=3", "out Statics.max_obj=3"})
             EXPECT_NE(fresh.find(line), std::string::npos) << scene << ": " << line;
     }
-    run(file, "scene main_ios\nframes 2\npress btn_sound_off\npress btn_vib_off\npress btn_spd5\npress btn_max1\nframes 2\n");
+    run(file,
+        "scene main_ios\nframes 2\npress btn_sound_off\npress btn_vib_off\npress btn_spd5\npress btn_max1\nframes 2\n");
     for (const char* scene : {"GamePlay_ios", "HatePlay"}) {
         const std::string direct =
             run(file, std::string("set target_obj_set_info Mice\nscene ") + scene + "\nframes 2\nstatics\n");
@@ -102,7 +104,8 @@ std::string read_bytes(const std::string& path) {
 std::string as_unprivileged(const TempDir& dir, const std::function<std::string()>& body) {
     if (geteuid() != 0) return body();
     constexpr uid_t nobody = 65534;
-    for (const auto& e : fs::recursive_directory_iterator(dir.path())) EXPECT_EQ(lchown(e.path().c_str(), nobody, nobody), 0);
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        EXPECT_EQ(lchown(e.path().c_str(), nobody, nobody), 0);
     EXPECT_EQ(chown(dir.path().c_str(), nobody, nobody), 0);
     const std::string out = dir.file("child-trace.txt");
     std::fflush(nullptr);
@@ -156,8 +159,8 @@ TEST_P(GameOnBrokenSettings, StartsWithAWarningAndSaneOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Files, GameOnBrokenSettings,
     ::testing::Values(
-        BrokenFile{"garbage", [](const TempDir&, const std::string& p) { write_bytes(p, std::string(8192, '\x9c')); }, true,
-                   false, false},
+        BrokenFile{"garbage", [](const TempDir&, const std::string& p) { write_bytes(p, std::string(8192, '\x9c')); },
+                   true, false, false},
         BrokenFile{"truncated",
                    [](const TempDir&, const std::string& p) {
                        write_chosen_options(p);
@@ -165,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                        write_bytes(p, whole.substr(0, whole.size() / 2));
                    },
                    true, false, false},
-        BrokenFile{"zero_length", [](const TempDir&, const std::string& p) { write_bytes(p, ""); }, false, false, false},
+        BrokenFile{"zero_length", [](const TempDir&, const std::string& p) { write_bytes(p, ""); }, false, false,
+                   false},
         BrokenFile{"folder_in_its_place", [](const TempDir&, const std::string& p) { fs::create_directory(p); }, true,
                    false, false},
         BrokenFile{"options_of_the_wrong_kind",

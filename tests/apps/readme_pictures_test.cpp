@@ -41,7 +41,8 @@ std::set<std::string> shown_pictures(const std::string& page, const std::string&
     const std::string text = slurp(kSource / page);
     const std::regex picture(R"re(src="([^"]+\.png)")re");
     std::set<std::string> out;
-    for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m) out.insert(folder + (*m)[1].str());
+    for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m)
+        out.insert(folder + (*m)[1].str());
     return out;
 }
 

@@ -46,13 +46,12 @@ TEST(ReportTool, WritesTheStoredLogAsTextAndAsAPicture) {
     const ToolRun r = report({"--prefs", db, "--out", png});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "Last play · Strange cat · 0.5 min · taps 1 · per minute 2.0\n"
-              "Favourite: Mice · catches per minute 4.0\n"
-              "Mice · plays 1 · 1.5 min · catches 6 · per minute 4.0\n"
-              "Strange cat · plays 1 · 0.5 min · taps 1 · per minute 2.0\n"
-              "report set=Mice sessions=1 catches=6 minutes=1.5 per_minute=4\n"
-              "report set=CAT sessions=1 catches=1 minutes=0.5 per_minute=2\n");
+    EXPECT_EQ(r.out, "Last play · Strange cat · 0.5 min · taps 1 · per minute 2.0\n"
+                     "Favourite: Mice · catches per minute 4.0\n"
+                     "Mice · plays 1 · 1.5 min · catches 6 · per minute 4.0\n"
+                     "Strange cat · plays 1 · 0.5 min · taps 1 · per minute 2.0\n"
+                     "report set=Mice sessions=1 catches=6 minutes=1.5 per_minute=4\n"
+                     "report set=CAT sessions=1 catches=1 minutes=0.5 per_minute=2\n");
     std::ifstream file(png, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_GT(bytes.size(), 24u);

@@ -86,7 +86,8 @@ TEST_P(ChaseScreenshot, CreaturesAndTheTouchEffectShowOverTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChaseScreenshot, ::testing::Values(std::pair{1080, 1920}, std::pair{1125, 2436}),
                          [](const auto& param_info) {
-                             return std::to_string(param_info.param.first) + "x" + std::to_string(param_info.param.second);
+                             return std::to_string(param_info.param.first) + "x" +
+                                    std::to_string(param_info.param.second);
                          });
 
 }  // namespace

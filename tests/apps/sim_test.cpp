@@ -21,15 +21,14 @@ SimRun simulate(const std::string& script, pounce::SimOptions options = {}) {
     return {status, out.str()};
 }
 
-const char* kScript =
-    "scene TestScene\n"
-    "seconds 1.5   # three ticks\n"
-    "press btn_vibrate\n"
-    "frames 1\n"
-    "count object\n"
-    "labels\n"
-    "buttons\n"
-    "dump ticker\n";
+const char* kScript = "scene TestScene\n"
+                      "seconds 1.5   # three ticks\n"
+                      "press btn_vibrate\n"
+                      "frames 1\n"
+                      "count object\n"
+                      "labels\n"
+                      "buttons\n"
+                      "dump ticker\n";
 
 TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
     const SimRun a = simulate(kScript);
@@ -51,11 +50,14 @@ TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
 }
 
 TEST(Sim, MalformedLineStopsBeforeAnythingRuns) {
-    const char* bad[] = {"frames 1\nframes x\n", "frames 1\nbogus\n", "frames 1\ntouch 1\n", "frames 1\nkey space\n",
-                         "frames 1\nframes -3\n", "frames 1\nframes 1.5\n", "frames 1\nscene\n",
-                         "frames 1\ntouch 1e300 5\n", "frames 1\nclick 4 -1e39\n", "frames 1\ntimescale 1e39\n",
-                         "frames 1\ntimescale 3e38\n", "frames 1\ntimescale 100.5\n", "frames 1\ntimescale -1\n",
-                         "frames 1\ntouch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11\n"};
+    const char* bad[] = {
+        "frames 1\nframes x\n",       "frames 1\nbogus\n",
+        "frames 1\ntouch 1\n",        "frames 1\nkey space\n",
+        "frames 1\nframes -3\n",      "frames 1\nframes 1.5\n",
+        "frames 1\nscene\n",          "frames 1\ntouch 1e300 5\n",
+        "frames 1\nclick 4 -1e39\n",  "frames 1\ntimescale 1e39\n",
+        "frames 1\ntimescale 3e38\n", "frames 1\ntimescale 100.5\n",
+        "frames 1\ntimescale -1\n",   "frames 1\ntouch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11\n"};
     for (const char* script : bad) {
         const SimRun r = simulate(script);
         EXPECT_EQ(r.status, 2) << script;
@@ -80,12 +82,14 @@ TEST(Sim, TheTimeScaleAndTheTouchesOfALineHaveBounds) {
 }
 
 TEST(Sim, BytesFromTheScriptAreQuotedEscaped) {
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {std::string("sc\x01" "ene\0 x\n", 10), "0 error script line 1: unknown command 'sc\\x01ene\\x00'\n"},
         {"frames \xff\xfe\n", "0 error script line 1: '\\xff\\xfe' is not a number\n"},
         {"scene A\x1b[31m\n", "0 error script line 1: no scene named A\\x1b[31m\n"},
         {"nix" + std::string(60, 'x') + "\n", "0 error script line 1: unknown command 'nix" + std::string(37, 'x') + "...'\n"},
     };
+    // clang-format on
     for (const auto& [script, trace] : cases) {
         const SimRun r = simulate(script);
         EXPECT_EQ(r.status, 2);
@@ -102,11 +106,13 @@ TEST(Sim, UnknownSceneIsAnErrorWithItsLine) {
 TEST(Sim, OptionsAreCheckedWithAClearMessage) {
     std::string err;
     EXPECT_TRUE(pounce::parse_sim_options({"--seed", "5", "--screen", "720x1280", "--platform", "ios", "x.txt"}, err));
+    // clang-format off
     const std::vector<std::vector<std::string>> bad = {
         {}, {"--seed"}, {"--seed", "x", "s"}, {"--screen", "12", "s"}, {"--screen", "0x5", "s"},
         {"--platform", "dos", "s"}, {"--fps", "0", "s"}, {"--ads-latency", "-1", "s"}, {"--wat", "s"}, {"a", "b"},
         {"--screen", "0x0", "s"}, {"--screen", "x", "s"}, {"--screen", "1080x99999", "s"}, {"--seed", "-1", "s"},
         {"--fps", "1001", "s"}, {"--ads-latency", "nan", "s"}, {"--ads-latency", "inf", "s"}};
+    // clang-format on
     for (const auto& args : bad) {
         err.clear();
         EXPECT_FALSE(pounce::parse_sim_options(args, err));
@@ -127,8 +133,9 @@ TEST(Sim, UnknownLanguageWarnsAndTheDeviceSpeaksEnglish) {
         pounce::SimRunner runner(options, out, game);
         EXPECT_EQ(runner.run("scene TestScene\nframes 2\n"), 0);
         EXPECT_EQ(runner.platform().device->system_language(), "English");
-        EXPECT_EQ(out.str().rfind("0 warn --language: no language named '" + shown + "'; the device reports English\n", 0),
-                  0u)
+        EXPECT_EQ(
+            out.str().rfind("0 warn --language: no language named '" + shown + "'; the device reports English\n", 0),
+            0u)
             << out.str();
     }
     pounce::SimOptions japanese;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "apps/pounce/tools/csv_tool.h"
@@ -22,6 +22,7 @@ TEST(TablesTool, ReportsEveryProblemOfABrokenFolderWithFileAndLine) {
     const std::string en = dir + "/English.csv";
     const std::string ja = dir + "/Japanese.csv";
     const std::string ko = dir + "/Korean.csv";
+    // clang-format off
     EXPECT_EQ(out.str(), en + ":4: the CONTENT cell 007 will be read as the number 7\n" +
                              en + ":5: duplicate code HELLO (first at line 2)\n" +
                              en + ":6: the row has fewer fields (1) than the header (2)\n" +
@@ -33,6 +34,7 @@ TEST(TablesTool, ReportsEveryProblemOfABrokenFolderWithFileAndLine) {
                              ja + ": code BYE is missing (" + en + ":3 has it)\n" +
                              ja + ": code SHORT is missing (" + en + ":6 has it)\n" +
                              "tables: 3 files, 10 problems\n");
+    // clang-format on
     EXPECT_EQ(err.str(), "");
 }
 
@@ -50,18 +52,22 @@ TEST(TablesTool, ShippedTablesPassAndAMissingFolderIsAnError) {
 }
 
 TEST(TablesTool, AByteOrderMarkIsNotedNotAProblem) {
+    // clang-format off
     const std::vector<pounce::TableFile> tables = {{"en.csv", "\xEF\xBB\xBF" "CODE,CONTENT\nHELLO,Hello\n"},
                                                    {"ja.csv", "CODE,CONTENT\nHELLO,Konnichiwa\n"}};
+    // clang-format on
     EXPECT_EQ(pounce::check_tables(tables), std::vector<std::string>{});
-    EXPECT_EQ(pounce::table_notes(tables),
-              std::vector<std::string>{"en.csv:1: note: the text starts with a UTF-8 byte-order mark, which the game drops"});
+    EXPECT_EQ(
+        pounce::table_notes(tables),
+        std::vector<std::string>{"en.csv:1: note: the text starts with a UTF-8 byte-order mark, which the game drops"});
 
     const test::TempDir dir("pounce-tables");
     for (const pounce::TableFile& t : tables) std::ofstream(dir.file(t.file), std::ios::binary) << t.text;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(pounce::run_tables_tool({dir.path().string()}, out, err), 0);
-    EXPECT_EQ(out.str(), dir.file("en.csv") + ":1: note: the text starts with a UTF-8 byte-order mark, which the game drops\n" +
+    EXPECT_EQ(out.str(), dir.file("en.csv") +
+                             ":1: note: the text starts with a UTF-8 byte-order mark, which the game drops\n" +
                              "tables: 2 files, 0 problems\n");
 }
 
@@ -73,7 +79,8 @@ TEST(CsvTool, PrintsTypedCellsInColumnOrderAsJson) {
                   R"({"\"CODE\"": ["text", "B"], "X": ["text", "y"], "NOTE": ["text", "a\tbc"]})",
                   R"({"\"CODE\"": ["text", "C"], "X": ["int", 7]})",
               }));
-    EXPECT_EQ(pounce::csv_json_lines("\xEF\xBB\xBF" "CODE,CONTENT\nA,x\n"),
+    EXPECT_EQ(pounce::csv_json_lines("\xEF\xBB\xBF"
+                                     "CODE,CONTENT\nA,x\n"),
               std::vector<std::string>{R"({"CODE": ["text", "A"], "CONTENT": ["text", "x"]})"});
 }
 

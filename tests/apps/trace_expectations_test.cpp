@@ -6,12 +6,11 @@
 
 namespace {
 
-const char* const kTrace =
-    "0 scene GamePlay_ios\n"
-    "240 out count object 30\n"
-    "241 log hited!!!\n"
-    "300 out count object 3\n"
-    "360 error script line 9: no scene named X\n";
+const char* const kTrace = "0 scene GamePlay_ios\n"
+                           "240 out count object 30\n"
+                           "241 log hited!!!\n"
+                           "300 out count object 3\n"
+                           "360 error script line 9: no scene named X\n";
 
 TEST(TraceExpectations, MatchWholeLinesInOrderWhereAsked) {
     struct Case {
@@ -22,10 +21,10 @@ TEST(TraceExpectations, MatchWholeLinesInOrderWhereAsked) {
         {"# expect: out count object 3\n", 0},
         {"# expect: out count object 30\n", 0},
         {"# expect: out count object 300\n", 1},
-        {"# expect: count object 3\n", 1},             // the kind is part of the line
-        {"# expect: out count object\n", 1},           // so is the rest
+        {"# expect: count object 3\n", 1},    // the kind is part of the line
+        {"# expect: out count object\n", 1},  // so is the rest
         {"# expect: out count object ...\n", 0},
-        {"# expect: 300 out count object 3\n", 1},     // the frame number is not
+        {"# expect: 300 out count object 3\n", 1},  // the frame number is not
         {"# expect-not: out count object 3\n", 1},
         {"# expect-not: out count object 300\n", 0},
         {"# expect-not: error ...\n", 1},

@@ -41,8 +41,10 @@ bool repeats_within(const eng::Clip& c, double within) {
     }
     have = want;
     for (std::size_t o = 1; o <= last; ++o) {
-        have = (have - top * static_cast<std::uint16_t>(q[o - 1])) * kBase + static_cast<std::uint16_t>(q[o + window - 1]);
-        if (have == want && std::equal(q.begin(), q.begin() + static_cast<long>(window), q.begin() + static_cast<long>(o)))
+        have =
+            (have - top * static_cast<std::uint16_t>(q[o - 1])) * kBase + static_cast<std::uint16_t>(q[o + window - 1]);
+        if (have == want &&
+            std::equal(q.begin(), q.begin() + static_cast<long>(window), q.begin() + static_cast<long>(o)))
             return true;
     }
     return false;

@@ -31,7 +31,8 @@ void TraceTally::end_line() {
     // "FRAME KIND TEXT"
     const std::size_t a = line_.find(' ');
     const std::size_t b = a == std::string::npos ? std::string::npos : line_.find(' ', a + 1);
-    const std::string kind = a == std::string::npos ? std::string() : line_.substr(a + 1, b == std::string::npos ? b : b - a - 1);
+    const std::string kind =
+        a == std::string::npos ? std::string() : line_.substr(a + 1, b == std::string::npos ? b : b - a - 1);
     if (kind == "error") {
         ++errors_;
         if (first_errors_.size() < 20) first_errors_.push_back(line_);

@@ -46,9 +46,9 @@ struct Counts {
 struct SceneStats {
     int visits = 0;
     Counts peak;
-    Counts peak_warmup;    // peak during the warm-up only
-    Counts final_last;     // at the end of the last visit
-    Counts final_max;      // largest end-of-visit counts
+    Counts peak_warmup;  // peak during the warm-up only
+    Counts final_last;   // at the end of the last visit
+    Counts final_max;    // largest end-of-visit counts
     bool seen_in_warmup = false;
 };
 

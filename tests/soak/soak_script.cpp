@@ -15,10 +15,9 @@ namespace {
 const std::vector<std::string> kChaseSets = {"Ladybugs", "Mice", "Beetles", "Fish", "Butterflies", "Flies"};
 const std::vector<std::string> kScareButtons = {"btn_scare_zombie", "btn_scare_wolf", "btn_scare_vacuum",
                                                 "btn_scare_cat"};
-const std::vector<std::string> kOptionButtons = {"btn_sound_on", "btn_sound_off", "btn_vib_on", "btn_vib_off",
-                                                 "btn_spd1",     "btn_spd2",      "btn_spd3",   "btn_spd4",
-                                                 "btn_spd5",     "btn_max1",      "btn_max2",   "btn_max3",
-                                                 "btn_max4",     "btn_max5"};
+const std::vector<std::string> kOptionButtons = {
+    "btn_sound_on", "btn_sound_off", "btn_vib_on", "btn_vib_off", "btn_spd1", "btn_spd2", "btn_spd3",
+    "btn_spd4",     "btn_spd5",      "btn_max1",   "btn_max2",    "btn_max3", "btn_max4", "btn_max5"};
 
 // Where the cat's paws land, in screen pixels: the whole screen but its top band, where the
 // play-screen controls and the bird scene's close button sit (an owner's business).

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc && number(argv[i + 1], seed)) {
             ++i;
-        } else if (a == "--minutes" && i + 1 < argc && number(argv[i + 1], minutes) && minutes > 0 && minutes <= 24 * 60) {
+        } else if (a == "--minutes" && i + 1 < argc && number(argv[i + 1], minutes) && minutes > 0 &&
+                   minutes <= 24 * 60) {
             ++i;
         } else {
             std::cerr << "usage: soak_script [--seed N] [--minutes M (up to 1440)]\n";

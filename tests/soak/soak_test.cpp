@@ -26,16 +26,21 @@ constexpr double kHour = 3600.0;
 constexpr std::size_t kMaxGrowthBytes = 2 * 1024 * 1024;
 
 // Counts may wander with the cat's touches; a leak keeps climbing past what the warm-up saw.
-bool within_warmup(std::size_t late, std::size_t warmup) { return late <= warmup + std::max<std::size_t>(8, warmup / 4); }
+bool within_warmup(std::size_t late, std::size_t warmup) {
+    return late <= warmup + std::max<std::size_t>(8, warmup / 4);
+}
 
 void expect_bounded(const std::string& scene, const char* what, const soak::Counts& late, const soak::Counts& warm) {
-    EXPECT_TRUE(within_warmup(late.nodes, warm.nodes)) << scene << " " << what << " nodes " << late.nodes << " vs " << warm.nodes;
+    EXPECT_TRUE(within_warmup(late.nodes, warm.nodes))
+        << scene << " " << what << " nodes " << late.nodes << " vs " << warm.nodes;
     EXPECT_TRUE(within_warmup(late.components, warm.components))
         << scene << " " << what << " components " << late.components << " vs " << warm.components;
     EXPECT_TRUE(within_warmup(late.routines, warm.routines))
         << scene << " " << what << " routines " << late.routines << " vs " << warm.routines;
-    EXPECT_TRUE(within_warmup(late.tweens, warm.tweens)) << scene << " " << what << " tweens " << late.tweens << " vs " << warm.tweens;
-    EXPECT_TRUE(within_warmup(late.shakes, warm.shakes)) << scene << " " << what << " shakes " << late.shakes << " vs " << warm.shakes;
+    EXPECT_TRUE(within_warmup(late.tweens, warm.tweens))
+        << scene << " " << what << " tweens " << late.tweens << " vs " << warm.tweens;
+    EXPECT_TRUE(within_warmup(late.shakes, warm.shakes))
+        << scene << " " << what << " shakes " << late.shakes << " vs " << warm.shakes;
 }
 
 struct Setup {
@@ -98,8 +103,9 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
         for (const auto& e : std::filesystem::directory_iterator(dir->path())) settings_bytes += e.file_size();
 
     std::ostringstream report;
-    report << "soak: " << frames << " frames (" << static_cast<double>(frames) / plan.fps / kHour << " h of game time) in " << wall
-           << " s: " << static_cast<double>(frames) / wall << " simulated frames per second\n"
+    report << "soak: " << frames << " frames (" << static_cast<double>(frames) / plan.fps / kHour
+           << " h of game time) in " << wall << " s: " << static_cast<double>(frames) / wall
+           << " simulated frames per second\n"
            << meter.table() << "resident memory: start " << rss_start / 1024 << " KiB";
     if (rss_warm) report << ", after the warm-up " << rss_warm / 1024 << " KiB";
     report << ", end " << rss_end / 1024 << " KiB\n";
@@ -123,7 +129,8 @@ void soak_for(double seconds, double warmup_seconds, Setup setup = {}) {
         expect_bounded(name, "end of visit", s.final_max, s.peak_warmup);
     }
     ASSERT_GT(rss_warm, 0u);
-    EXPECT_LT(rss_end, rss_warm + kMaxGrowthBytes) << "grew by " << (rss_end - rss_warm) / 1024 << " KiB after the warm-up";
+    EXPECT_LT(rss_end, rss_warm + kMaxGrowthBytes)
+        << "grew by " << (rss_end - rss_warm) / 1024 << " KiB after the warm-up";
 }
 
 TEST(Soak, EightHours) { soak_for(8 * kHour, kHour, {eng::PlatformKind::android, true}); }

@@ -20,7 +20,8 @@ protected:
         Statics::reset();
         tw.platform.random.seed_with(seed);
         tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
-        auto service = std::make_unique<eng::SimAdService>(0.5, false, [this](const std::string& call) { trace.line("ad", call); });
+        auto service = std::make_unique<eng::SimAdService>(0.5, false,
+                                                           [this](const std::string& call) { trace.line("ad", call); });
         ads = service.get();
         tw.platform.ads = std::move(service);
         content::register_all(*tw.world);

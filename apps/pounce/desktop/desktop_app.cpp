@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/render/ad_overlay.h"
 #include "apps/pounce/desktop/desktop_options.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/quit_signals.h"
@@ -27,6 +26,7 @@
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
 #include "engine/prefs/memory_prefs.h"
+#include "engine/render/ad_overlay.h"
 #include "engine/ui/click_router.h"
 
 namespace pounce {
@@ -111,8 +111,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
     }
     overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
     world_ = std::make_unique<eng::World>(platform_);
-    renderer_ = std::make_unique<eng::FrameRenderer>(font_.get(),
-                                                     game.textures ? game.textures(*world_) : eng::FrameRenderer::TextureLookup{});
+    renderer_ = std::make_unique<eng::FrameRenderer>(
+        font_.get(), game.textures ? game.textures(*world_) : eng::FrameRenderer::TextureLookup{});
     world_->set_input_hook([this] { router_.route(*world_); });
     if (game.setup) game.setup(*world_);
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "apps/pounce/desktop/frame_shake.h"
-#include "engine/render/layer.h"
 #include "engine/device/screen.h"
 #include "engine/render/image.h"
+#include "engine/render/layer.h"
 
 namespace pounce {
 

@@ -19,6 +19,7 @@ struct Point {
     float y = 0;
 };
 
+// clang-format off
 struct Scene { std::string name; };
 struct Frames { std::uint64_t count = 0; };
 struct Seconds { double seconds = 0; };
@@ -41,12 +42,13 @@ struct Prefs {};
 struct Ads {};
 struct Screenshot { std::string file; };
 struct Report {};
+// clang-format on
 
 }  // namespace cmd
 
-using Action = std::variant<cmd::Scene, cmd::Frames, cmd::Seconds, cmd::TimeScale, cmd::Touch, cmd::Release,
-                            cmd::Click, cmd::Key, cmd::Press, cmd::Buttons, cmd::Dump, cmd::Count, cmd::Labels,
-                            cmd::Statics, cmd::Set, cmd::Prefs, cmd::Ads, cmd::Screenshot, cmd::Report>;
+using Action = std::variant<cmd::Scene, cmd::Frames, cmd::Seconds, cmd::TimeScale, cmd::Touch, cmd::Release, cmd::Click,
+                            cmd::Key, cmd::Press, cmd::Buttons, cmd::Dump, cmd::Count, cmd::Labels, cmd::Statics,
+                            cmd::Set, cmd::Prefs, cmd::Ads, cmd::Screenshot, cmd::Report>;
 
 struct Command {
     int line = 0;

@@ -26,8 +26,9 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v) return std::nullopt;
             const auto x = v->find('x');
-            if (x == std::string::npos || !parse_num(v->substr(0, x), o.width) || !parse_num(v->substr(x + 1), o.height) ||
-                o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384)
+            if (x == std::string::npos || !parse_num(v->substr(0, x), o.width) ||
+                !parse_num(v->substr(x + 1), o.height) || o.width < 1 || o.height < 1 || o.width > 16384 ||
+                o.height > 16384)
                 return error = "--screen takes WxH, e.g. 1080x1920", std::nullopt;
         } else if (a == "--platform") {
             const std::string* v = value();
@@ -41,7 +42,8 @@ std::optional<SimOptions> parse_sim_options(const std::vector<std::string>& args
         } else if (a == "--fps") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!parse_num(*v, o.fps) || o.fps < 1 || o.fps > 1000) return error = "--fps takes 1 to 1000", std::nullopt;
+            if (!parse_num(*v, o.fps) || o.fps < 1 || o.fps > 1000)
+                return error = "--fps takes 1 to 1000", std::nullopt;
         } else if (a == "--prefs") {
             const std::string* v = value();
             if (!v) return std::nullopt;

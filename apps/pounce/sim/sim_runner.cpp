@@ -6,13 +6,13 @@
 
 #include "apps/pounce/language_option.h"
 #include "apps/pounce/printable.h"
-#include "engine/core/format.h"
 #include "engine/ads/sim_ad_service.h"
-#include "engine/backend/sim/trace_mixer.h"
-#include "engine/prefs/memory_prefs.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
-#include "engine/render/camera.h"
+#include "engine/backend/sim/trace_mixer.h"
+#include "engine/core/format.h"
+#include "engine/prefs/memory_prefs.h"
 #include "engine/render/ad_overlay.h"
+#include "engine/render/camera.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/surface_picture.h"
 #include "engine/ui/button_message.h"
@@ -183,9 +183,10 @@ const eng::Image& SimRunner::render() {
 
 void SimRunner::dump(const std::string& name) {
     for (eng::Node* n : world_->find_all(name)) {
-        std::string line = "node " + n->name() + " active=" + (n->active_in_hierarchy() ? "1" : "0") + " tag=" + n->tag() +
-                           " pos=" + eng::format_vec(n->position()) + " local=" + eng::format_vec(n->local_position()) +
-                           " euler=" + eng::format_vec(n->euler()) + " scale=" + eng::format_vec(n->local_scale()) +
+        std::string line = "node " + n->name() + " active=" + (n->active_in_hierarchy() ? "1" : "0") +
+                           " tag=" + n->tag() + " pos=" + eng::format_vec(n->position()) +
+                           " local=" + eng::format_vec(n->local_position()) + " euler=" + eng::format_vec(n->euler()) +
+                           " scale=" + eng::format_vec(n->local_scale()) +
                            " parent=" + (n->parent() ? n->parent()->name() : "-");
         if (const eng::Camera* cam = eng::Camera::main(*world_)) {
             // In the pixels that touches and clicks use.

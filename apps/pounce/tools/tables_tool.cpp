@@ -118,7 +118,8 @@ std::vector<std::string> table_notes(const std::vector<TableFile>& tables) {
     std::vector<std::string> notes;
     for (const TableFile& table : tables)
         if (table.text.starts_with(kUtf8ByteOrderMark))
-            notes.push_back(table.file + ":1: note: the text starts with a UTF-8 byte-order mark, which the game drops");
+            notes.push_back(table.file +
+                            ":1: note: the text starts with a UTF-8 byte-order mark, which the game drops");
     return notes;
 }
 

@@ -38,10 +38,13 @@ constexpr const char* kFontPath = "/fonts/pounce.ttf";
 
 bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::android || p == eng::PlatformKind::ios; }
 
+// The bodies are JavaScript, which clang-format would break apart.
+// clang-format off
 // The page shows its own screen once the game has quit: a page cannot close itself.
 EM_JS(void, js_game_quit, (), {
     if (globalThis.pounceQuit) globalThis.pounceQuit();
 });
+// clang-format on
 
 const eng::UIRoot* ui_root_of(const eng::Node& n) {
     for (const eng::Node* p = &n; p; p = p->parent())

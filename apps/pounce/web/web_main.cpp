@@ -20,10 +20,13 @@ double frame_ms_total = 0.0;
 std::uint64_t frames_timed = 0;
 bool first_shown = false;
 
+// The bodies are JavaScript, which clang-format would break apart.
+// clang-format off
 // The page learns when the first frame is up (its time-to-first-frame figure).
 EM_JS(void, js_first_frame, (), {
     globalThis.pounceFirstFrameAt = performance.now();
 });
+// clang-format on
 
 void frame() {
     if (!app) return;
@@ -79,8 +82,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        app = std::make_unique<pounce::WebApp>(options, pounce::WebGame{pounce::setup_game, content::start_scene(),
-                                                                         pounce::game_textures});
+        app = std::make_unique<pounce::WebApp>(
+            options, pounce::WebGame{pounce::setup_game, content::start_scene(), pounce::game_textures});
     } catch (const std::exception& e) {
         std::cerr << "pounce: " << e.what() << "\n";
         return 1;

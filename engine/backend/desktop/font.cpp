@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <map>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/line_break.h"
@@ -50,16 +50,18 @@ struct Font::Impl {
 
     Image draw(const std::string& text, int pixel_size, int wrap_width) {
         if (pixel_size != size) {
-            if (TTF_SetFontSize(font, pixel_size) != 0) throw std::runtime_error(std::string("Font: ") + TTF_GetError());
+            if (TTF_SetFontSize(font, pixel_size) != 0)
+                throw std::runtime_error(std::string("Font: ") + TTF_GetError());
             size = pixel_size;
         }
         if (text.empty()) return Image(0, TTF_FontHeight(font));
         // SDL_ttf's own wrapping breaks CJK text anywhere; the lines come broken by their script's rules.
-        const std::string lines = wrap_width > 0 ? wrap_text(text, static_cast<float>(wrap_width), [this](std::string_view piece) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
-            return static_cast<float>(w);
-        })
+        const std::string lines = wrap_width > 0 ? wrap_text(text, static_cast<float>(wrap_width),
+                                                             [this](std::string_view piece) {
+                                                                 int w = 0, h = 0;
+                                                                 TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+                                                                 return static_cast<float>(w);
+                                                             })
                                                  : text;
         if (lines.empty()) return Image(0, TTF_FontHeight(font));
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);

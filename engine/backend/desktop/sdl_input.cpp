@@ -59,43 +59,42 @@ void SdlInput::mouse_button(const SDL_MouseButtonEvent& b, bool down) {
 
 void SdlInput::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (touch_path_ && e.button.which == SDL_TOUCH_MOUSEID) return;
-        mouse_button(e.button, e.type == SDL_MOUSEBUTTONDOWN);
-        break;
-    case SDL_MOUSEMOTION: {
-        if (touch_path_ && e.motion.which == SDL_TOUCH_MOUSEID) return;
-        const Vec2 at = from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-        if (touch_path_)
-            move(kMouseId, at);
-        else
-            mouse_position_ = at;
-        break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (!touch_path_) return;
-        const Vec2 at = from_normalized(e.tfinger.x, e.tfinger.y);
-        const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
-        if (e.type == SDL_FINGERDOWN)
-            press(id, at);
-        else if (e.type == SDL_FINGERMOTION)
-            move(id, at);
-        else
-            lift(id);
-        break;
-    }
-    case SDL_KEYDOWN: {
-        if (e.key.repeat) return;
-        const SDL_Scancode code = e.key.keysym.scancode;
-        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) keys_.push_back(Key::back);
-        if (code == SDL_SCANCODE_R) keys_.push_back(Key::r);
-        break;
-    }
-    default:
-        break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (touch_path_ && e.button.which == SDL_TOUCH_MOUSEID) return;
+            mouse_button(e.button, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEMOTION: {
+            if (touch_path_ && e.motion.which == SDL_TOUCH_MOUSEID) return;
+            const Vec2 at = from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            if (touch_path_)
+                move(kMouseId, at);
+            else
+                mouse_position_ = at;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!touch_path_) return;
+            const Vec2 at = from_normalized(e.tfinger.x, e.tfinger.y);
+            const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN)
+                press(id, at);
+            else if (e.type == SDL_FINGERMOTION)
+                move(id, at);
+            else
+                lift(id);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) return;
+            const SDL_Scancode code = e.key.keysym.scancode;
+            if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) keys_.push_back(Key::back);
+            if (code == SDL_SCANCODE_R) keys_.push_back(Key::r);
+            break;
+        }
+        default: break;
     }
 }
 

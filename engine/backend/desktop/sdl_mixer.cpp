@@ -39,9 +39,9 @@ SdlMixer::SdlMixer(Log& log) {
     want.callback = &SdlMixer::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
-                                      SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    device_ = SDL_OpenAudioDevice(
+        nullptr, 0, &want, &have,
+        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) {
         log.warn(std::string("no sound: ") + SDL_GetError());
         return;
@@ -83,8 +83,7 @@ void SdlMixer::play(const void* source, const std::string& node, const ClipRef& 
     if (voices_) voices_->play(source, node, clip, loop, volume, muted);
 }
 
-void SdlMixer::play_once(const void* source, const std::string& node, const ClipRef& clip, float volume,
-                         bool muted) {
+void SdlMixer::play_once(const void* source, const std::string& node, const ClipRef& clip, float volume, bool muted) {
     Locked lock(*this);
     if (voices_) voices_->play_once(source, node, clip, volume, muted);
 }

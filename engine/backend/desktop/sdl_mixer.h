@@ -22,8 +22,7 @@ public:
 
     void play(const void* source, const std::string& node, const ClipRef& clip, bool loop, float volume,
               bool muted) override;
-    void play_once(const void* source, const std::string& node, const ClipRef& clip, float volume,
-                   bool muted) override;
+    void play_once(const void* source, const std::string& node, const ClipRef& clip, float volume, bool muted) override;
     void stop(const void* source, const std::string& node, bool muted) override;
     void set_volume(const void* source, const std::string& node, float volume, bool muted) override;
     void release(const void* source) override;

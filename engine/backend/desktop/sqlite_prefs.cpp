@@ -8,8 +8,8 @@
 #include <unistd.h>
 #endif
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <system_error>
@@ -58,11 +58,10 @@ constexpr const char* put_int_sql = "REPLACE INTO prefs(key, kind, text, number)
 constexpr const char* load_sql = "SELECT key, kind, text, number FROM prefs";
 
 // Added beside the prefs table of format 1, which stays as it is: files without it still open, and gain it.
-constexpr const char* create_documents_sql =
-    "CREATE TABLE IF NOT EXISTS documents("
-    "  name TEXT PRIMARY KEY NOT NULL CHECK (typeof(name) = 'text'),"
-    "  body TEXT NOT NULL CHECK (typeof(body) = 'text')"
-    ") WITHOUT ROWID";
+constexpr const char* create_documents_sql = "CREATE TABLE IF NOT EXISTS documents("
+                                             "  name TEXT PRIMARY KEY NOT NULL CHECK (typeof(name) = 'text'),"
+                                             "  body TEXT NOT NULL CHECK (typeof(body) = 'text')"
+                                             ") WITHOUT ROWID";
 constexpr const char* has_documents_sql =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'documents'";
 constexpr const char* load_documents_sql = "SELECT name, body FROM documents";
@@ -283,7 +282,8 @@ SqlitePrefs::Attempt SqlitePrefs::unavailable(std::string reason) {
 SqlitePrefs::SqlitePrefs(std::string path, Log& log, Access access) : path_(std::move(path)), log_(log) {
     if (path_.empty()) {
         memory_only_reason_ = read_problem_ = "no settings file path";
-        log_.warn("settings: no settings file path; settings are kept in memory for this session and will not be saved");
+        log_.warn(
+            "settings: no settings file path; settings are kept in memory for this session and will not be saved");
         return;
     }
     if (std::string odd = not_regular_file_reason(path_); !odd.empty()) {
@@ -348,7 +348,7 @@ SqlitePrefs::Attempt SqlitePrefs::open_in_best_mode() {
     // A file we may not write is only read, and read without leaving a -shm/-wal behind: SQLite would make them
     // read-only like the file, and they would keep failing every write once the file is writable again.
     bool file_read_only = exists_no_follow(path_) && !writable(path_);
-    Attempt attempt = !file_read_only                      ? open_file(Mode::read_write)
+    Attempt attempt = !file_read_only                    ? open_file(Mode::read_write)
                       : exists_no_follow(path_ + "-wal") ? open_file(Mode::read_only)
                                                          : open_file(Mode::immutable);
     bool broken = attempt.status == Opened::corrupt || attempt.status == Opened::rule_breaking;
@@ -434,11 +434,13 @@ void SqlitePrefs::open_for_reading() {
     }
     if (attempt.loaded && attempt.status == Opened::rule_breaking)
         log_.warn("settings: settings file '" + path_ + "' has " + std::to_string(attempt.dropped.size()) +
-                  " rows that break its rules, left out: " + named_rows(attempt.dropped) + "; the file is left as it is");
+                  " rows that break its rules, left out: " + named_rows(attempt.dropped) +
+                  "; the file is left as it is");
     if (attempt.loaded) return;
     cache_ = MemoryPrefs{};
     read_problem_ = attempt.reason;
-    log_.warn("settings: cannot read settings file '" + path_ + "' (" + attempt.reason + "); the file is left as it is");
+    log_.warn("settings: cannot read settings file '" + path_ + "' (" + attempt.reason +
+              "); the file is left as it is");
 }
 
 SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
@@ -552,7 +554,8 @@ bool SqlitePrefs::read_entries(const Header& header, Attempt& out) {
         return true;
     }
     if (header.app_id != application_id)
-        return fail(Opened::corrupt, "not a Pounce settings file (application_id " + std::to_string(header.app_id) + ")");
+        return fail(Opened::corrupt,
+                    "not a Pounce settings file (application_id " + std::to_string(header.app_id) + ")");
     if (header.version > format_version)
         return fail(Opened::unavailable, "written by a newer version (format " + std::to_string(header.version) + ")");
     if (header.version != format_version)
@@ -569,8 +572,9 @@ bool SqlitePrefs::read_entries(const Header& header, Attempt& out) {
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         const std::string fault = row_fault(s);
         if (!fault.empty()) {
-            dropped.push_back(sqlite3_column_type(s, 0) == SQLITE_TEXT ? "'" + shown(column_string(s, 0)) + "' (" + fault + ")"
-                                                                       : "a row with " + fault);
+            dropped.push_back(sqlite3_column_type(s, 0) == SQLITE_TEXT
+                                  ? "'" + shown(column_string(s, 0)) + "' (" + fault + ")"
+                                  : "a row with " + fault);
         } else if (column_string(s, 1) == kind_text) {
             loaded.set_text(column_string(s, 0), column_string(s, 2));
         } else {
@@ -695,7 +699,8 @@ bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason, bool& v
     for (int n = 1; n <= 1000 && target.empty(); ++n) {
         std::string candidate = path_ + ".corrupt-" + std::to_string(n);
         bool taken = false;
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) taken = taken || exists_no_follow(candidate + suffix);
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            taken = taken || exists_no_follow(candidate + suffix);
         if (!taken) target = candidate;
     }
     if (target.empty()) {

@@ -60,9 +60,9 @@ private:
     struct Attempt {
         Opened status = Opened::unavailable;
         std::string reason;
-        bool loaded = false;                // cache_ holds what the file holds (its valid rows)
-        std::vector<std::string> dropped;   // rows left out for breaking the table's rules, as log text
-        std::string documents_problem;      // why the documents table cannot be used
+        bool loaded = false;               // cache_ holds what the file holds (its valid rows)
+        std::vector<std::string> dropped;  // rows left out for breaking the table's rules, as log text
+        std::string documents_problem;     // why the documents table cannot be used
     };
     struct Header;
     static Opened failure_kind(int rc);
@@ -96,7 +96,7 @@ private:
     sqlite3_stmt* put_text_ = nullptr;
     sqlite3_stmt* put_int_ = nullptr;
     sqlite3_stmt* put_document_ = nullptr;  // null while documents stay in memory
-    std::string memory_only_reason_;  // why writes stay in memory; empty while the file is in use
+    std::string memory_only_reason_;        // why writes stay in memory; empty while the file is in use
     std::string read_problem_;
     bool warned_unsaved_ = false;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+// The bodies are JavaScript, which clang-format would break apart.
+// clang-format off
 // Strings handed from the page to the game are allocated with malloc; the caller frees them.
 EM_JS(int, js_storage_available, (), {
     try {
@@ -59,6 +61,7 @@ EM_JS(int, js_storage_set, (const char* key, const char* value), {
         return 0;
     }
 });
+// clang-format on
 
 std::string take(char* text) {
     std::string out = text;

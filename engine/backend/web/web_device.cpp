@@ -6,6 +6,8 @@
 
 namespace {
 
+// The bodies are JavaScript, which clang-format would break apart.
+// clang-format off
 // 0 desktop, 1 android, 2 ios. An iPad asks for the desktop page but has touch points.
 EM_JS(int, js_platform, (), {
     const agent = navigator.userAgent || "";
@@ -31,6 +33,7 @@ EM_JS(void, js_lock_portrait, (int portrait), {
     } catch (e) {
     }
 });
+// clang-format on
 
 constexpr int kVibrateMilliseconds = 200;
 
@@ -40,12 +43,9 @@ namespace eng {
 
 PlatformKind browser_platform() {
     switch (js_platform()) {
-    case 1:
-        return PlatformKind::android;
-    case 2:
-        return PlatformKind::ios;
-    default:
-        return PlatformKind::linux_desktop;
+        case 1: return PlatformKind::android;
+        case 2: return PlatformKind::ios;
+        default: return PlatformKind::linux_desktop;
     }
 }
 

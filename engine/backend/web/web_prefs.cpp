@@ -46,10 +46,12 @@ WebPrefs::WebPrefs(Log& log) : log_(log) {
         if (!value || !read_entry(cache_, item.substr(kEntryPrefix.size()), *value)) ++unreadable;
     }
     for (const std::string& item : browser::storage_keys(kDocumentPrefix)) {
-        if (const auto text = browser::storage_get(item)) cache_.save_document(item.substr(kDocumentPrefix.size()), *text);
+        if (const auto text = browser::storage_get(item))
+            cache_.save_document(item.substr(kDocumentPrefix.size()), *text);
     }
     if (unreadable > 0)
-        log_.warn("settings: " + std::to_string(unreadable) + " stored entries cannot be read; they keep their defaults");
+        log_.warn("settings: " + std::to_string(unreadable) +
+                  " stored entries cannot be read; they keep their defaults");
 }
 
 bool WebPrefs::write(const std::string& item, const std::string& value) {

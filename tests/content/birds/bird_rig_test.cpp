@@ -28,7 +28,8 @@ struct Rigged {
         out.insert(out.end(), {p.x, p.y, p.z});
         std::function<void(const eng::Node&)> walk = [&](const eng::Node& n) {
             for (const eng::Node* c : n.live_children()) {
-                for (Vec3 v : {c->local_position(), c->local_euler(), c->local_scale()}) out.insert(out.end(), {v.x, v.y, v.z});
+                for (Vec3 v : {c->local_position(), c->local_euler(), c->local_scale()})
+                    out.insert(out.end(), {v.x, v.y, v.z});
                 walk(*c);
             }
         };

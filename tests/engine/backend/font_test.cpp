@@ -50,7 +50,7 @@ TEST(Font, CachesByTextAndSizeAndEvictsTheLeastRecentlyUsed) {
     const auto a = font.render("a", 20);
     EXPECT_EQ(font.render("a", 20), a);
     EXPECT_NE(font.render("a", 21), a);
-    font.render("a", 20);  // now more recent than ("a", 21)
+    font.render("a", 20);                 // now more recent than ("a", 21)
     const auto b = font.render("b", 20);  // evicts ("a", 21)
     EXPECT_EQ(font.render("a", 20), a);
     EXPECT_EQ(font.render("b", 20), b);
@@ -61,9 +61,7 @@ TEST(Font, CachesByTextAndSizeAndEvictsTheLeastRecentlyUsed) {
     EXPECT_FALSE(c->empty());
 }
 
-TEST(Font, MissingFileThrows) {
-    EXPECT_THROW(Font("/nonexistent/font.ttf"), std::runtime_error);
-}
+TEST(Font, MissingFileThrows) { EXPECT_THROW(Font("/nonexistent/font.ttf"), std::runtime_error); }
 
 }  // namespace
 }  // namespace eng

@@ -67,6 +67,7 @@ TEST(SdlInput, EventsBecomeTheFramesInput) {
         Frames frames;
         std::vector<std::string> expected;  // one line per frame
     };
+    // clang-format off
     const Case cases[] = {
         {"a click", false, {{button(true, 10, 20)}, {}, {button(false, 10, 20)}},
          {"down=1 held=1 at(10.50,179.5)", "down=0 held=1 at(10.50,179.5)", "down=0 held=0"}},
@@ -99,6 +100,7 @@ TEST(SdlInput, EventsBecomeTheFramesInput) {
          {{finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), button(true, 50, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}},
          {"down=0 held=0 touch0(50.00,100.0)"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         eng::SdlInput mapper(c.touch_path);
         mapper.set_sizes(100, 200, 100, 200);

@@ -242,7 +242,7 @@ TEST(SqlitePrefs, BehavesLikeMemoryPrefs) {
         for (int i = 0; i < 300; ++i) {
             seed = seed * 1103515245u + 12345u;
             std::string key = "k" + std::to_string((seed >> 8) % 40);
-            int n = static_cast<int>(seed) ;
+            int n = static_cast<int>(seed);
             if ((seed >> 20) & 1) {
                 p.set_int(key, n);
                 expected.set_int(key, n);
@@ -415,9 +415,8 @@ const BrokenFile kBrokenFiles[] = {
      }},
     {"WrongSchema",
      [](const std::string& path) {
-         raw_sql(path,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA application_id = 1347306309;"
-                 "PRAGMA user_version = 1;");
+         raw_sql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA application_id = 1347306309;"
+                       "PRAGMA user_version = 1;");
      }},
     {"ReadOnlyGarbageInAWritableFolder", [](const std::string& path) { write_bytes(path, std::string(4096, 'g')); },
      true},
@@ -482,8 +481,8 @@ namespace {
 
 struct RuleBreak {
     const char* name;
-    const char* sql;                     // run with the table's checks off
-    std::vector<std::string> dropped;    // named in the warning
+    const char* sql;                   // run with the table's checks off
+    std::vector<std::string> dropped;  // named in the warning
 };
 
 void PrintTo(const RuleBreak& c, std::ostream* os) { *os << c.name; }
@@ -519,8 +518,8 @@ TEST_P(SqlitePrefsRuleBreak, DropsTheBadRowsAndKeepsEveryOther) {
         EXPECT_TRUE(p.persistent());
         EXPECT_EQ(p.read_problem(), "");
         expect_filled(p);
-        EXPECT_EQ(p.get_int("anim_speed"), GetParam().dropped.front() == "'anim_speed'" ? std::nullopt
-                                                                                         : std::optional<int>(4));
+        EXPECT_EQ(p.get_int("anim_speed"),
+                  GetParam().dropped.front() == "'anim_speed'" ? std::nullopt : std::optional<int>(4));
         EXPECT_EQ(p.load_document("catch_log"), "kept");
         p.set_int("after", 1);
     }
@@ -683,7 +682,8 @@ TEST(SqlitePrefs, WriteFailingMidSessionWarnsOnceAndKeepsWhatWasStored) {
         rlimit limit{256 * 1024, 256 * 1024};
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
         int written = 0;
-        while (p.persistent() && written < 1000) p.set_text("filler" + std::to_string(written++), std::string(3000, 'f'));
+        while (p.persistent() && written < 1000)
+            p.set_text("filler" + std::to_string(written++), std::string(3000, 'f'));
         EXPECT_FALSE(p.persistent());
         EXPECT_EQ(log.warnings(), 1) << log.all();
         EXPECT_TRUE(log.mentions(path)) << log.all();
@@ -772,7 +772,8 @@ TEST(SqlitePrefs, ANonRegularFileIsRefusedBeforeItIsOpened) {
                 TestLog log;
                 eng::SqlitePrefs p(path, log, access);
                 EXPECT_FALSE(p.persistent());
-                EXPECT_NE(p.read_problem().find("is a FIFO, not a regular file"), std::string::npos) << p.read_problem();
+                EXPECT_NE(p.read_problem().find("is a FIFO, not a regular file"), std::string::npos)
+                    << p.read_problem();
                 EXPECT_EQ(log.warnings(), 1) << log.all();
                 EXPECT_TRUE(log.mentions(path)) << log.all();
                 p.set_int("a", 1);

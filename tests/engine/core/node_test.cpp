@@ -26,7 +26,8 @@ public:
 
 TEST(Node, LocalEulerReadsBackAsSet) {
     Node n;
-    const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {100, 200, 300}, {359, 1, 180}, {90, 45, 0}, {270, 0, 45}, {135, 350, 10}};
+    const Vec3 cases[] = {{0, 0, 0},   {10, 20, 30}, {100, 200, 300}, {359, 1, 180},
+                          {90, 45, 0}, {270, 0, 45}, {135, 350, 10}};
     for (Vec3 e : cases) {
         n.set_local_euler(e);
         expect_vec(n.local_euler(), e, 1e-4f);

@@ -27,11 +27,13 @@ std::string fallback_text(F v) {
 
 template <class F>
 std::vector<F> samples() {
+    // clang-format off
     std::vector<F> values = {0,     -0.0f, 1,     -1,    0.1f,  0.5f,  1e-7f, 123456792.0f, 1e20f, 1.5e-3f, 100, 1e5f,
                              1e15f, 1e16f, 1e17f, 3.14159265f, 960, 1080, 0.0001f, 0.001f,
                              std::numeric_limits<F>::min(), std::numeric_limits<F>::max(),
                              std::numeric_limits<F>::denorm_min(), std::numeric_limits<F>::infinity(),
                              -std::numeric_limits<F>::infinity(), std::numeric_limits<F>::quiet_NaN()};
+    // clang-format on
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> exponent(-40, 40);
     std::uniform_real_distribution<double> unit(-1, 1);
@@ -63,8 +65,9 @@ TEST(NumberCharsTest, TooSmallABufferWritesNothingPast) {
 }
 
 TEST(NumberCharsTest, ReadingFallbackReadsWhatFromCharsReads) {
-    for (const std::string text : {"0", "-0", "1.5", "-2.25e3", "3e", "1e-50", "1e50", "+1", " 1", "-", "", "abc", "0x1p3",
-                                   "-0x10", "12abc", "inf", "-nan", ".5", "5.", "1e+2", "--1", "7.000000000001"}) {
+    for (const std::string text :
+         {"0",   "-0",    "1.5",   "-2.25e3", "3e",  "1e-50", "1e50", "+1", " 1",   "-",   "",
+          "abc", "0x1p3", "-0x10", "12abc",   "inf", "-nan",  ".5",   "5.", "1e+2", "--1", "7.000000000001"}) {
         float standard = -1, fallback = -1;
         const auto a = std::from_chars(text.data(), text.data() + text.size(), standard);
         const auto b = eng::port::from_chars_fallback(text.data(), text.data() + text.size(), fallback);

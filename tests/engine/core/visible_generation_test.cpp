@@ -56,6 +56,7 @@ bool seen(const Case& c) {
 class Seen : public ::testing::TestWithParam<Case> {};
 TEST_P(Seen, ByTheWorld) { EXPECT_TRUE(seen(GetParam())); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NodeChanges, Seen,
     ::testing::Values(Case{"position", [](Scene& s) { s.child->set_local_position({1, 2, 4}); }},
@@ -78,10 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"node_destroyed", [](Scene& s) { s.tw.world->destroy(*s.other); }},
                       Case{"instanced", [](Scene& s) { s.tw.world->instantiate(*s.tw.world->find("other")); }}),
     case_name);
+// clang-format on
 
 class Unseen : public ::testing::TestWithParam<Case> {};
 TEST_P(Unseen, ByTheWorld) { EXPECT_FALSE(seen(GetParam())); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NoChange, Unseen,
     ::testing::Values(Case{"frames", [](Scene& s) { s.tw.steps(3); }},
@@ -104,5 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"renamed", [](Scene& s) { s.other->set_name("another"); }},
                       Case{"same_enabled", [](Scene& s) { s.mark->set_enabled(true); }}),
     case_name);
+// clang-format on
 
 }  // namespace

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, PortraitArea,
                                          FitCase{"exactly_3_4", {768, 1024}, {0, 768, 1024}},
                                          FitCase{"phone_9_16", {1080, 1920}, {0, 1080, 1920}},
                                          FitCase{"phone_9_21", {1080, 2520}, {0, 1080, 2520}},
-                                         FitCase{"one_pixel", {1, 1}, {0, 1, 1}},
-                                         FitCase{"empty", {0, 0}, {0, 1, 1}}),
+                                         FitCase{"one_pixel", {1, 1}, {0, 1, 1}}, FitCase{"empty", {0, 0}, {0, 1, 1}}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ScreenFit, MovesTouchesAndClicksIntoTheAreaAndDropsThoseOnTheBars) {

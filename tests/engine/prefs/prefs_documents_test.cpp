@@ -25,7 +25,8 @@ using Folder = test::TempDir;
 
 std::size_t moved_aside_count(const Folder& folder) {
     std::size_t n = 0;
-    for (const auto& e : fs::directory_iterator(folder.path())) n += e.path().string().find("corrupt") != std::string::npos;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        n += e.path().string().find("corrupt") != std::string::npos;
     return n;
 }
 

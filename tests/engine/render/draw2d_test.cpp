@@ -17,8 +17,8 @@ Image numbered(int w, int h) {
 }
 
 TEST(FillRect, CoversTheSamePixelsAsTwoTriangles) {
-    const Rect rects[] = {{2, 3, 5, 4}, {1.5f, 2.5f, 3, 3}, {0.49f, 0.51f, 6.02f, 2.98f}, {-3, -2, 20, 30},
-                          {6, 6, -2, 3}, {4.4f, 4.4f, 0.2f, 0.2f}};
+    const Rect rects[] = {{2, 3, 5, 4},     {1.5f, 2.5f, 3, 3}, {0.49f, 0.51f, 6.02f, 2.98f},
+                          {-3, -2, 20, 30}, {6, 6, -2, 3},      {4.4f, 4.4f, 0.2f, 0.2f}};
     for (const Rect& r : rects) {
         Framebuffer by_rect(12, 10), by_triangles(12, 10);
         by_rect.clear(kBlack);

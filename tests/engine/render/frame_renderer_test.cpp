@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "engine/backend/desktop/font.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
@@ -65,8 +65,10 @@ TEST(FrameRenderer, EveryMeshKindShowsItsColourWhereTheCameraLooks) {
         Mesh mesh;
         Vec3 scale, euler;
     };
-    const Case cases[] = {{Mesh::plane, Vec3(0.3f), {}},       {Mesh::box, Vec3(2.0f), {}},
-                          {Mesh::sphere, Vec3(2.0f), {}},      {Mesh::quad, Vec3(2.0f), {90, 0, 0}},
+    const Case cases[] = {{Mesh::plane, Vec3(0.3f), {}},
+                          {Mesh::box, Vec3(2.0f), {}},
+                          {Mesh::sphere, Vec3(2.0f), {}},
+                          {Mesh::quad, Vec3(2.0f), {90, 0, 0}},
                           {Mesh::cylinder, Vec3(2.0f), {}}};
     for (const Case& c : cases) {
         Scene s;
@@ -183,6 +185,30 @@ TEST(FrameRenderer, LabelsWrapToTheirWidth) {
     const int one_line = inked_rows(s.render({}, &font));
     l.width = 600;
     EXPECT_GT(inked_rows(s.render({}, &font)), one_line * 3 / 2);
+}
+
+// Meshes the eye stands in or beside, meshes past the frame's edges, mirrored and see-through
+// ones: bands drawn on several threads give the same bytes as one thread.
+TEST(FrameRenderer, BandsOnSeveralThreadsMatchOneThread) {
+    Scene s(203, 157);
+    s.mesh(Mesh::plane, {0, -2, 0}, Vec3(3.0f), {0.2f, 0.6f, 0.2f, 1.0f});
+    s.mesh(Mesh::box, {0, 9.8f, 0}, {6, 1, 6}, {0.8f, 0.8f, 0.2f, 0.5f});
+    s.mesh(Mesh::sphere, {0, 10, 0}, Vec3(3.0f), {0.9f, 0.3f, 0.3f, 0.4f});
+    Node& moving = s.mesh(Mesh::sphere, {7, 0, 0}, Vec3(5.0f), {0.2f, 0.3f, 0.9f, 1.0f});
+    s.mesh(Mesh::cylinder, {-2, 1, 3}, {-2, 3, 2}, {0.9f, 0.5f, 0.1f, 1.0f}, {30, 20, 10});
+    s.mesh(Mesh::box, {30, 0, 0}, Vec3(2.0f), {1, 1, 1, 1});
+    for (int i = 0; i < 12; ++i)
+        s.mesh(
+            Mesh::sphere,
+            {-4.0f + 0.7f * static_cast<float>(i), 0.1f * static_cast<float>(i), -3.0f + 0.5f * static_cast<float>(i)},
+            Vec3(1.5f), {0.1f * static_cast<float>(i), 0.5f, 0.7f, i % 3 == 0 ? 0.6f : 1.0f});
+    s.picture("", {10, 20}, 60, {1, 1, 1, 0.5f}, 0);
+    FrameRenderer one(nullptr, {}, 1), four(nullptr, {}, 4);
+    const Image expected = one.render(*s.tw.world);
+    EXPECT_TRUE(four.render(*s.tw.world) == expected);
+    // A second frame puts the kept ground back where the first one drew.
+    moving.set_local_position({5, 0, 1});
+    EXPECT_TRUE(four.render(*s.tw.world) == one.render(*s.tw.world));
 }
 
 }  // namespace

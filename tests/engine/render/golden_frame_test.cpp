@@ -43,13 +43,13 @@ Framebuffer golden_frame() {
                   textured);
     textured.filter = Filter::nearest;
     textured.blend = Blend::alpha;
-    draw_triangle(fb, {clip(-2, -1, 3, c1, {0, 1}), clip(1, 2, 7, c1, {1, 0}), clip(-2, 2, 3, c1, {0, 0})},
-                  textured);
+    draw_triangle(fb, {clip(-2, -1, 3, c1, {0, 1}), clip(1, 2, 7, c1, {1, 0}), clip(-2, 2, 3, c1, {0, 0})}, textured);
     DrawState add;
     add.blend = Blend::add;
-    draw_triangle(fb, {ScreenVertex{{10.3f, 90.7f}, 0, {0.5f, 0.1f, 0.9f, 0.7f}, {0, 0}},
-                       ScreenVertex{{80.1f, 100.2f}, 0, {0.1f, 0.9f, 0.2f, 0.4f}, {0, 0}},
-                       ScreenVertex{{30.6f, 127.9f}, 0, {0.9f, 0.9f, 0.1f, 1.0f}, {0, 0}}},
+    draw_triangle(fb,
+                  {ScreenVertex{{10.3f, 90.7f}, 0, {0.5f, 0.1f, 0.9f, 0.7f}, {0, 0}},
+                   ScreenVertex{{80.1f, 100.2f}, 0, {0.1f, 0.9f, 0.2f, 0.4f}, {0, 0}},
+                   ScreenVertex{{30.6f, 127.9f}, 0, {0.9f, 0.9f, 0.1f, 1.0f}, {0, 0}}},
                   add);
     fill_rect(fb, {5.5f, 4.25f, 40, 20}, {1, 1, 0.5f, 0.35f});
     draw_image(fb, tex, Quad{Vec2{60, 10}, Vec2{90, 20}, Vec2{80, 50}, Vec2{50, 40}}, {0.8f, 0.9f, 1, 0.9f},

@@ -31,6 +31,7 @@ TEST_P(LineBreak, LinesFollowTheScriptsRules) {
     EXPECT_EQ(eng::break_lines(c.text, c.width, cells), c.lines) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PerLanguage, LineBreak,
     ::testing::Values(
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a word wider than the line is cut between characters", "Supercalifragilistic", 8,
              {"Supercal", "ifragili", "stic"}}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
+// clang-format on
 
 TEST(WrapText, EveryParagraphBreaksOnItsOwn) {
     EXPECT_EQ(eng::wrap_text("one two three\n\nfour", 7, cells), "one two\nthree\n\nfour");

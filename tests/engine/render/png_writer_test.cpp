@@ -65,7 +65,11 @@ Image decode(const std::vector<std::uint8_t>& png) {
         EXPECT_LE(filter, 4);
         for (std::size_t i = 0; i < stride; ++i) {
             const int a = i >= 4 ? cur[i - 4] : 0, b = prev[i], c = i >= 4 ? prev[i - 4] : 0;
-            const int pred = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? paeth(a, b, c) : 0;
+            const int pred = filter == 1   ? a
+                             : filter == 2 ? b
+                             : filter == 3 ? (a + b) / 2
+                             : filter == 4 ? paeth(a, b, c)
+                                           : 0;
             cur[i] = static_cast<std::uint8_t>(line[1 + i] + pred);
         }
         std::copy(cur.begin(), cur.end(), reinterpret_cast<std::uint8_t*>(img.row(y)));
@@ -82,13 +86,15 @@ Image pattern(int w, int h, int kind) {
             s = s * 1103515245u + 12345u;
             const auto n = static_cast<std::uint8_t>(s >> 16);
             switch (kind) {
-                case 0: img.at(x, y) = {n, static_cast<std::uint8_t>(n * 7), static_cast<std::uint8_t>(s >> 24), n}; break;
+                case 0:
+                    img.at(x, y) = {n, static_cast<std::uint8_t>(n * 7), static_cast<std::uint8_t>(s >> 24), n};
+                    break;
                 case 1: img.at(x, y) = {40, 90, 200, 255}; break;
                 case 2: img.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255}; break;
                 // Flat bands with noisy seams, repeating far apart: matches near and beyond the window.
                 default:
-                    img.at(x, y) = (x % 61 == 0) ? Rgba8{n, n, n, 255}
-                                                 : Rgba8{static_cast<std::uint8_t>(y / 9 * 40), 20, 60, 255};
+                    img.at(x, y) =
+                        (x % 61 == 0) ? Rgba8{n, n, n, 255} : Rgba8{static_cast<std::uint8_t>(y / 9 * 40), 20, 60, 255};
             }
         }
     return img;

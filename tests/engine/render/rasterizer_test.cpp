@@ -94,8 +94,7 @@ TEST_P(SharedEdges, EveryPixelIsDrawnExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, SharedEdges,
-                         testing::Values(MeshCase{"OneQuad", 1, 0.0f, false, 1},
-                                         MeshCase{"Coarse", 4, 3.0f, false, 2},
+                         testing::Values(MeshCase{"OneQuad", 1, 0.0f, false, 1}, MeshCase{"Coarse", 4, 3.0f, false, 2},
                                          MeshCase{"HalfPixelGrid", 9, 0.5f, true, 3},
                                          MeshCase{"Fine", 23, 7.0f, false, 4},
                                          MeshCase{"FineHalfPixelGrid", 31, 2.0f, true, 6},
@@ -165,15 +164,15 @@ TEST_P(Culling, DropsTheChosenWinding) {
     EXPECT_EQ(count_at(fb, 1, 1), c.drawn ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windings, Culling,
-                         testing::Values(CullCase{"NoneKeepsClockwise", Cull::none, true, true},
-                                         CullCase{"NoneKeepsCounterClockwise", Cull::none, false, true},
-                                         CullCase{"ClockwiseDropsClockwise", Cull::clockwise, true, false},
-                                         CullCase{"ClockwiseKeepsCounterClockwise", Cull::clockwise, false, true},
-                                         CullCase{"CounterClockwiseKeepsClockwise", Cull::counter_clockwise, true, true},
-                                         CullCase{"CounterClockwiseDropsCounterClockwise", Cull::counter_clockwise,
-                                                  false, false}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windings, Culling,
+    testing::Values(CullCase{"NoneKeepsClockwise", Cull::none, true, true},
+                    CullCase{"NoneKeepsCounterClockwise", Cull::none, false, true},
+                    CullCase{"ClockwiseDropsClockwise", Cull::clockwise, true, false},
+                    CullCase{"ClockwiseKeepsCounterClockwise", Cull::clockwise, false, true},
+                    CullCase{"CounterClockwiseKeepsClockwise", Cull::counter_clockwise, true, true},
+                    CullCase{"CounterClockwiseDropsCounterClockwise", Cull::counter_clockwise, false, false}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Overlapping and interpenetrating triangles in several colours and depths.
 std::vector<std::array<ScreenVertex, 3>> overlapping_scene() {
@@ -240,8 +239,8 @@ protected:
     std::array<std::array<ClipVertex, 3>, 2> ground(float pitch_degrees) const {
         const glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(pitch_degrees), glm::vec3(1, 0, 0)) *
                                glm::translate(glm::mat4(1.0f), glm::vec3(0, -1, 0));
-        const ClipVertex a = clip(view, {-500, 0, -500}), b = clip(view, {500, 0, -500}),
-                         c = clip(view, {500, 0, 500}), d = clip(view, {-500, 0, 500});
+        const ClipVertex a = clip(view, {-500, 0, -500}), b = clip(view, {500, 0, -500}), c = clip(view, {500, 0, 500}),
+                         d = clip(view, {-500, 0, 500});
         return {{{a, b, c}, {a, c, d}}};
     }
 };

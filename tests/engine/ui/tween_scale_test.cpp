@@ -47,11 +47,11 @@ TEST_P(TweenScaleStyle, FollowsItsRepeatStyle) {
     EXPECT_EQ(s.tween.enabled(), c.enabled_at_end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, TweenScaleStyle,
-                         testing::Values(StyleCase{TweenRepeat::once, {1.5f, 2.0f, 2.5f, 3.0f, 3.0f, 3.0f}, false},
-                                         StyleCase{TweenRepeat::loop, {1.5f, 2.0f, 2.5f, 1.0f, 1.5f, 2.0f}, true},
-                                         StyleCase{TweenRepeat::ping_pong,
-                                                   {1.5f, 2.0f, 2.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f, 1.5f}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TweenScaleStyle,
+    testing::Values(StyleCase{TweenRepeat::once, {1.5f, 2.0f, 2.5f, 3.0f, 3.0f, 3.0f}, false},
+                    StyleCase{TweenRepeat::loop, {1.5f, 2.0f, 2.5f, 1.0f, 1.5f, 2.0f}, true},
+                    StyleCase{TweenRepeat::ping_pong, {1.5f, 2.0f, 2.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f, 1.5f}, true}));
 
 TEST(TweenScale, ScaledTimeStopsWithTheTimeScaleRealTimeDoesNot) {
     Scaled scaled(TweenRepeat::once);

@@ -117,14 +117,22 @@ TEST(AdIds, UnitsFollowTheTestSwitchAndThePlatform) {
         const char* inter;
     };
     const Case cases[] = {
-        {eng::PlatformKind::android, true, "ca-app-pub-3940256099942544/6300978111", "ca-app-pub-3940256099942544/1033173712"},
-        {eng::PlatformKind::ios, true, "ca-app-pub-3940256099942544/2934735716", "ca-app-pub-3940256099942544/5135589807"},
-        {eng::PlatformKind::windows_editor, true, "ca-app-pub-3940256099942544/6300978111", "ca-app-pub-3940256099942544/1033173712"},
-        {eng::PlatformKind::macos_editor, true, "ca-app-pub-3940256099942544/2934735716", "ca-app-pub-3940256099942544/5135589807"},
-        {eng::PlatformKind::linux_desktop, true, "ca-app-pub-3940256099942544/2934735716", "ca-app-pub-3940256099942544/5135589807"},
-        {eng::PlatformKind::android, false, "ca-app-pub-1111111111111111/2222222222", "ca-app-pub-1111111111111111/4444444444"},
-        {eng::PlatformKind::ios, false, "ca-app-pub-1111111111111111/3333333333", "ca-app-pub-1111111111111111/5555555555"},
-        {eng::PlatformKind::windows_editor, false, "ca-app-pub-1111111111111111/2222222222", "ca-app-pub-1111111111111111/4444444444"},
+        {eng::PlatformKind::android, true, "ca-app-pub-3940256099942544/6300978111",
+         "ca-app-pub-3940256099942544/1033173712"},
+        {eng::PlatformKind::ios, true, "ca-app-pub-3940256099942544/2934735716",
+         "ca-app-pub-3940256099942544/5135589807"},
+        {eng::PlatformKind::windows_editor, true, "ca-app-pub-3940256099942544/6300978111",
+         "ca-app-pub-3940256099942544/1033173712"},
+        {eng::PlatformKind::macos_editor, true, "ca-app-pub-3940256099942544/2934735716",
+         "ca-app-pub-3940256099942544/5135589807"},
+        {eng::PlatformKind::linux_desktop, true, "ca-app-pub-3940256099942544/2934735716",
+         "ca-app-pub-3940256099942544/5135589807"},
+        {eng::PlatformKind::android, false, "ca-app-pub-1111111111111111/2222222222",
+         "ca-app-pub-1111111111111111/4444444444"},
+        {eng::PlatformKind::ios, false, "ca-app-pub-1111111111111111/3333333333",
+         "ca-app-pub-1111111111111111/5555555555"},
+        {eng::PlatformKind::windows_editor, false, "ca-app-pub-1111111111111111/2222222222",
+         "ca-app-pub-1111111111111111/4444444444"},
     };
     for (const Case& c : cases) {
         test::NullDevice d;

@@ -17,8 +17,8 @@ protected:
     }
     eng::Vec2 bird_on_screen() const {
         const eng::Vec3 p = bird().transform_point({0.0f, 0.5f, 0.0f});
-        const eng::Vec3 s = eng::Camera::main(*tw.world)->world_to_screen(p, tw.platform.screen.width,
-                                                                          tw.platform.screen.height);
+        const eng::Vec3 s =
+            eng::Camera::main(*tw.world)->world_to_screen(p, tw.platform.screen.width, tw.platform.screen.height);
         return {s.x, s.y};
     }
     bool hit() const { return bird().get<one_bird_manager>()->is_hitted; }

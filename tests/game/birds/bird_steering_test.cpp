@@ -15,9 +15,9 @@ using eng::Vec3;
 
 struct SteerCase {
     const char* name;
-    float distance;    // from the centre, across the bird's heading
-    float step;        // how far the bird moves between two frames
-    bool rotating;     // is_rotating_to_center
+    float distance;  // from the centre, across the bird's heading
+    float step;      // how far the bird moves between two frames
+    bool rotating;   // is_rotating_to_center
     bool hit;
     bool turns;
 };
@@ -81,13 +81,12 @@ TEST_P(Steering, TurnsTowardsTheCentreOnlyWhileMovingAndFarEnough) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Steering,
-    testing::Values(SteerCase{"moving_far", 5.0f, 0.01f, true, false, true},
-                    SteerCase{"moving_within_1_58", 1.5f, 0.001f, true, false, false},
-                    SteerCase{"standing_still", 5.0f, 0.0f, true, false, false},
-                    SteerCase{"not_allowed", 5.0f, 0.01f, false, false, false},
-                    SteerCase{"hit", 5.0f, 0.01f, true, true, false}),
-    [](const testing::TestParamInfo<SteerCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Steering,
+                         testing::Values(SteerCase{"moving_far", 5.0f, 0.01f, true, false, true},
+                                         SteerCase{"moving_within_1_58", 1.5f, 0.001f, true, false, false},
+                                         SteerCase{"standing_still", 5.0f, 0.0f, true, false, false},
+                                         SteerCase{"not_allowed", 5.0f, 0.01f, false, false, false},
+                                         SteerCase{"hit", 5.0f, 0.01f, true, true, false}),
+                         [](const testing::TestParamInfo<SteerCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -141,9 +141,8 @@ TEST(CatchLogHistory, CountsTooBigToBeRealAreCappedWithOneWarningAndNoFigureTurn
     EXPECT_EQ(totals[0].real_ms, kCatchLogMostCount);
     EXPECT_EQ(totals[0].touches, kCatchLogMostCount);
     const CatchLog_report report = make_catch_log_report(loaded.history);
-    const CatchLog_texts texts = catch_log_texts(report, [](std::string_view code) {
-        return std::string(code) + " {0} {1} {2} {3}";
-    });
+    const CatchLog_texts texts =
+        catch_log_texts(report, [](std::string_view code) { return std::string(code) + " {0} {1} {2} {3}"; });
     for (const std::string& line : catch_log_summary(report)) EXPECT_EQ(line.find('-'), std::string::npos) << line;
     EXPECT_EQ((texts.last + texts.sets + texts.favourite).find('-'), std::string::npos) << texts.sets;
 

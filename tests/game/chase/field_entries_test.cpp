@@ -69,7 +69,8 @@ TEST_F(FieldEntriesTest, DestroyedEntriesLeaveAndEachWorldKeepsItsOwn) {
 TEST_F(FieldEntriesTest, NearnessFollowsEveryMoveExactly) {
     Node& parent = w.create("parent");
     std::vector<Node*> nodes;
-    for (int i = 0; i < 60; ++i) nodes.push_back(&entry({i % 8 * 1.3f, 0, i / 8 * 1.3f}, i % 3 == 0 ? &parent : nullptr));
+    for (int i = 0; i < 60; ++i)
+        nodes.push_back(&entry({i % 8 * 1.3f, 0, i / 8 * 1.3f}, i % 3 == 0 ? &parent : nullptr));
     std::uint32_t lcg = 7;
     auto next = [&] {
         lcg = lcg * 1664525u + 1013904223u;
@@ -81,7 +82,8 @@ TEST_F(FieldEntriesTest, NearnessFollowsEveryMoveExactly) {
         const float jump = round % 50 == 0 ? 500.0f : 2.0f;
         n.set_position(n.position() + Vec3((next() - 0.5f) * jump, 0, (next() - 0.5f) * jump));
         if (round % 25 == 0) parent.set_local_position(parent.local_position() + Vec3(next() * 3, 0, -next() * 3));
-        const Vec3 here = nodes[static_cast<std::size_t>(next() * 60)]->position() + Vec3(next() - 0.5f, 0, next() - 0.5f);
+        const Vec3 here =
+            nodes[static_cast<std::size_t>(next() * 60)]->position() + Vec3(next() - 0.5f, 0, next() - 0.5f);
         for (float range : {1.5f, 3.0f}) {
             const auto [by_grid, by_walk] = near_both_ways(here, range);
             ASSERT_EQ(by_grid, by_walk) << "round " << round << " range " << range;

@@ -43,7 +43,8 @@ struct MovementTest : ::testing::Test {
 };
 
 TEST_F(MovementTest, SpeedFollowsTheAnimationSpeedOption) {
-    const std::pair<int, float> table[] = {{0, 1.0f}, {1, 0.5f}, {2, 0.75f}, {3, 1.0f}, {4, 1.5f}, {5, 2.0f}, {9, 1.0f}};
+    const std::pair<int, float> table[] = {{0, 1.0f}, {1, 0.5f}, {2, 0.75f}, {3, 1.0f},
+                                           {4, 1.5f}, {5, 2.0f}, {9, 1.0f}};
     for (auto [speed, weight] : table) {
         Statics::anim_speed = speed;
         auto& p = creature({0, 0, 0}, {0, 0, 1000}, 0);

@@ -38,17 +38,22 @@ const eng::Vec2 kHere{500, 500};
 INSTANTIATE_TEST_SUITE_P(
     Touches, RestFilterCases,
     ::testing::Values(
-        RestCase{"StillTouchCountsForTwoSecondsThenNot",
-                 {{0.0, {{0, kHere}}, {0}}, {2.0, {{0, kHere}}, {0}}, {2.05, {{0, kHere}}, {}}, {30.0, {{0, kHere}}, {}}}},
+        RestCase{
+            "StillTouchCountsForTwoSecondsThenNot",
+            {{0.0, {{0, kHere}}, {0}}, {2.0, {{0, kHere}}, {0}}, {2.05, {{0, kHere}}, {}}, {30.0, {{0, kHere}}, {}}}},
         RestCase{"WobbleWithinTheRadiusStillRests",
                  {{0.0, {{0, kHere}}, {0}}, {2.5, {{0, kHere + eng::Vec2(30, -20)}}, {}}}},
         RestCase{"MovingBeyondTheRadiusCountsAgain",
-                 {{0.0, {{0, kHere}}, {0}}, {3.0, {{0, kHere}}, {}}, {3.1, {{0, kHere + eng::Vec2(45, 0)}}, {0}},
-                  {5.0, {{0, kHere + eng::Vec2(45, 0)}}, {0}}, {5.2, {{0, kHere + eng::Vec2(45, 0)}}, {}}}},
+                 {{0.0, {{0, kHere}}, {0}},
+                  {3.0, {{0, kHere}}, {}},
+                  {3.1, {{0, kHere + eng::Vec2(45, 0)}}, {0}},
+                  {5.0, {{0, kHere + eng::Vec2(45, 0)}}, {0}},
+                  {5.2, {{0, kHere + eng::Vec2(45, 0)}}, {}}}},
         RestCase{"LiftingAndTouchingAgainCounts",
                  {{0.0, {{0, kHere}}, {0}}, {3.0, {{0, kHere}}, {}}, {3.1, {}, {}}, {3.2, {{0, kHere}}, {0}}}},
-        RestCase{"OtherFingersCountOnTheirOwn",
-                 {{0.0, {{0, kHere}}, {0}}, {2.5, {{0, kHere}, {1, kHere}}, {1}}, {4.6, {{0, kHere}, {1, kHere}}, {}}}}),
+        RestCase{
+            "OtherFingersCountOnTheirOwn",
+            {{0.0, {{0, kHere}}, {0}}, {2.5, {{0, kHere}, {1, kHere}}, {1}}, {4.6, {{0, kHere}, {1, kHere}}, {}}}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Three paws put down on three creatures and held for a minute.
@@ -63,7 +68,8 @@ protected:
         const auto* cam = eng::Camera::main(*tw.world);
         std::vector<eng::Touch> paws;
         for (eng::Node* c : creatures()) {
-            const eng::Vec3 s = cam->world_to_screen(c->position(), tw.platform.screen.width, tw.platform.screen.height);
+            const eng::Vec3 s =
+                cam->world_to_screen(c->position(), tw.platform.screen.width, tw.platform.screen.height);
             paws.push_back({static_cast<int>(paws.size()), {s.x, s.y}});
         }
         EXPECT_EQ(paws.size(), 3u);

@@ -5,8 +5,8 @@
 #include "engine/core/world.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/One_obj_movement.h"
-#include "tests/support/test_world.h"
 #include "game/core/Statics.h"
+#include "tests/support/test_world.h"
 
 namespace {
 

@@ -61,7 +61,8 @@ TEST_F(SpawnerTest, FlyingObjectsTakeHeightsInACycleOfSix) {
     EXPECT_FLOAT_EQ(base, 2.0f);
     seconds(5.0);
     std::vector<float> got;
-    for (const auto& entry : Statics::arraylist_objs_in_field) got.push_back(entry->child("root")->local_position().y - base);
+    for (const auto& entry : Statics::arraylist_objs_in_field)
+        got.push_back(entry->child("root")->local_position().y - base);
     EXPECT_EQ(got, (std::vector<float>{0.5f, 1.0f, 1.5f, 2.0f, 2.5f}));
     EXPECT_FLOAT_EQ(heights->get_my_rootY() - base, 0.0f);
     EXPECT_FLOAT_EQ(heights->get_my_rootY() - base, 0.5f);

@@ -25,8 +25,8 @@ protected:
         return {s.x, s.y};
     }
     int log_count(const std::string& text) const {
-        return static_cast<int>(std::count_if(tw.log->lines.begin(), tw.log->lines.end(),
-                                              [&](const auto& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(tw.log->lines.begin(), tw.log->lines.end(), [&](const auto& l) { return l.text == text; }));
     }
     std::size_t named(const std::string& name) const { return tw.world->find_all(name).size(); }
 };

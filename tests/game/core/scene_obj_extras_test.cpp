@@ -83,7 +83,8 @@ TEST_F(SceneObjExtras, ScoreOutOf100IsTruncatedTowardZeroAndNotClamped) {
     };
     for (const Case& c : {Case{0, 10, 12.5f, 125}, Case{0, 10, -0.5f, -5}, Case{0, 10, 9.99f, 99},
                           Case{0, 10, -0.09f, 0}, Case{2, 4, 3, 50}, Case{10, 0, 2.5f, 75}})
-        EXPECT_EQ(ugm.get_score_max100(c.min, c.max, c.current), c.score) << c.current << " in " << c.min << ".." << c.max;
+        EXPECT_EQ(ugm.get_score_max100(c.min, c.max, c.current), c.score)
+            << c.current << " in " << c.min << ".." << c.max;
     EXPECT_EQ(ugm.get_score_max100(5, 5, 5), 0) << "an empty range gives a number, not undefined behaviour";
 }
 

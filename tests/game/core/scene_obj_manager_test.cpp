@@ -151,9 +151,9 @@ struct BoolCase {
 
 TEST_F(SceneObjManager, StoredBooleansAreTrueOnlyForTheExactTextTRUE) {
     const std::vector<BoolCase> cases{
-        {std::nullopt, true, true},  {std::nullopt, false, false}, {"TRUE", false, true},
-        {"FALSE", true, false},      {"true", true, false},        {"1", true, false},
-        {"", true, false},           {" TRUE", true, false},       {"TRUE ", false, false},
+        {std::nullopt, true, true}, {std::nullopt, false, false}, {"TRUE", false, true},
+        {"FALSE", true, false},     {"true", true, false},        {"1", true, false},
+        {"", true, false},          {" TRUE", true, false},       {"TRUE ", false, false},
     };
     for (const BoolCase& c : cases) {
         test::TestWorld fresh;

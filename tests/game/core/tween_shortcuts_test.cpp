@@ -53,6 +53,7 @@ Vec3 local_scale(const Node& n) { return n.local_scale(); }
 
 constexpr auto kLin = TweenEase::linear;
 
+// clang-format off
 const std::vector<ShortcutCase> kShortcuts{
     {"Scale", local_scale, axes::all, {4, 5, 6}, [](Node& n, Vec3 t) { Tween_shortcuts::Scale(n, t, 1, kLin); }},
     {"Rotate", world_euler, axes::all, {20, 60, 40}, [](Node& n, Vec3 t) { Tween_shortcuts::Rotate(n, t, 1, kLin); }},
@@ -76,6 +77,7 @@ const std::vector<ShortcutCase> kShortcuts{
     {"Move_pos(x,y,z)", world_pos, axes::all, {4, 5, 6},
      [](Node& n, Vec3 t) { Tween_shortcuts::Move_pos(n, t.x, t.y, t.z, 1, kLin); }},
 };
+// clang-format on
 
 Vec3 masked(Vec3 base, Vec3 target, unsigned mask) {
     if (mask & axes::x) base.x = target.x;

@@ -43,7 +43,8 @@ TEST(UniqueRandom, ImpossibleRequestsGiveNothingAndAnErrorInsteadOfHanging) {
     EXPECT_TRUE(ur.getRandoms(0, 1).empty());
     EXPECT_EQ(tw.log->lines.size(), 5u);
     EXPECT_TRUE(tw.log->has(eng::LogLevel::error, "getRandoms: 4 distinct values asked of 3 allowed"));
-    EXPECT_EQ(sorted(ur.getRandoms(5, 4, 2, 2)), (std::vector<int>{0, 1, 3, 4})) << "the same value twice leaves out one";
+    EXPECT_EQ(sorted(ur.getRandoms(5, 4, 2, 2)), (std::vector<int>{0, 1, 3, 4}))
+        << "the same value twice leaves out one";
 }
 
 }  // namespace

@@ -15,12 +15,11 @@ struct TableCase {
     Rows rows;
 };
 
-void PrintTo(const TableCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kHeader = "CODE,CONTENT";
 
+// clang-format off
 const TableCase kTables[] = {
     {"HeaderOnly", kHeader, {}},
     {"EmptyText", "", {}},
@@ -61,12 +60,11 @@ const TableCase kTables[] = {
     {"OnlyALeadingByteOrderMarkIsDropped", kHeader + "\nA,\xEF\xBB\xBFx\n\xEF\xBB\xBF" + "B,y",
      {{{"CODE", "A"}, {"CONTENT", "\xEF\xBB\xBFx"}}, {{"CODE", "\xEF\xBB\xBF" "B"}, {"CONTENT", "y"}}}},
 };
+// clang-format on
 
 class CSVReaderTable : public testing::TestWithParam<TableCase> {};
 
-TEST_P(CSVReaderTable, ReadsRows) {
-    EXPECT_EQ(CSVReader::Read(GetParam().text).dict, GetParam().rows);
-}
+TEST_P(CSVReaderTable, ReadsRows) { EXPECT_EQ(CSVReader::Read(GetParam().text).dict, GetParam().rows); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSVReaderTable, testing::ValuesIn(kTables),
                          [](const testing::TestParamInfo<TableCase>& param_info) { return param_info.param.name; });

@@ -27,9 +27,7 @@ std::vector<std::string> regex_split(const std::string& text, const std::regex& 
     return pieces;
 }
 
-std::vector<std::string> to_strings(const std::vector<std::string_view>& views) {
-    return {views.begin(), views.end()};
-}
+std::vector<std::string> to_strings(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
 
 // Quote-heavy and comma-heavy mixes both occur, so every parity pattern comes up on short lines.
 std::string random_text(eng::Random& random) {

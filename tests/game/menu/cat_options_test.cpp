@@ -26,7 +26,8 @@ TEST_F(CatOptions, AnEmptyStoreShowsTheDefaultsAndStoresNothingUntilAChoice) {
     EXPECT_EQ(alpha("btn_session_5"), 0.5f);
     EXPECT_EQ(alpha("btn_size_2"), 1.0f);
     EXPECT_EQ(alpha("btn_size_3"), 0.5f);
-    for (const char* key : {Cat_options::kRestFilterKey, Cat_options::kSessionMinutesKey, Cat_options::kCreatureSizeKey})
+    for (const char* key :
+         {Cat_options::kRestFilterKey, Cat_options::kSessionMinutesKey, Cat_options::kCreatureSizeKey})
         EXPECT_FALSE(tw.platform.prefs->get_text(key) || tw.platform.prefs->get_int(key)) << key;
 }
 

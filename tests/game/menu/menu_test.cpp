@@ -1,11 +1,11 @@
 #include <functional>
 
 #include "engine/core/world.h"
-#include "game/chase/TotalSet_manager.h"
 #include "engine/ui/click_router.h"
 #include "engine/ui/label.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+#include "game/chase/TotalSet_manager.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/menu/SceneManager_main.h"
 #include "tests/support/game_fixture.h"
@@ -98,7 +98,8 @@ TEST_F(MenuTest, CaptionsSitInsideTheirPanelAtEveryShape) {
             eng::Node& content = *(*panel)->child("content");
             const auto* card = content.get<eng::UITexture>();
             const float card_y = ui.ui_position(content).y;
-            const float inside = 0.5f * static_cast<float>(card->height) * content.lossy_scale().y / root_scale - kBorder;
+            const float inside =
+                0.5f * static_cast<float>(card->height) * content.lossy_scale().y / root_scale - kBorder;
             std::function<void(eng::Node&)> visit = [&](eng::Node& n) {
                 const auto* label = n.get<eng::Label>();
                 if (label && n.name().ends_with("_caption")) {
@@ -145,12 +146,14 @@ TEST_F(MenuTest, QuickTapsDuringASlideLeaveExactlyOnePanelInView) {
         UI_MODE mode;
     };
     const Case cases[] = {
-        {"options, then all together 50 ms later", {{"btn_like", 40}, {"btn_like_options", 3}, {"btn_like_mixed", 1}},
+        {"options, then all together 50 ms later",
+         {{"btn_like", 40}, {"btn_like_options", 3}, {"btn_like_mixed", 1}},
          UI_MODE::OPTION_UI},
         {"info, then things cats love", {{"btn_info", 4}, {"btn_like", 1}}, UI_MODE::INFO_UI},
         {"things cats love, then things cats hate", {{"btn_like", 2}, {"btn_scare", 1}}, UI_MODE::LIKE_UI},
         {"info, then its close", {{"btn_info", 5}, {"btn_info_close", 1}}, UI_MODE::INFO_UI},
-        {"options, then their close", {{"btn_like", 40}, {"btn_like_options", 2}, {"btn_option_close", 1}},
+        {"options, then their close",
+         {{"btn_like", 40}, {"btn_like_options", 2}, {"btn_option_close", 1}},
          UI_MODE::OPTION_UI},
         {"back, then a scare set", {{"btn_scare", 40}, {"key_back", 2}, {"btn_scare_wolf", 1}}, UI_MODE::MAIN_UI},
     };

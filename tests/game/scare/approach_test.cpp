@@ -77,6 +77,8 @@ TEST_P(ApproachTest, EachStepStartsAsTheLastTweenEndsAndTheFadeTakesAbout100Fram
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ApproachTest, ::testing::Values(SpeedCase{1.0f, 33.0}, SpeedCase{2.0f, 16.75}),
-                         [](const auto& param_info) { return "speed" + std::to_string(static_cast<int>(param_info.param.speed)); });
+                         [](const auto& param_info) {
+                             return "speed" + std::to_string(static_cast<int>(param_info.param.speed));
+                         });
 
 }  // namespace

@@ -56,19 +56,18 @@ TEST_P(Correction, MovesTheShareOfTheWayThatTheScreensLengthGives) {
     EXPECT_NEAR(k.node.local_scale().x, 2.0f - c.t, tol) << "once only without is_update";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Correction,
-    testing::Values(ScreenCase{"fhd_portrait", 1080, 1920, false, 0.534188f},
-                    ScreenCase{"reference_long_portrait", 1125, 2436, false, 1.0f},
-                    ScreenCase{"longer_portrait", 1440, 3200, false, 1.068376f},
-                    // 2048/1536 in single precision lies just above 4/3, so both exceed their
-                    // thresholds, each by its own tiny amount.
-                    ScreenCase{"exact_4_3_portrait", 1536, 2048, false, 8.782423e-8f},
-                    ScreenCase{"exact_4_3_landscape", 2048, 1536, true, 5.176654e-8f},
-                    ScreenCase{"reference_long_landscape", 2436, 1125, true, 1.0f},
-                    ScreenCase{"landscape_screen_portrait_corrector", 1920, 1080, false, 0.0f},
-                    ScreenCase{"portrait_screen_landscape_corrector", 1080, 1920, true, 0.0f}),
-    [](const testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, Correction,
+                         testing::Values(ScreenCase{"fhd_portrait", 1080, 1920, false, 0.534188f},
+                                         ScreenCase{"reference_long_portrait", 1125, 2436, false, 1.0f},
+                                         ScreenCase{"longer_portrait", 1440, 3200, false, 1.068376f},
+                                         // 2048/1536 in single precision lies just above 4/3, so both exceed their
+                                         // thresholds, each by its own tiny amount.
+                                         ScreenCase{"exact_4_3_portrait", 1536, 2048, false, 8.782423e-8f},
+                                         ScreenCase{"exact_4_3_landscape", 2048, 1536, true, 5.176654e-8f},
+                                         ScreenCase{"reference_long_landscape", 2436, 1125, true, 1.0f},
+                                         ScreenCase{"landscape_screen_portrait_corrector", 1920, 1080, false, 0.0f},
+                                         ScreenCase{"portrait_screen_landscape_corrector", 1080, 1920, true, 0.0f}),
+                         [](const testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
 
 TEST(Correction, RepeatingCorrectsTwiceInTheFirstFrameThenEveryQuarterSecond) {
     Corrected k(1080, 1920, false, true);
@@ -81,7 +80,8 @@ TEST(Correction, RepeatingCorrectsTwiceInTheFirstFrameThenEveryQuarterSecond) {
     k.corrector->is_update = false;
     k.node.set_local_scale({3, 3, 3});
     k.tw.steps(15);
-    EXPECT_NEAR(k.node.local_scale().x, 1.0f + 2.0f * keep, 1e-4f) << "is_update was read once; a moved element is followed";
+    EXPECT_NEAR(k.node.local_scale().x, 1.0f + 2.0f * keep, 1e-4f)
+        << "is_update was read once; a moved element is followed";
 }
 
 TEST(Correction, WithBothSwitchesOffNothingChanges) {

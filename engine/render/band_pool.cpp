@@ -1,0 +1,76 @@
+#include "engine/render/band_pool.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+constexpr int kMaxThreads = 8;
+
+}  // namespace
+
+BandPool::BandPool(int threads) {
+    const int extra = std::clamp(threads, 1, kMaxThreads) - 1;
+    workers_.reserve(static_cast<std::size_t>(extra));
+    for (int i = 0; i < extra; ++i) workers_.emplace_back([this] { work(); });
+}
+
+BandPool::~BandPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+int BandPool::default_threads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;
+#else
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+#endif
+}
+
+// Takes bands until none is left, running each without the lock.
+void BandPool::take_bands(std::unique_lock<std::mutex>& lock) {
+    while (next_ < bands_) {
+        const int band = next_++;
+        lock.unlock();
+        (*job_)(band);
+        lock.lock();
+        ++finished_;
+    }
+}
+
+void BandPool::work() {
+    std::unique_lock lock(mutex_);
+    std::uint64_t seen = 0;
+    for (;;) {
+        start_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+        if (stopping_) return;
+        seen = generation_;
+        take_bands(lock);
+        if (finished_ == bands_) done_.notify_all();
+    }
+}
+
+void BandPool::run(int bands, const std::function<void(int)>& fn) {
+    if (bands <= 0) return;
+    if (workers_.empty() || bands == 1) {
+        for (int b = 0; b < bands; ++b) fn(b);
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    job_ = &fn;
+    bands_ = bands;
+    next_ = finished_ = 0;
+    ++generation_;
+    start_.notify_all();
+    take_bands(lock);
+    done_.wait(lock, [&] { return finished_ == bands_; });
+    job_ = nullptr;
+}
+
+}  // namespace eng
