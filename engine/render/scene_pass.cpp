@@ -37,6 +37,9 @@ Vec3 unit_or(Vec3 v, Vec3 fallback) {
 // Sizes on screen, in pixels of radius, below which round meshes use coarser detail.
 constexpr float kDetailPixels[kMeshDetails - 1] = {40.0f, 12.0f};
 
+// Triangles a frame may hold before its round meshes go coarser.
+constexpr std::size_t kFrameTriangles = 200000;
+
 int detail_for(float pixels) {
     int d = 0;
     while (d < kMeshDetails - 1 && pixels < kDetailPixels[d]) ++d;
@@ -63,18 +66,34 @@ void ScenePass::mark(DirtyRows& rows, const Box& box, int row_begin, int row_end
 void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
     prepared_.clear();
     for (const SceneItem& item : items) {
-        const Material& mat = *item.renderer->shared_material;
+        const Material& mat = *item.renderer->shared_material();
         const float alpha = mat.color(kColor).a;
         if (!(alpha > 0.0f)) continue;
         const Vec3 s = glm::abs(item.scale);
-        const float radius = mesh_data(item.renderer->mesh).radius * std::max({s.x, s.y, s.z});
+        const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
-        const MeshData& mesh = mesh_data(item.renderer->mesh, detail_for(proj.pixels(radius, depth)));
+        const int detail = detail_for(proj.pixels(radius, depth));
+        const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
         const glm::mat3 linear =
             glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
                              alpha < 1.0f, false});
+        prepared_.back().detail = detail;
+    }
+}
+
+// A frame holding more triangles in view than a phone draws in time (a crowd far past what a
+// play shows) takes every round mesh a level coarser, as often as it needs. A coarser mesh lies
+// within the finer one's box, so the bounds stay good.
+void ScenePass::keep_to_budget() {
+    for (int coarser = 1; coarser < kMeshDetails; ++coarser) {
+        std::size_t triangles = 0;
+        for (const Prepared& p : prepared_)
+            if (p.visible && !p.background) triangles += p.mesh->triangles.size();
+        if (triangles <= kFrameTriangles) return;
+        for (Prepared& p : prepared_)
+            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
     }
 }
 
@@ -84,7 +103,7 @@ void ScenePass::find_background(const Projection& proj) {
     for (Prepared& p : prepared_) {
         if (p.transparent || p.mesh->closed) continue;
         const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
-                                    (open_mesh_normal(p.item->renderer->mesh) * inverse_scale(p.item->scale)),
+                                    (open_mesh_normal(p.item->renderer->mesh()) * inverse_scale(p.item->scale)),
                                 Vec3(0.0f));
         const float facing =
             proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
@@ -93,7 +112,7 @@ void ScenePass::find_background(const Projection& proj) {
         bool clear = true;
         for (const Prepared& other : prepared_) {
             if (&other == &p) continue;
-            const float r = reach(*other.mesh, other.item->renderer->mesh, other.linear, n);
+            const float r = reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
             if (glm::dot(n, other.item->position - p.item->position) < r) {
                 clear = false;
                 break;
@@ -131,11 +150,11 @@ void ScenePass::bound(Prepared& p, const Projection& proj, int width, int height
 }
 
 bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int width, int height) const {
-    const float e = p.item->renderer->mesh == Mesh::plane ? 5.0f : 0.5f;
+    const float e = p.item->renderer->mesh() == Mesh::plane ? 5.0f : 0.5f;
     const Vec3 local[4] = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
     Vec2 screen[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec3 l = p.item->renderer->mesh == Mesh::plane ? local[i] : Vec3(local[i].x, local[i].z, 0.0f);
+        const Vec3 l = p.item->renderer->mesh() == Mesh::plane ? local[i] : Vec3(local[i].x, local[i].z, 0.0f);
         const glm::vec4 c = proj.view_proj * glm::vec4(p.linear * l + p.item->position, 1.0f);
         if (c.w < kMinW || c.z < -c.w || c.z > c.w) return false;
         screen[i] = {(c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width),
@@ -159,8 +178,9 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
 }
 
 ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
-                                    std::vector<ClipVertex>& vertices) const {
-    const Material& mat = *p.item->renderer->shared_material;
+                                    Scratch& scratch) const {
+    std::vector<ClipVertex>& vertices = scratch.vertices;
+    const Material& mat = *p.item->renderer->shared_material();
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
     const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) * glm::mat3(inverse_scale(p.item->scale).x, 0, 0,
@@ -194,26 +214,25 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
         }
     }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
-    for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices[t[0]], vertices[t[1]], vertices[t[2]]}, state);
+    draw_indexed(fb, vertices, mesh.triangles, state, scratch.projected);
     return box;
 }
 
 const Image* ScenePass::texture_of(const Prepared& p, const TextureLookup& textures) const {
-    const Material& m = *p.item->renderer->shared_material;
-    if (!textures || m.texture.empty() || p.item->renderer->mesh != Mesh::plane) return nullptr;
-    const Image* image = textures(m.texture);
+    const Material& m = *p.item->renderer->shared_material();
+    if (!textures || m.texture().empty() || p.item->renderer->mesh() != Mesh::plane) return nullptr;
+    const Image* image = textures(m.texture());
     return image && !image->empty() ? image : nullptr;
 }
 
-void ScenePass::draw_textured(Framebuffer& fb, const Projection& proj, const Prepared& p, const Image& texture) {
-    const Material& mat = *p.item->renderer->shared_material;
+TexturedPlane ScenePass::textured_plane(const Projection& proj, const Prepared& p) const {
+    const Material& mat = *p.item->renderer->shared_material();
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, 1.0f, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
     const Vec3 s = inverse_scale(p.item->scale);
     const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) * Vec3(0.0f, s.y, 0.0f), Vec3(0, 1, 0));
     const Vec3 to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - p.item->position, -proj.forward);
     const Vec3 n = glm::dot(n0, to_eye) < 0.0f ? -n0 : n0;
-    mips_.use(texture);
     TexturedPlane plane;
     plane.view_proj = proj.view_proj;
     plane.linear = p.linear;
@@ -221,7 +240,7 @@ void ScenePass::draw_textured(Framebuffer& fb, const Projection& proj, const Pre
     plane.tile = mat.get_float(kTiling, 10.0f);
     plane.tint = shade(surface, n, to_eye);
     plane.near_clip = proj.near_clip;
-    draw_textured_plane(fb, plane, mips_);
+    return plane;
 }
 
 void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background,
@@ -229,7 +248,7 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
     key.parts.clear();
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
-        const Material& m = *p.item->renderer->shared_material;
+        const Material& m = *p.item->renderer->shared_material();
         key.parts.push_back({p.item->renderer, p.item->renderer->mesh, p.item->position, p.item->scale,
                              p.item->rotation, m.color(kColor), m.get_float(kMetallic), texture_of(p, textures),
                              m.get_float(kTiling, 10.0f)});
@@ -242,56 +261,80 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
     key.height = fb.height();
 }
 
-ScenePass::Kept ScenePass::keep_background(Framebuffer& fb, DirtyRows& drawn) {
+ScenePass::Lay ScenePass::keep_background(const Framebuffer& fb, DirtyRows& drawn) {
     if (!base_valid_ || drawn.width() != fb.width() || drawn.height() != fb.height() ||
         !key_.same_but_turned(base_key_))
-        return Kept::no;
+        return Lay::afresh;
     // Back from a shake to within a hair of where it was laid counts as where it was laid.
     constexpr double kStill = 1e-3;
     if (key_.view_proj != base_key_.view_proj) {
         const auto map = turned_view(base_key_.view_proj, key_.view_proj, fb.width(), fb.height());
-        if (!map) return Kept::no;
+        if (!map) return Lay::afresh;
         if (!holds_still(*map, fb.width(), fb.height(), kStill)) {
-            draw_turned(base_, *map, fb.color());
+            turn_ = *map;
             turned_ = true;
             drawn.reset(fb.width(), fb.height());
-            return Kept::turned;
+            return Lay::turned;
         }
     }
     if (turned_) drawn.mark_all();
     turned_ = false;
-    return Kept::put_back;
+    return Lay::put_back;
 }
 
-// A steady background (the ground under the chase) is drawn once and then only put back where
+// A steady background (the ground under the chase) is laid once and then only put back where
 // creatures and UI covered it, instead of being filled again every frame. A camera that shakes
 // about its eye sees that background turned.
-bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
-                               const TextureLookup& textures) {
+void ScenePass::plan_background(const Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+                                const TextureLookup& textures) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
     make_key(key_, fb, proj, background, !covered, textures);
-    const Kept kept = keep_background(fb, drawn);
-    if (kept != Kept::no) return kept == Kept::put_back;
+    lay_ = keep_background(fb, drawn);
+    if (lay_ != Lay::afresh) return;
     turned_ = false;
-    if (!covered) fb.color().fill(background);
-    std::vector<ClipVertex>& vertices = vertices_.front();
+    fill_ = !covered;
+    fill_colour_ = background;
+    layers_.clear();
+    std::vector<const Image*> chain_images;
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
+        Layer layer{p, -1, {}};
         if (const Image* texture = texture_of(p, textures)) {
-            draw_textured(fb, proj, p, *texture);
+            const auto same = std::find(chain_images.begin(), chain_images.end(), texture);
+            layer.mips = static_cast<int>(same - chain_images.begin());
+            if (same == chain_images.end()) {
+                chain_images.push_back(texture);
+                if (mips_.size() < chain_images.size()) mips_.resize(chain_images.size());
+                mips_[static_cast<std::size_t>(layer.mips)].use(*texture);
+            }
+            layer.plane = textured_plane(proj, p);
+        }
+        layers_.push_back(layer);
+    }
+    if (base_.width() != fb.width() || base_.height() != fb.height()) base_ = Image(fb.width(), fb.height());
+    std::swap(base_key_, key_);
+    base_valid_ = true;
+    drawn.reset(fb.width(), fb.height());
+}
+
+void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) {
+    Image& frame = fb.color();
+    if (fill_)
+        for (int y = row_begin; y < row_end; ++y) std::fill(frame.row(y), frame.row(y) + frame.width(), fill_colour_);
+    for (const Layer& layer : layers_) {
+        if (layer.mips >= 0) {
+            draw_textured_plane(fb, layer.plane, mips_[static_cast<std::size_t>(layer.mips)], row_begin, row_end);
             continue;
         }
         DrawState state;
         state.perspective_correct = false;
-        draw_item(fb, proj, p, state, vertices);
+        state.row_begin = row_begin;
+        state.row_end = row_end;
+        draw_item(fb, proj_, layer.part, state, scratch_[static_cast<std::size_t>(band)]);
     }
-    base_ = fb.color();
-    std::swap(base_key_, key_);
-    base_valid_ = true;
-    drawn.reset(fb.width(), fb.height());
-    return false;
+    for (int y = row_begin; y < row_end; ++y) std::copy(frame.row(y), frame.row(y) + frame.width(), base_.row(y));
 }
 
 void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
@@ -307,14 +350,15 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
         for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
         depth_written_.reset(w, h);
     }
-    vertices_.resize(static_cast<std::size_t>(std::max(1, bands)));
+    scratch_.resize(static_cast<std::size_t>(std::max(1, bands)));
     proj_ = proj;
     drawn_ = &drawn;
     prepare(proj, items);
     find_background(proj);
-    put_back_ = lay_background(fb, proj, background, drawn, textures);
+    plan_background(fb, proj, background, drawn, textures);
     for (Prepared& p : prepared_)
         if (!p.background) bound(p, proj, w, h);
+    keep_to_budget();
     // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
     // keep hierarchy order.
     std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {
@@ -331,15 +375,19 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
         [&](int y, int first, int last) { std::fill(fb.depth_row(y) + first, fb.depth_row(y) + last + 1, 1.0f); },
         row_begin, row_end);
     depth_written_.clear_rows(row_begin, row_end);
-    if (put_back_) {
-        drawn_->for_each(
-            [&](int y, int first, int last) {
-                std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
-            },
-            row_begin, row_end);
-        drawn_->clear_rows(row_begin, row_end);
+    switch (lay_) {
+        case Lay::put_back:
+            drawn_->for_each(
+                [&](int y, int first, int last) {
+                    std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
+                },
+                row_begin, row_end);
+            drawn_->clear_rows(row_begin, row_end);
+            break;
+        case Lay::turned: draw_turned(base_, turn_, fb.color(), row_begin, row_end); break;
+        case Lay::afresh: lay_rows(fb, band, row_begin, row_end); break;
     }
-    std::vector<ClipVertex>& vertices = vertices_[static_cast<std::size_t>(band)];
+    Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (const Prepared& p : prepared_) {
         if (p.background || !p.visible) continue;
@@ -353,7 +401,7 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
             state.blend = Blend::alpha;
         else
             state.depth_write = true;
-        const Box box = draw_item(fb, proj_, p, state, vertices);
+        const Box box = draw_item(fb, proj_, p, state, scratch);
         mark(*drawn_, box, row_begin, row_end);
         if (state.depth_write) mark(depth_written_, box, row_begin, row_end);
     }
