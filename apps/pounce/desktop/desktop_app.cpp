@@ -47,7 +47,7 @@ struct SdlSession {
 
 class DesktopApp {
 public:
-    DesktopApp(const DesktopOptions& options, const DesktopGame& game);
+    DesktopApp(const DesktopOptions& options, const FrontEndGame& game);
     // Loads `scene` and plays; returns the exit status.
     int run(const std::string& scene);
     bool has_scene(const std::string& name) const { return world_->has_scene(name); }
@@ -76,7 +76,7 @@ private:
     std::unique_ptr<eng::World> world_;
 };
 
-DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
+DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
     : options_(options), input_(touch_platform(options.platform)) {
     platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
     eng::Log& log = *platform_.log;
@@ -171,7 +171,7 @@ void DesktopApp::present() {
 
 }  // namespace
 
-int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& game) {
+int run_desktop_app(const std::vector<std::string>& args, const FrontEndGame& game) {
     std::string error;
     const auto options = parse_desktop_options(args, error);
     if (!options) {
