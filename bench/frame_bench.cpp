@@ -63,6 +63,33 @@ BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
+// The bird scene while the camera shakes after a touch: every frame sees the lawn turned a little.
+void BM_RenderBirdShaken(benchmark::State& state) {
+    Statics::reset();
+    test::TestWorld tw;
+    content::register_all(*tw.world);
+    tw.world->load_scene("BirdPlay");
+    tw.steps(6 * 60);
+    eng::Node& cam = *tw.world->find("MainCamera");
+    const eng::Vec3 rest = cam.local_euler();
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup());
+    renderer.render(*tw.world);
+    // The shake's own range: up to a tenth of a degree about each axis.
+    const eng::Vec3 turns[] = {{0.08f, -0.05f, 0.03f}, {-0.06f, 0.07f, -0.09f}, {0.02f, 0.09f, 0.06f}};
+    int i = 0;
+    for (auto _ : state) {
+        cam.set_local_euler(rest + turns[i++ % 3]);
+        benchmark::DoNotOptimize(renderer.render(*tw.world).data());
+    }
+    Statics::reset();
+}
+BENCHMARK(BM_RenderBirdShaken)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
 // Spawning is one a second; make the crowd at once through the same spawn steps.
 void make_crowd(ChasePlay& play) {
     for (int i = 0; i < 1000; ++i) play.tw.step(1.0f);

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
+#include "engine/render/turned_view.h"
 
 namespace eng {
 
@@ -234,21 +235,46 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
                              m.get_float(kTiling, 10.0f)});
     }
     key.view_proj = proj.view_proj;
+    key.eye = proj.orthographic ? Vec3(0.0f) : proj.eye;
     key.clear_colour = background;
     key.cleared = cleared;
     key.width = fb.width();
     key.height = fb.height();
 }
 
+ScenePass::Kept ScenePass::keep_background(Framebuffer& fb, DirtyRows& drawn) {
+    if (!base_valid_ || drawn.width() != fb.width() || drawn.height() != fb.height() ||
+        !key_.same_but_turned(base_key_))
+        return Kept::no;
+    // Back from a shake to within a hair of where it was laid counts as where it was laid.
+    constexpr double kStill = 1e-3;
+    if (key_.view_proj != base_key_.view_proj) {
+        const auto map = turned_view(base_key_.view_proj, key_.view_proj, fb.width(), fb.height());
+        if (!map) return Kept::no;
+        if (!holds_still(*map, fb.width(), fb.height(), kStill)) {
+            draw_turned(base_, *map, fb.color());
+            turned_ = true;
+            drawn.reset(fb.width(), fb.height());
+            return Kept::turned;
+        }
+    }
+    if (turned_) drawn.mark_all();
+    turned_ = false;
+    return Kept::put_back;
+}
+
 // A steady background (the ground under the chase) is drawn once and then only put back where
-// creatures and UI covered it, instead of being filled again every frame.
+// creatures and UI covered it, instead of being filled again every frame. A camera that shakes
+// about its eye sees that background turned.
 bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
                                const TextureLookup& textures) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
     make_key(key_, fb, proj, background, !covered, textures);
-    if (base_valid_ && key_ == base_key_ && drawn.width() == fb.width() && drawn.height() == fb.height()) return true;
+    const Kept kept = keep_background(fb, drawn);
+    if (kept != Kept::no) return kept == Kept::put_back;
+    turned_ = false;
     if (!covered) fb.color().fill(background);
     std::vector<ClipVertex>& vertices = vertices_.front();
     for (const Prepared& p : prepared_) {

@@ -96,13 +96,23 @@ private:
     struct BackgroundKey {
         std::vector<BackgroundPart> parts;
         glm::mat4 view_proj{1.0f};
+        Vec3 eye{0.0f};
         Rgba8 clear_colour;
         bool cleared = false;
         int width = 0, height = 0;
         friend bool operator==(const BackgroundKey&, const BackgroundKey&) = default;
+        // The same background seen from the same eye, perhaps turned.
+        bool same_but_turned(const BackgroundKey& o) const {
+            return parts == o.parts && eye == o.eye && clear_colour == o.clear_colour && cleared == o.cleared &&
+                   width == o.width && height == o.height;
+        }
     };
     void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared,
                   const TextureLookup& textures) const;
+    // Whether the kept background serves: put back where it was drawn over, or all of it drawn
+    // turned for a camera that only turned about its eye (a shake), or not at all.
+    enum class Kept { no, put_back, turned };
+    Kept keep_background(Framebuffer& fb, DirtyRows& drawn);
 
     std::vector<Prepared> prepared_;
     // Vertex scratch, one per band.
@@ -112,6 +122,8 @@ private:
     Image base_;
     BackgroundKey base_key_, key_;
     bool base_valid_ = false;
+    // The frame shows the kept background turned, not as laid.
+    bool turned_ = false;
     MipChain mips_;
     // The frame begun.
     Projection proj_;

@@ -38,22 +38,43 @@ std::int64_t floor_to_int(double x) {
     return i - (static_cast<double>(i) > x ? 1 : 0);
 }
 
-// Bilinear, wrapping at every edge; u and v in texels.
-Rgba8 sample_wrapped(const Image& img, double u, double v) {
+// A level's texels as the sampler reads them; power-of-two sides, the usual case, wrap with a mask
+// instead of a division.
+struct Texels {
+    const Rgba8* data;
+    int width, height;
+    bool pow2;
+};
+
+Texels texels_of(const Image& img) {
     const int w = img.width(), h = img.height();
+    return {img.data(), w, h, (w & (w - 1)) == 0 && (h & (h - 1)) == 0};
+}
+
+// Red, green and blue in 16-bit lanes of one word, so one multiply weighs all three.
+std::uint64_t lanes(Rgba8 p) {
+    return p.r | (static_cast<std::uint64_t>(p.g) << 16) | (static_cast<std::uint64_t>(p.b) << 32);
+}
+
+// Bilinear, wrapping at every edge; u and v in texels. Rounds as a per-channel
+// (top * (256 - ty) + bottom * ty + 32768) >> 16 does: a row's blend fits 16 bits, the column's
+// blend is done in 32-bit lanes.
+[[gnu::always_inline]] inline Rgba8 sample_wrapped(const Texels& img, double u, double v) {
+    const int w = img.width, h = img.height;
     const std::int64_t fu = floor_to_int((u - 0.5) * 256.0), fv = floor_to_int((v - 0.5) * 256.0);
-    const int tx = static_cast<int>(fu & 255), ty = static_cast<int>(fv & 255);
-    // Power-of-two sides, the usual case, wrap with a mask instead of a division.
-    const bool pow2 = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
-    const int x0 = pow2 ? static_cast<int>((fu >> 8) & (w - 1)) : static_cast<int>(((fu >> 8) % w + w) % w);
-    const int y0 = pow2 ? static_cast<int>((fv >> 8) & (h - 1)) : static_cast<int>(((fv >> 8) % h + h) % h);
+    const auto tx = static_cast<std::uint64_t>(fu & 255), ty = static_cast<std::uint64_t>(fv & 255);
+    const int x0 = img.pow2 ? static_cast<int>((fu >> 8) & (w - 1)) : static_cast<int>(((fu >> 8) % w + w) % w);
+    const int y0 = img.pow2 ? static_cast<int>((fv >> 8) & (h - 1)) : static_cast<int>(((fv >> 8) % h + h) % h);
     const int x1 = x0 + 1 == w ? 0 : x0 + 1, y1 = y0 + 1 == h ? 0 : y0 + 1;
-    const Rgba8 a = img.at(x0, y0), b = img.at(x1, y0), c = img.at(x0, y1), d = img.at(x1, y1);
-    auto mix = [&](std::uint8_t pa, std::uint8_t pb, std::uint8_t pc, std::uint8_t pd) {
-        const int top = pa * (256 - tx) + pb * tx, bottom = pc * (256 - tx) + pd * tx;
-        return static_cast<std::uint8_t>((top * (256 - ty) + bottom * ty + 32768) >> 16);
-    };
-    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), 255};
+    const Rgba8* r0 = img.data + static_cast<std::size_t>(y0) * static_cast<std::size_t>(w);
+    const Rgba8* r1 = img.data + static_cast<std::size_t>(y1) * static_cast<std::size_t>(w);
+    const std::uint64_t top = lanes(r0[x0]) * (256 - tx) + lanes(r0[x1]) * tx;
+    const std::uint64_t bottom = lanes(r1[x0]) * (256 - tx) + lanes(r1[x1]) * tx;
+    constexpr std::uint64_t kRedBlue = 0x0000FFFF0000FFFFull, kHalf = 0x0000800000008000ull;
+    const std::uint64_t rb = (top & kRedBlue) * (256 - ty) + (bottom & kRedBlue) * ty + kHalf;
+    const std::uint64_t g = ((top >> 16) & 0xFFFF) * (256 - ty) + ((bottom >> 16) & 0xFFFF) * ty + 0x8000;
+    return {static_cast<std::uint8_t>(rb >> 16), static_cast<std::uint8_t>(g >> 16),
+            static_cast<std::uint8_t>(rb >> 48), 255};
 }
 
 std::uint8_t tinted(std::uint8_t texel, float tint) {
@@ -73,7 +94,8 @@ void MipChain::use(const Image& image) {
     while (levels_.back().width() > 4 && levels_.back().height() > 4) levels_.push_back(halve(levels_.back()));
 }
 
-void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture) {
+void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row,
+                         int end_row) {
     if (texture.levels() == 0 || texture.level(0).empty()) return;
     const int width = fb.width(), height = fb.height();
     const double hw = 0.5 * width, hh = 0.5 * height;
@@ -108,7 +130,7 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         lut[1][i] = tinted(texel, plane.tint.g);
         lut[2][i] = tinted(texel, plane.tint.b);
     }
-    for (int y = 0; y < height; ++y) {
+    for (int y = std::max(0, first_row); y < std::min(height, end_row); ++y) {
         const double py = y + 0.5;
         // One detail level a row: the texels a pixel spans at the row's middle.
         int level = 0;
@@ -117,8 +139,9 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
             const double span = std::max(std::hypot(u1 - u0, v1 - v0), std::hypot(u2 - u0, v2 - v0));
             while (span > static_cast<double>(2 << level) * 0.75 && level + 1 < texture.levels()) ++level;
         }
-        const Image& img = texture.level(level);
-        const double scale = static_cast<double>(img.width()) / base.width();
+        const Image& level_image = texture.level(level);
+        const Texels img = texels_of(level_image);
+        const double scale = static_cast<double>(level_image.width()) / base.width();
         Rgba8* row = fb.color().row(y);
         // Exact texel places every kSpan pixels, straight steps between them: the plane is convex,
         // so where both ends of a span are on it, so is every pixel between.

@@ -36,6 +36,9 @@ struct TexturedPlane {
     float near_clip = 0.3f;
 };
 
-void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture);
+// Rows first_row up to end_row only (clamped to the frame), so a frame can be laid in bands; each
+// pixel comes out the same however the frame is banded.
+void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row = 0,
+                         int end_row = Framebuffer::kMaxSide);
 
 }  // namespace eng
