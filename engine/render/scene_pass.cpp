@@ -205,7 +205,7 @@ const Image* ScenePass::texture_of(const Prepared& p, const TextureLookup& textu
     return image && !image->empty() ? image : nullptr;
 }
 
-void ScenePass::draw_textured(Framebuffer& fb, const Projection& proj, const Prepared& p, const Image& texture) {
+TexturedPlane ScenePass::textured_plane(const Projection& proj, const Prepared& p) const {
     const Material& mat = *p.item->renderer->shared_material;
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, 1.0f, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
@@ -213,7 +213,6 @@ void ScenePass::draw_textured(Framebuffer& fb, const Projection& proj, const Pre
     const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) * Vec3(0.0f, s.y, 0.0f), Vec3(0, 1, 0));
     const Vec3 to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - p.item->position, -proj.forward);
     const Vec3 n = glm::dot(n0, to_eye) < 0.0f ? -n0 : n0;
-    mips_.use(texture);
     TexturedPlane plane;
     plane.view_proj = proj.view_proj;
     plane.linear = p.linear;
@@ -221,7 +220,7 @@ void ScenePass::draw_textured(Framebuffer& fb, const Projection& proj, const Pre
     plane.tile = mat.get_float(kTiling, 10.0f);
     plane.tint = shade(surface, n, to_eye);
     plane.near_clip = proj.near_clip;
-    draw_textured_plane(fb, plane, mips_);
+    return plane;
 }
 
 void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background,
@@ -242,56 +241,80 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
     key.height = fb.height();
 }
 
-ScenePass::Kept ScenePass::keep_background(Framebuffer& fb, DirtyRows& drawn) {
+ScenePass::Lay ScenePass::keep_background(const Framebuffer& fb, DirtyRows& drawn) {
     if (!base_valid_ || drawn.width() != fb.width() || drawn.height() != fb.height() ||
         !key_.same_but_turned(base_key_))
-        return Kept::no;
+        return Lay::afresh;
     // Back from a shake to within a hair of where it was laid counts as where it was laid.
     constexpr double kStill = 1e-3;
     if (key_.view_proj != base_key_.view_proj) {
         const auto map = turned_view(base_key_.view_proj, key_.view_proj, fb.width(), fb.height());
-        if (!map) return Kept::no;
+        if (!map) return Lay::afresh;
         if (!holds_still(*map, fb.width(), fb.height(), kStill)) {
-            draw_turned(base_, *map, fb.color());
+            turn_ = *map;
             turned_ = true;
             drawn.reset(fb.width(), fb.height());
-            return Kept::turned;
+            return Lay::turned;
         }
     }
     if (turned_) drawn.mark_all();
     turned_ = false;
-    return Kept::put_back;
+    return Lay::put_back;
 }
 
-// A steady background (the ground under the chase) is drawn once and then only put back where
+// A steady background (the ground under the chase) is laid once and then only put back where
 // creatures and UI covered it, instead of being filled again every frame. A camera that shakes
 // about its eye sees that background turned.
-bool ScenePass::lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
-                               const TextureLookup& textures) {
+void ScenePass::plan_background(const Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+                                const TextureLookup& textures) {
     bool covered = false;
     for (const Prepared& p : prepared_)
         if (p.background && covers_screen(p, proj, fb.width(), fb.height())) covered = true;
     make_key(key_, fb, proj, background, !covered, textures);
-    const Kept kept = keep_background(fb, drawn);
-    if (kept != Kept::no) return kept == Kept::put_back;
+    lay_ = keep_background(fb, drawn);
+    if (lay_ != Lay::afresh) return;
     turned_ = false;
-    if (!covered) fb.color().fill(background);
-    std::vector<ClipVertex>& vertices = vertices_.front();
+    fill_ = !covered;
+    fill_colour_ = background;
+    layers_.clear();
+    std::vector<const Image*> chain_images;
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
+        Layer layer{p, -1, {}};
         if (const Image* texture = texture_of(p, textures)) {
-            draw_textured(fb, proj, p, *texture);
+            const auto same = std::find(chain_images.begin(), chain_images.end(), texture);
+            layer.mips = static_cast<int>(same - chain_images.begin());
+            if (same == chain_images.end()) {
+                chain_images.push_back(texture);
+                if (mips_.size() < chain_images.size()) mips_.resize(chain_images.size());
+                mips_[static_cast<std::size_t>(layer.mips)].use(*texture);
+            }
+            layer.plane = textured_plane(proj, p);
+        }
+        layers_.push_back(layer);
+    }
+    if (base_.width() != fb.width() || base_.height() != fb.height()) base_ = Image(fb.width(), fb.height());
+    std::swap(base_key_, key_);
+    base_valid_ = true;
+    drawn.reset(fb.width(), fb.height());
+}
+
+void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) {
+    Image& frame = fb.color();
+    if (fill_)
+        for (int y = row_begin; y < row_end; ++y) std::fill(frame.row(y), frame.row(y) + frame.width(), fill_colour_);
+    for (const Layer& layer : layers_) {
+        if (layer.mips >= 0) {
+            draw_textured_plane(fb, layer.plane, mips_[static_cast<std::size_t>(layer.mips)], row_begin, row_end);
             continue;
         }
         DrawState state;
         state.perspective_correct = false;
-        draw_item(fb, proj, p, state, vertices);
+        state.row_begin = row_begin;
+        state.row_end = row_end;
+        draw_item(fb, proj_, layer.part, state, vertices_[static_cast<std::size_t>(band)]);
     }
-    base_ = fb.color();
-    std::swap(base_key_, key_);
-    base_valid_ = true;
-    drawn.reset(fb.width(), fb.height());
-    return false;
+    for (int y = row_begin; y < row_end; ++y) std::copy(frame.row(y), frame.row(y) + frame.width(), base_.row(y));
 }
 
 void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
@@ -312,7 +335,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     drawn_ = &drawn;
     prepare(proj, items);
     find_background(proj);
-    put_back_ = lay_background(fb, proj, background, drawn, textures);
+    plan_background(fb, proj, background, drawn, textures);
     for (Prepared& p : prepared_)
         if (!p.background) bound(p, proj, w, h);
     // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
@@ -331,13 +354,17 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
         [&](int y, int first, int last) { std::fill(fb.depth_row(y) + first, fb.depth_row(y) + last + 1, 1.0f); },
         row_begin, row_end);
     depth_written_.clear_rows(row_begin, row_end);
-    if (put_back_) {
-        drawn_->for_each(
-            [&](int y, int first, int last) {
-                std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
-            },
-            row_begin, row_end);
-        drawn_->clear_rows(row_begin, row_end);
+    switch (lay_) {
+        case Lay::put_back:
+            drawn_->for_each(
+                [&](int y, int first, int last) {
+                    std::copy(base_.row(y) + first, base_.row(y) + last + 1, fb.color().row(y) + first);
+                },
+                row_begin, row_end);
+            drawn_->clear_rows(row_begin, row_end);
+            break;
+        case Lay::turned: draw_turned(base_, turn_, fb.color(), row_begin, row_end); break;
+        case Lay::afresh: lay_rows(fb, band, row_begin, row_end); break;
     }
     std::vector<ClipVertex>& vertices = vertices_[static_cast<std::size_t>(band)];
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);

@@ -75,10 +75,13 @@ private:
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
     Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
                   std::vector<ClipVertex>& vertices) const;
-    // Lays the background meshes where the kept ones cannot be put back; true when they can.
-    bool lay_background(Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
-                        const TextureLookup& textures);
-    void draw_textured(Framebuffer& fb, const Projection& proj, const Prepared& p, const Image& texture);
+    // Chooses how the bands draw the background: the kept one put back or turned, or laid afresh
+    // from the layers it readies.
+    void plan_background(const Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
+                         const TextureLookup& textures);
+    // The background of rows [row_begin, row_end) laid afresh, and kept.
+    void lay_rows(Framebuffer& fb, int band, int row_begin, int row_end);
+    TexturedPlane textured_plane(const Projection& proj, const Prepared& p) const;
     const Image* texture_of(const Prepared& p, const TextureLookup& textures) const;
 
     // What the background depends on; the same key means the same background pixels.
@@ -109,10 +112,16 @@ private:
     };
     void make_key(BackgroundKey& key, const Framebuffer& fb, const Projection& proj, Rgba8 background, bool cleared,
                   const TextureLookup& textures) const;
-    // Whether the kept background serves: put back where it was drawn over, or all of it drawn
-    // turned for a camera that only turned about its eye (a shake), or not at all.
-    enum class Kept { no, put_back, turned };
-    Kept keep_background(Framebuffer& fb, DirtyRows& drawn);
+    // How the kept background serves this frame: put back where it was drawn over, or all of it
+    // turned for a camera that only turned about its eye (a shake), or not at all (laid afresh).
+    enum class Lay { put_back, turned, afresh };
+    Lay keep_background(const Framebuffer& fb, DirtyRows& drawn);
+    // A background mesh as laid: a textured plane reads mip chain `mips`, others are rasterized.
+    struct Layer {
+        Prepared part;
+        int mips = -1;
+        TexturedPlane plane;
+    };
 
     std::vector<Prepared> prepared_;
     // Vertex scratch, one per band.
@@ -124,11 +133,15 @@ private:
     bool base_valid_ = false;
     // The frame shows the kept background turned, not as laid.
     bool turned_ = false;
-    MipChain mips_;
     // The frame begun.
     Projection proj_;
     DirtyRows* drawn_ = nullptr;
-    bool put_back_ = false;
+    Lay lay_ = Lay::afresh;
+    glm::dmat3 turn_{1.0};
+    std::vector<Layer> layers_;
+    std::vector<MipChain> mips_;
+    bool fill_ = false;
+    Rgba8 fill_colour_;
 };
 
 }  // namespace eng

@@ -49,7 +49,7 @@ bool holds_still(const glm::dmat3& map, int width, int height, double tolerance)
     return true;
 }
 
-void draw_turned(const Image& picture, const glm::dmat3& map, Image& out) {
+void draw_turned(const Image& picture, const glm::dmat3& map, Image& out, int first_row, int end_row) {
     const int width = picture.width(), height = picture.height();
     // Exact places every kSpan pixels, fixed-point steps between: a shake's turn bends the
     // mapping far less than a pixel over a span.
@@ -58,7 +58,7 @@ void draw_turned(const Image& picture, const glm::dmat3& map, Image& out) {
     // Clamped first: a place far off the picture only ever reads its edge.
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::floor(std::clamp(v, -1e6, 1e6) * kOne)); };
     const std::int64_t max_x = static_cast<std::int64_t>(width) << 16, max_y = static_cast<std::int64_t>(height) << 16;
-    for (int y = 0; y < height; ++y) {
+    for (int y = std::max(0, first_row); y < std::min(height, end_row); ++y) {
         Rgba8* row = out.row(y);
         const double py = y + 0.5;
         for (int x0 = 0; x0 < width; x0 += kSpan) {

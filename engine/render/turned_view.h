@@ -20,7 +20,7 @@ std::optional<glm::dmat3> turned_view(const glm::mat4& from, const glm::mat4& to
 bool holds_still(const glm::dmat3& map, int width, int height, double tolerance);
 
 // Each pixel of `out` (the size of `picture`) is the pixel of `picture` nearest to where `map`
-// takes its centre; places off the picture take its nearest edge.
-void draw_turned(const Image& picture, const glm::dmat3& map, Image& out);
+// takes its centre; places off the picture take its nearest edge. Rows first_row up to end_row.
+void draw_turned(const Image& picture, const glm::dmat3& map, Image& out, int first_row = 0, int end_row = 1 << 30);
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 // Frames drawn in bands on several threads are the same bytes as frames drawn on one, in every
-// kind of scene, on frames that lay the ground afresh and on frames that only put it back.
+// kind of scene, on frames that lay the ground afresh, that only put it back and that turn it.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -31,6 +31,8 @@ const Case kCases[] = {
     {"flyers", 1536, 2048, "set target_obj_set_info Butterflies\nscene GamePlay_ios\nseconds 5\n", "frames 4\n"},
     {"scare", 1080, 1920, "set hate_MODE WOLF\nscene HatePlay\nseconds 6\n", "frames 5\n"},
     {"bird", 768, 1024, "scene BirdPlay\nseconds 7\n", "frames 5\n"},
+    // A touch on the bird shakes the camera: after the first frame the kept lawn is drawn turned.
+    {"bird_shaken", 1080, 1920, "scene BirdPlay\nseconds 3.5\ntouch 540 1000\nframes 1\n", "frames 1\n"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
