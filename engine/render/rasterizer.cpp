@@ -57,21 +57,32 @@ void draw_clipped(Framebuffer& fb, const std::array<ClipVertex, 3>& tri, std::sp
     }
 }
 
-}  // namespace
+// The planes clip-space triangles are cut by: w above kMinW, depth within [-w, w], and a guard
+// band that keeps projected pixels within kGuardPixels.
+struct ClipPlanes {
+    ClipPlane p[7];
+};
 
-void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const DrawState& state) {
-    if (fb.width() == 0 || fb.height() == 0) return;
-    if (!finite(v[0]) || !finite(v[1]) || !finite(v[2])) return;
-    // The guard band keeps projected pixels within kGuardPixels; beyond it triangles are cut.
+ClipPlanes clip_planes(const Framebuffer& fb) {
     const float gx = detail::kGuardPixels / static_cast<float>(fb.width());
     const float gy = detail::kGuardPixels / static_cast<float>(fb.height());
-    const ClipPlane planes[] = {
-        {{0, 0, 0, 1}, -kMinW}, {{0, 0, 1, 1}, 0},  {{0, 0, -1, 1}, 0},  {{1, 0, 0, gx}, 0},
-        {{-1, 0, 0, gx}, 0},    {{0, 1, 0, gy}, 0}, {{0, -1, 0, gy}, 0},
-    };
-    const float half_w = 0.5f * static_cast<float>(fb.width());
-    const float half_h = 0.5f * static_cast<float>(fb.height());
-    draw_clipped(fb, v, planes, state, [&](const ClipVertex& c) {
+    return {{
+        {{0, 0, 0, 1}, -kMinW},
+        {{0, 0, 1, 1}, 0},
+        {{0, 0, -1, 1}, 0},
+        {{1, 0, 0, gx}, 0},
+        {{-1, 0, 0, gx}, 0},
+        {{0, 1, 0, gy}, 0},
+        {{0, -1, 0, gy}, 0},
+    }};
+}
+
+// Clip space to framebuffer pixels.
+struct RasterMap {
+    float half_w, half_h;
+    explicit RasterMap(const Framebuffer& fb)
+        : half_w(0.5f * static_cast<float>(fb.width())), half_h(0.5f * static_cast<float>(fb.height())) {}
+    RasterVertex operator()(const ClipVertex& c) const {
         const float q = 1.0f / c.pos.w;
         return RasterVertex{(c.pos.x * q + 1.0f) * half_w,
                             (1.0f - c.pos.y * q) * half_h,
@@ -79,7 +90,53 @@ void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const Dr
                             q,
                             c.color,
                             c.uv};
-    });
+    }
+};
+
+}  // namespace
+
+void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const DrawState& state) {
+    if (fb.width() == 0 || fb.height() == 0) return;
+    if (!finite(v[0]) || !finite(v[1]) || !finite(v[2])) return;
+    const ClipPlanes planes = clip_planes(fb);
+    draw_clipped(fb, v, planes.p, state, RasterMap(fb));
+}
+
+void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
+                  std::span<const std::array<std::uint16_t, 3>> triangles, const DrawState& state,
+                  std::vector<ProjectedVertex>& scratch) {
+    if (fb.width() == 0 || fb.height() == 0) return;
+    const ClipPlanes planes = clip_planes(fb);
+    const RasterMap to_raster(fb);
+    scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const ClipVertex& c = vertices[i];
+        ProjectedVertex& p = scratch[i];
+        p.finite = finite(c);
+        p.outside = 0;
+        for (int k = 0; k < 7; ++k)
+            if (!(distance(planes.p[k], c.pos) >= 0.0f)) p.outside = static_cast<std::uint8_t>(p.outside | 1 << k);
+        if (p.finite && p.outside == 0) {
+            const RasterVertex r = to_raster(c);
+            p.x = r.x;
+            p.y = r.y;
+            p.z = r.z;
+            p.q = r.q;
+        }
+    }
+    for (const auto& t : triangles) {
+        const ProjectedVertex &a = scratch[t[0]], &b = scratch[t[1]], &c = scratch[t[2]];
+        if (!a.finite || !b.finite || !c.finite) continue;
+        // Wholly outside one plane: nothing to draw; partly outside some: cut as draw_triangle does.
+        if ((a.outside & b.outside & c.outside) != 0) continue;
+        const ClipVertex &va = vertices[t[0]], &vb = vertices[t[1]], &vc = vertices[t[2]];
+        if ((a.outside | b.outside | c.outside) != 0) {
+            draw_clipped(fb, {va, vb, vc}, planes.p, state, to_raster);
+            continue;
+        }
+        detail::rasterize_triangle(fb, {a.x, a.y, a.z, a.q, va.color, va.uv}, {b.x, b.y, b.z, b.q, vb.color, vb.uv},
+                                   {c.x, c.y, c.z, c.q, vc.color, vc.uv}, state);
+    }
 }
 
 void draw_triangle(Framebuffer& fb, const std::array<ScreenVertex, 3>& v, const DrawState& state) {

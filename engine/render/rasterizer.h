@@ -3,7 +3,10 @@
 // sharing an edge draw each pixel once. Clip-space triangles are clipped to the near and far planes
 // (and a wide guard band), so geometry passing behind the camera draws correctly.
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -60,6 +63,18 @@ struct ScreenVertex {
 
 // Colour and UV are interpolated perspective-correctly. A triangle with a non-finite value is skipped.
 void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const DrawState& state);
+
+// A clip-space vertex checked and projected once for all the triangles that share it.
+struct ProjectedVertex {
+    float x = 0.0f, y = 0.0f, z = 0.0f, q = 0.0f;  // framebuffer pixels, depth, 1/w
+    std::uint8_t outside = 0;                      // a bit per clip plane the vertex lies outside
+    bool finite = false;
+};
+// Draws each triangle (three indices into `vertices`) exactly as draw_triangle would, projecting
+// each vertex once however many triangles share it. `scratch` is reused from call to call.
+void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
+                  std::span<const std::array<std::uint16_t, 3>> triangles, const DrawState& state,
+                  std::vector<ProjectedVertex>& scratch);
 // A triangle with a non-finite value is skipped; far-off vertices are clipped, never overflow.
 void draw_triangle(Framebuffer& fb, const std::array<ScreenVertex, 3>& v, const DrawState& state);
 

@@ -37,6 +37,9 @@ Vec3 unit_or(Vec3 v, Vec3 fallback) {
 // Sizes on screen, in pixels of radius, below which round meshes use coarser detail.
 constexpr float kDetailPixels[kMeshDetails - 1] = {40.0f, 12.0f};
 
+// Triangles a frame may hold before its round meshes go coarser.
+constexpr std::size_t kFrameTriangles = 200000;
+
 int detail_for(float pixels) {
     int d = 0;
     while (d < kMeshDetails - 1 && pixels < kDetailPixels[d]) ++d;
@@ -70,11 +73,27 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
         const float radius = mesh_data(item.renderer->mesh).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
-        const MeshData& mesh = mesh_data(item.renderer->mesh, detail_for(proj.pixels(radius, depth)));
+        const int detail = detail_for(proj.pixels(radius, depth));
+        const MeshData& mesh = mesh_data(item.renderer->mesh, detail);
         const glm::mat3 linear =
             glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
                              alpha < 1.0f, false});
+        prepared_.back().detail = detail;
+    }
+}
+
+// A frame holding more triangles in view than a phone draws in time (a crowd far past what a
+// play shows) takes every round mesh a level coarser, as often as it needs. A coarser mesh lies
+// within the finer one's box, so the bounds stay good.
+void ScenePass::keep_to_budget() {
+    for (int coarser = 1; coarser < kMeshDetails; ++coarser) {
+        std::size_t triangles = 0;
+        for (const Prepared& p : prepared_)
+            if (p.visible && !p.background) triangles += p.mesh->triangles.size();
+        if (triangles <= kFrameTriangles) return;
+        for (Prepared& p : prepared_)
+            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh, p.detail + coarser);
     }
 }
 
@@ -159,7 +178,8 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
 }
 
 ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
-                                    std::vector<ClipVertex>& vertices) const {
+                                    Scratch& scratch) const {
+    std::vector<ClipVertex>& vertices = scratch.vertices;
     const Material& mat = *p.item->renderer->shared_material;
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
@@ -194,7 +214,7 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
         }
     }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
-    for (const auto& t : mesh.triangles) draw_triangle(fb, {vertices[t[0]], vertices[t[1]], vertices[t[2]]}, state);
+    draw_indexed(fb, vertices, mesh.triangles, state, scratch.projected);
     return box;
 }
 
@@ -312,7 +332,7 @@ void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) 
         state.perspective_correct = false;
         state.row_begin = row_begin;
         state.row_end = row_end;
-        draw_item(fb, proj_, layer.part, state, vertices_[static_cast<std::size_t>(band)]);
+        draw_item(fb, proj_, layer.part, state, scratch_[static_cast<std::size_t>(band)]);
     }
     for (int y = row_begin; y < row_end; ++y) std::copy(frame.row(y), frame.row(y) + frame.width(), base_.row(y));
 }
@@ -330,7 +350,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
         for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
         depth_written_.reset(w, h);
     }
-    vertices_.resize(static_cast<std::size_t>(std::max(1, bands)));
+    scratch_.resize(static_cast<std::size_t>(std::max(1, bands)));
     proj_ = proj;
     drawn_ = &drawn;
     prepare(proj, items);
@@ -338,6 +358,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     plan_background(fb, proj, background, drawn, textures);
     for (Prepared& p : prepared_)
         if (!p.background) bound(p, proj, w, h);
+    keep_to_budget();
     // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
     // keep hierarchy order.
     std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {
@@ -366,7 +387,7 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
         case Lay::turned: draw_turned(base_, turn_, fb.color(), row_begin, row_end); break;
         case Lay::afresh: lay_rows(fb, band, row_begin, row_end); break;
     }
-    std::vector<ClipVertex>& vertices = vertices_[static_cast<std::size_t>(band)];
+    Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (const Prepared& p : prepared_) {
         if (p.background || !p.visible) continue;
@@ -380,7 +401,7 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
             state.blend = Blend::alpha;
         else
             state.depth_write = true;
-        const Box box = draw_item(fb, proj_, p, state, vertices);
+        const Box box = draw_item(fb, proj_, p, state, scratch);
         mark(*drawn_, box, row_begin, row_end);
         if (state.depth_write) mark(depth_written_, box, row_begin, row_end);
     }

@@ -57,10 +57,15 @@ private:
         bool mirrored;
         bool transparent;
         bool background;
+        int detail = 0;  // by its size on screen
         bool visible = true;
         // Framebuffer rows the mesh may reach, when its box lies wholly before the eye.
         bool bounded = false;
         float top = 0, bottom = 0;
+    };
+    struct Scratch {
+        std::vector<ClipVertex> vertices;
+        std::vector<ProjectedVertex> projected;
     };
     // Screen box of a drawn item.
     struct Box {
@@ -69,12 +74,12 @@ private:
     };
 
     void prepare(const Projection& proj, std::vector<SceneItem>& items);
+    void keep_to_budget();
     void find_background(const Projection& proj);
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
     void bound(Prepared& p, const Projection& proj, int width, int height) const;
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
-    Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
-                  std::vector<ClipVertex>& vertices) const;
+    Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state, Scratch& scratch) const;
     // Chooses how the bands draw the background: the kept one put back or turned, or laid afresh
     // from the layers it readies.
     void plan_background(const Framebuffer& fb, const Projection& proj, Rgba8 background, DirtyRows& drawn,
@@ -124,8 +129,8 @@ private:
     };
 
     std::vector<Prepared> prepared_;
-    // Vertex scratch, one per band.
-    std::vector<std::vector<ClipVertex>> vertices_;
+    // One per band.
+    std::vector<Scratch> scratch_;
     DirtyRows depth_written_;
     // The frame as the background alone draws it, kept while its key stays the same.
     Image base_;

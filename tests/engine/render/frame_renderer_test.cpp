@@ -211,5 +211,23 @@ TEST(FrameRenderer, BandsOnSeveralThreadsMatchOneThread) {
     EXPECT_TRUE(four.render(*s.tw.world) == one.render(*s.tw.world));
 }
 
+// A crowd far past any play draws its round meshes coarser, a sphere beside it too; a crowd
+// within the budget leaves the sphere's look alone.
+TEST(FrameRenderer, ACrowdPastTheTriangleBudgetDrawsCoarser) {
+    const auto right_half = [](int crowd) {
+        Scene s(400, 200);
+        s.mesh(Mesh::sphere, {3, 0, 0}, Vec3(4.0f), {0.9f, 0.6f, 0.2f, 1.0f});
+        for (int i = 0; i < crowd; ++i) s.mesh(Mesh::sphere, {-3, 0, 0}, Vec3(4.0f), {0.2f, 0.6f, 0.9f, 1.0f});
+        const Image frame = s.render();
+        std::vector<Rgba8> half;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 200; x < 400; ++x) half.push_back(frame.at(x, y));
+        return half;
+    };
+    const auto alone = right_half(0);
+    EXPECT_EQ(right_half(50), alone);
+    EXPECT_NE(right_half(800), alone);
+}
+
 }  // namespace
 }  // namespace eng
