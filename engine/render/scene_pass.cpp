@@ -249,7 +249,7 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
         const Material& m = *p.item->renderer->shared_material();
-        key.parts.push_back({p.item->renderer, p.item->renderer->mesh, p.item->position, p.item->scale,
+        key.parts.push_back({p.item->renderer, p.item->renderer->mesh(), p.item->position, p.item->scale,
                              p.item->rotation, m.color(kColor), m.get_float(kMetallic), texture_of(p, textures),
                              m.get_float(kTiling, 10.0f)});
     }
