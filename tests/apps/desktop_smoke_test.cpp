@@ -130,7 +130,7 @@ TEST_F(DesktopLoop, TheWindowDrawsOnlyTheFramesThatShowAChange) {
     std::set<int> drawn;  // the updates after which a frame was drawn
     const eng::Image red(4, 4, {255, 0, 0, 255});
     eng::UITexture* picture = nullptr;
-    pounce::DesktopGame game;
+    pounce::FrontEndGame game;
     game.start_scene = "Probe";
     game.setup = [&](eng::World& w) {
         w.register_scene("Probe", [&](eng::World& world) {
