@@ -106,15 +106,15 @@ void build(eng::World& w) {
     cam.set_tag("MainCamera");
     cam.set_local_position({0, 8, -10});
     cam.set_local_euler({38.66f, 0, 0});
-    cam.add<eng::Camera>().field_of_view = 60.0f;
+    cam.add<eng::Camera>().set_field_of_view(60.0f);
     cam.add<eng::AudioListener>();
 
     // The lawn reaches far past the top of the view at every screen shape.
     eng::Node& field = w.create("Field");
     for (auto [name, size] : {std::pair{"lawn_far", 40.0f}, std::pair{"ground", 6.0f}}) {
         eng::Node& lawn = part(field, name, Mesh::plane, {0, 0, 0}, {size, 1, size}, rgb(255, 255, 255));
-        auto& material = *lawn.get<eng::MeshRenderer>()->shared_material;
-        material.texture = "ground_lawn";
+        auto& material = *lawn.get<eng::MeshRenderer>()->shared_material();
+        material.set_texture("ground_lawn");
         material.set_float("_Tiling", 4.0f);
     }
 

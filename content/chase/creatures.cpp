@@ -146,7 +146,7 @@ Node* beetle(eng::World& w, const std::string& name, Vec4 shell, Vec4 legs) {
 Node& shiny(Node& parent, const std::string& name, Vec3 at, Vec3 size, Vec4 colour, float metal,
             Vec3 euler = Vec3(0.0f)) {
     Node& n = part(parent, name, Mesh::sphere, at, size, colour, euler);
-    n.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", metal);
+    n.get<eng::MeshRenderer>()->shared_material()->set_float("_Metallic", metal);
     return n;
 }
 

@@ -12,10 +12,10 @@ namespace {
 eng::Node& effect(eng::World& w, const char* name, const char* texture, int size, float life, float grow) {
     eng::Node& n = w.make_template(name);
     auto& pic = n.add<eng::UITexture>();
-    pic.texture = texture;
-    pic.width = size;
-    pic.height = size;
-    pic.depth = 50;
+    pic.set_texture(texture);
+    pic.set_width(size);
+    pic.set_height(size);
+    pic.set_depth(50);
     auto& t = n.add<eng::TweenScale>();
     t.from = eng::Vec3(0.6f);
     t.to = eng::Vec3(grow);

@@ -40,14 +40,14 @@ void build(eng::World& w, const Effects& fx) {
     cam.set_tag("MainCamera");
     cam.set_local_position({0, 40, 0});
     cam.set_local_euler({90, 0, 0});
-    cam.add<eng::Camera>().field_of_view = 60.0f;
+    cam.add<eng::Camera>().set_field_of_view(60.0f);
     cam.add<eng::AudioListener>();
     cam.add<eng::AudioSource>().loop = true;
 
     eng::Node& ground =
         part(w.create("Stage"), "bg_ground", eng::Mesh::plane, {0, kGroundY, 0}, {4, 1, 5}, rgb(75, 80, 101));
-    ground.get<eng::MeshRenderer>()->shared_material->set_float("_Metallic", 0.0f);
-    ground.get<eng::MeshRenderer>()->shared_material->set_float("_Tiling", 10.0f);
+    ground.get<eng::MeshRenderer>()->shared_material()->set_float("_Metallic", 0.0f);
+    ground.get<eng::MeshRenderer>()->shared_material()->set_float("_Tiling", 10.0f);
     ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
 
     catch_log.watched = &w.create("Objs_parent");
@@ -68,8 +68,8 @@ void build(eng::World& w, const Effects& fx) {
     eng::Node& countdown = ui.add_child("label_remainTime");
     countdown.set_local_position({0, 1150, 0});
     auto& label = countdown.add<eng::Label>();
-    label.font_size = 140;
-    label.depth = 60;
+    label.set_font_size(140);
+    label.set_depth(60);
     keep_below_top(countdown);
     countdown.set_active(false);
     add_play_controls(ui);

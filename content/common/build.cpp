@@ -11,9 +11,9 @@ eng::Node& part(eng::Node& parent, std::string name, eng::Mesh mesh, eng::Vec3 p
     n.set_local_scale(scale);
     n.set_local_euler(euler);
     auto& r = n.add<eng::MeshRenderer>();
-    r.mesh = mesh;
-    r.shared_material = std::make_shared<eng::Material>();
-    r.shared_material->set_color("_Color", color);
+    r.set_mesh(mesh);
+    r.set_shared_material(std::make_shared<eng::Material>());
+    r.shared_material()->set_color("_Color", color);
     return n;
 }
 

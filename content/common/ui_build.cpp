@@ -8,11 +8,11 @@ namespace content {
 
 eng::UITexture& picture(eng::Node& n, const std::string& texture, int w, int h, eng::Vec4 color, int depth) {
     auto& t = n.add<eng::UITexture>();
-    t.texture = texture;
-    t.width = w;
-    t.height = h;
-    t.color = color;
-    t.depth = depth;
+    t.set_texture(texture);
+    t.set_width(w);
+    t.set_height(h);
+    t.set_color(color);
+    t.set_depth(depth);
     return t;
 }
 
@@ -21,10 +21,10 @@ eng::Label& text(eng::Node& parent, const std::string& name, const std::string& 
     eng::Node& n = parent.add_child(name);
     n.set_local_position({at.x, at.y, 0.0f});
     auto& l = n.add<eng::Label>();
-    l.text = words;
-    l.font_size = size;
-    l.depth = depth;
-    l.color = color;
+    l.set_text(words);
+    l.set_font_size(size);
+    l.set_depth(depth);
+    l.set_color(color);
     return l;
 }
 

@@ -199,7 +199,7 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
 }
 
 eng::Label& wide(eng::Label& label, int width) {
-    label.width = width;
+    label.set_width(width);
     return label;
 }
 
@@ -225,18 +225,18 @@ void catch_log_report(Node& c) {
 
 void info_panel(Node& c, Node& m, Node& languages) {
     title(c, "title_info", "MENU_INFO");
-    localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").width = 1700;
-    localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").width = 1700;
+    localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").set_width(1700);
+    localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").set_width(1700);
     catch_log_report(c);
     // One line for each option of the second options page.
     const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE"};
     for (int i = 0; i < 3; ++i)
         localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30),
                   options[i])
-            .width = 1700;
+            .set_width(1700);
     button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
-    localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").width = 1700;
+    localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").set_width(1700);
     button(c, "btn_info_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
 }
 
@@ -245,8 +245,8 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     cam.set_tag("MainCamera");
     cam.set_local_position({0, 0, -10});
     auto& camera = cam.add<eng::Camera>();
-    camera.orthographic = true;
-    camera.background = {0.23f, 0.16f, 0.36f};
+    camera.set_orthographic(true);
+    camera.set_background({0.23f, 0.16f, 0.36f});
     cam.add<eng::AudioListener>();
     auto& music = cam.add<eng::AudioSource>();
     music.clip = clip("bg_menu");

@@ -40,8 +40,8 @@ void build(eng::World& w) {
     cam.set_local_position({0, 2.5f, -8});
     cam.set_local_euler({8, 0, 0});
     auto& lens = cam.add<eng::Camera>();
-    lens.field_of_view = 60.0f;
-    lens.background = {0.08f, 0.09f, 0.18f};
+    lens.set_field_of_view(60.0f);
+    lens.set_background({0.08f, 0.09f, 0.18f});
     cam.add<eng::AudioListener>();
 
     build_yard(w);

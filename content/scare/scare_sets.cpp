@@ -25,7 +25,7 @@ ScarePath path(float start_x, float turn_x, float turn_z, float far_z = kFarZ) {
 
 eng::Node& glowing(eng::Node& parent, const std::string& name, Mesh mesh, Vec3 at, Vec3 size, Vec4 colour) {
     eng::Node& n = part(parent, name, mesh, at, size, colour);
-    n.get<eng::MeshRenderer>()->shared_material->set_shader(eng::find_shader("Unlit"));
+    n.get<eng::MeshRenderer>()->shared_material()->set_shader(eng::find_shader("Unlit"));
     return n;
 }
 

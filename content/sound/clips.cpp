@@ -234,7 +234,7 @@ eng::ClipRef hit_clip(const std::string& kind) {
     auto it = cache.find(kind);
     if (it != cache.end()) return it->second;
     // Reported as the game's one hit sound, whichever set's it is.
-    auto c = std::make_shared<eng::Clip>(eng::Clip{"crunch", kRate, make(kind)});
+    auto c = std::make_shared<eng::Clip>(eng::Clip{"crunch", kRate, {}, [kind] { return make(kind); }});
     cache[kind] = c;
     return c;
 }
@@ -243,7 +243,7 @@ eng::ClipRef clip(const std::string& name) {
     static std::map<std::string, eng::ClipRef> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
-    auto c = std::make_shared<eng::Clip>(eng::Clip{name, kRate, make(name)});
+    auto c = std::make_shared<eng::Clip>(eng::Clip{name, kRate, {}, [name] { return make(name); }});
     cache[name] = c;
     return c;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesised on first use so that every asset is our own.
+// The game's sounds, synthesised in code so that every asset is our own, each when it is first
+// played (eng::ready).
 #include <string>
 #include <vector>
 

@@ -1,17 +1,25 @@
 #pragma once
 // Sound clips and the platform's mixer, which plays what audio sources ask for.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace eng {
 
+// A sound, its samples given whole or made by `make` when a mixer first readies it to be heard:
+// a long synthesised loop costs nothing until it plays, and nothing where plays are only reported.
 struct Clip {
     std::string name;
     int rate = 22050;
-    std::vector<float> samples;  // mono, -1 to 1
+    mutable std::vector<float> samples;  // mono, -1 to 1
+    mutable std::function<std::vector<float>()> make;
 };
 using ClipRef = std::shared_ptr<const Clip>;
+
+// The clip's samples, made now if they are still to be made. On the game's thread only: mixers
+// ready a clip before any voice of it reaches an audio thread.
+const std::vector<float>& ready(const Clip& clip);
 
 class Mixer {
 public:

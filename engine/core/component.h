@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/handlers.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/time/routine.h"
 
@@ -93,6 +94,18 @@ public:
 protected:
     // Tells the world that what a frame shows may have changed: every setter of a drawn value calls it.
     void shown_changed();
+    // Writes a drawn value, telling the world when it changes.
+    template <class T>
+    void set_shown(T& field, T value) {
+        bool differs;
+        if constexpr (std::is_trivially_copyable_v<T>)
+            differs = bits_differ(field, value);
+        else
+            differs = field != value;
+        if (!differs) return;
+        field = std::move(value);
+        shown_changed();
+    }
 
     // The class of the most derived component first, then the classes it derives from.
     std::span<const void* const> kinds_;

@@ -13,11 +13,11 @@ Vec3 Camera::world_to_screen(Vec3 world, int width, int height) const {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     float nx = 0.0f;
     float ny = 0.0f;
-    if (orthographic) {
-        nx = v.x / (orthographic_size * aspect);
-        ny = v.y / orthographic_size;
+    if (orthographic_) {
+        nx = v.x / (orthographic_size_ * aspect);
+        ny = v.y / orthographic_size_;
     } else {
-        const float t = std::tan(glm::radians(field_of_view) / 2.0f);
+        const float t = std::tan(glm::radians(field_of_view_) / 2.0f);
         const float z = v.z != 0.0f ? v.z : 1e-6f;
         nx = v.x / (z * t * aspect);
         ny = v.y / (z * t);
@@ -30,11 +30,11 @@ Ray Camera::screen_ray(Vec2 pixel, int width, int height) const {
     const float nx = pixel.x / static_cast<float>(width) * 2.0f - 1.0f;
     const float ny = pixel.y / static_cast<float>(height) * 2.0f - 1.0f;
     const Quat rot = node().rotation();
-    if (orthographic) {
-        const Vec3 offset(nx * orthographic_size * aspect, ny * orthographic_size, near_clip);
+    if (orthographic_) {
+        const Vec3 offset(nx * orthographic_size_ * aspect, ny * orthographic_size_, near_clip_);
         return {node().position() + rot * offset, glm::normalize(rot * Vec3(0, 0, 1))};
     }
-    const float t = std::tan(glm::radians(field_of_view) / 2.0f);
+    const float t = std::tan(glm::radians(field_of_view_) / 2.0f);
     const Vec3 dir = glm::normalize(Vec3(nx * t * aspect, ny * t, 1.0f));
     return {node().position(), glm::normalize(rot * dir)};
 }

@@ -35,7 +35,7 @@ const Image& FrameRenderer::render(const World& world) {
     for (const auto& root : world.roots()) collect(*root, Placement{}, UiContext{});
 
     const Camera* cam = Camera::main(world);
-    const Vec3 bg = cam ? cam->background : Vec3(0.0f);
+    const Vec3 bg = cam ? cam->background() : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
     const int height = frame_.height();
     const int bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
@@ -53,7 +53,30 @@ const Image& FrameRenderer::render(const World& world) {
         if (cam) scene_.draw_band(frame_, band, row_begin, row_end);
         ui_.draw_band(frame_, row_begin, row_end, drawn_);
     });
+    note_drawn(world);
     return frame_.color();
+}
+
+void FrameRenderer::note_drawn(const World& world) {
+    drawn_world_ = world.serial();
+    drawn_generation_ = world.visible_generation();
+    drawn_screen_ = world.platform().screen;
+    drawn_materials_.clear();
+    for (const SceneItem& item : scene_items_)
+        drawn_materials_.push_back({item.renderer->shared_material(), item.renderer->shared_material()->changes()});
+}
+
+bool FrameRenderer::up_to_date(const World& world) const {
+    const Screen& s = world.platform().screen;
+    if (world.serial() != drawn_world_ || world.visible_generation() != drawn_generation_ ||
+        s.width != drawn_screen_.width || s.height != drawn_screen_.height)
+        return false;
+    // Materials are shared and know no world: each counts its own changes.
+    for (const DrawnMaterial& d : drawn_materials_) {
+        const std::shared_ptr<const Material> m = d.material.lock();
+        if (!m || m->changes() != d.changes) return false;
+    }
+    return true;
 }
 
 // Placements compose as Node::position, rotation and lossy_scale do, once per node.
@@ -65,7 +88,7 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     at.scale = parent.scale * node.local_scale();
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
-        if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha;
+        if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha();
         if (const auto* r = c->as<UIRoot>()) {
             ui.root = r;
             ui.root_placement = at;
@@ -75,11 +98,11 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
         if (!c->alive() || !c->enabled()) continue;
         const Component& comp = *c;
         if (const auto* m = comp.as<MeshRenderer>()) {
-            if (m->shared_material) scene_items_.push_back({at.position, at.rotation, at.scale, m});
+            if (m->shared_material()) scene_items_.push_back({at.position, at.rotation, at.scale, m});
         } else if (const auto* t = comp.as<UITexture>()) {
-            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth);
+            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth());
         } else if (const auto* l = comp.as<Label>()) {
-            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth);
+            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth());
         } else if (comp.is<Text>()) {
             add_ui_item(comp, UiItem::Kind::text, at, ui, 0);
         }

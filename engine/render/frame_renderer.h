@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/screen.h"
 #include "engine/render/band_pool.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/image.h"
@@ -16,6 +17,7 @@
 namespace eng {
 
 class TextRenderer;
+class Material;
 class Node;
 class UIRoot;
 class World;
@@ -33,6 +35,9 @@ public:
 
     // A frame of the world's screen size.
     const Image& render(const World& world);
+    // True when a frame rendered now would be the last one rendered: since then the world showed
+    // no change, its screen kept its size and no material drawn changed.
+    bool up_to_date(const World& world) const;
 
 private:
     struct Placement {
@@ -48,6 +53,7 @@ private:
 
     void collect(const Node& node, const Placement& parent, UiContext ui);
     void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth);
+    void note_drawn(const World& world);
 
     TextRenderer* font_;
     TextureLookup textures_;
@@ -60,6 +66,15 @@ private:
     // Drawn over the scene's background since it was laid.
     DirtyRows drawn_;
     int ui_order_ = 0;
+    // What the last frame was drawn from.
+    struct DrawnMaterial {
+        std::weak_ptr<const Material> material;
+        std::uint64_t changes;
+    };
+    std::vector<DrawnMaterial> drawn_materials_;
+    std::uint64_t drawn_world_ = 0;
+    std::uint64_t drawn_generation_ = 0;
+    Screen drawn_screen_{0, 0};
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@ struct Layer {
     const Image* image = nullptr;
     int x = 0;
     int y = 0;
+    friend bool operator==(const Layer&, const Layer&) = default;
 };
 
 // Blends the layers over the frame in order, by their alpha, as the window's renderer does.

@@ -66,15 +66,15 @@ void ScenePass::mark(DirtyRows& rows, const Box& box, int row_begin, int row_end
 void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
     prepared_.clear();
     for (const SceneItem& item : items) {
-        const Material& mat = *item.renderer->shared_material;
+        const Material& mat = *item.renderer->shared_material();
         const float alpha = mat.color(kColor).a;
         if (!(alpha > 0.0f)) continue;
         const Vec3 s = glm::abs(item.scale);
-        const float radius = mesh_data(item.renderer->mesh).radius * std::max({s.x, s.y, s.z});
+        const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
         const int detail = detail_for(proj.pixels(radius, depth));
-        const MeshData& mesh = mesh_data(item.renderer->mesh, detail);
+        const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
         const glm::mat3 linear =
             glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
         prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
@@ -93,7 +93,7 @@ void ScenePass::keep_to_budget() {
             if (p.visible && !p.background) triangles += p.mesh->triangles.size();
         if (triangles <= kFrameTriangles) return;
         for (Prepared& p : prepared_)
-            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh, p.detail + coarser);
+            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
     }
 }
 
@@ -103,7 +103,7 @@ void ScenePass::find_background(const Projection& proj) {
     for (Prepared& p : prepared_) {
         if (p.transparent || p.mesh->closed) continue;
         const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
-                                    (open_mesh_normal(p.item->renderer->mesh) * inverse_scale(p.item->scale)),
+                                    (open_mesh_normal(p.item->renderer->mesh()) * inverse_scale(p.item->scale)),
                                 Vec3(0.0f));
         const float facing =
             proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
@@ -112,7 +112,7 @@ void ScenePass::find_background(const Projection& proj) {
         bool clear = true;
         for (const Prepared& other : prepared_) {
             if (&other == &p) continue;
-            const float r = reach(*other.mesh, other.item->renderer->mesh, other.linear, n);
+            const float r = reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
             if (glm::dot(n, other.item->position - p.item->position) < r) {
                 clear = false;
                 break;
@@ -150,11 +150,11 @@ void ScenePass::bound(Prepared& p, const Projection& proj, int width, int height
 }
 
 bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int width, int height) const {
-    const float e = p.item->renderer->mesh == Mesh::plane ? 5.0f : 0.5f;
+    const float e = p.item->renderer->mesh() == Mesh::plane ? 5.0f : 0.5f;
     const Vec3 local[4] = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
     Vec2 screen[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec3 l = p.item->renderer->mesh == Mesh::plane ? local[i] : Vec3(local[i].x, local[i].z, 0.0f);
+        const Vec3 l = p.item->renderer->mesh() == Mesh::plane ? local[i] : Vec3(local[i].x, local[i].z, 0.0f);
         const glm::vec4 c = proj.view_proj * glm::vec4(p.linear * l + p.item->position, 1.0f);
         if (c.w < kMinW || c.z < -c.w || c.z > c.w) return false;
         screen[i] = {(c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width),
@@ -180,7 +180,7 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
 ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
                                     Scratch& scratch) const {
     std::vector<ClipVertex>& vertices = scratch.vertices;
-    const Material& mat = *p.item->renderer->shared_material;
+    const Material& mat = *p.item->renderer->shared_material();
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
     const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) * glm::mat3(inverse_scale(p.item->scale).x, 0, 0,
@@ -219,14 +219,14 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
 }
 
 const Image* ScenePass::texture_of(const Prepared& p, const TextureLookup& textures) const {
-    const Material& m = *p.item->renderer->shared_material;
-    if (!textures || m.texture.empty() || p.item->renderer->mesh != Mesh::plane) return nullptr;
-    const Image* image = textures(m.texture);
+    const Material& m = *p.item->renderer->shared_material();
+    if (!textures || m.texture().empty() || p.item->renderer->mesh() != Mesh::plane) return nullptr;
+    const Image* image = textures(m.texture());
     return image && !image->empty() ? image : nullptr;
 }
 
 TexturedPlane ScenePass::textured_plane(const Projection& proj, const Prepared& p) const {
-    const Material& mat = *p.item->renderer->shared_material;
+    const Material& mat = *p.item->renderer->shared_material();
     const Vec4 c = mat.color(kColor);
     const Surface surface{{c.r, c.g, c.b}, 1.0f, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
     const Vec3 s = inverse_scale(p.item->scale);
@@ -248,8 +248,8 @@ void ScenePass::make_key(BackgroundKey& key, const Framebuffer& fb, const Projec
     key.parts.clear();
     for (const Prepared& p : prepared_) {
         if (!p.background) continue;
-        const Material& m = *p.item->renderer->shared_material;
-        key.parts.push_back({p.item->renderer, p.item->renderer->mesh, p.item->position, p.item->scale,
+        const Material& m = *p.item->renderer->shared_material();
+        key.parts.push_back({p.item->renderer, p.item->renderer->mesh(), p.item->position, p.item->scale,
                              p.item->rotation, m.color(kColor), m.get_float(kMetallic), texture_of(p, textures),
                              m.get_float(kTiling, 10.0f)});
     }

@@ -54,15 +54,15 @@ void UiPass::record(std::vector<UiItem>& items, TextRenderer* font, const Textur
             case UiItem::Kind::label:
                 if (font) {
                     const auto& l = static_cast<const Label&>(*item.element);
-                    record_text(item, *font, l.text, static_cast<float>(l.font_size), static_cast<float>(l.width),
-                                {l.color.r, l.color.g, l.color.b, l.color.a * item.alpha});
+                    record_text(item, *font, l.text(), static_cast<float>(l.font_size()), static_cast<float>(l.width()),
+                                {l.color().r, l.color().g, l.color().b, l.color().a * item.alpha});
                 }
                 break;
             case UiItem::Kind::text:
                 if (font) {
                     const auto& t = static_cast<const Text&>(*item.element);
-                    record_text(item, *font, t.text, static_cast<float>(t.size), 0.0f,
-                                {t.color.r, t.color.g, t.color.b, t.color.a * item.alpha});
+                    record_text(item, *font, t.text(), static_cast<float>(t.size()), 0.0f,
+                                {t.color().r, t.color().g, t.color().b, t.color().a * item.alpha});
                 }
                 break;
         }
@@ -73,13 +73,13 @@ void UiPass::record(std::vector<UiItem>& items, TextRenderer* font, const Textur
 
 void UiPass::record_picture(const UiItem& item, const TextureLookup& textures) {
     const auto& pic = static_cast<const UITexture&>(*item.element);
-    const Color colour = tint(pic.color, item.alpha);
+    const Color colour = tint(pic.color(), item.alpha);
     if (!(colour.a > 0.0f)) return;
-    const Vec2 hx = item.axis_x * (0.5f * static_cast<float>(pic.width));
-    const Vec2 hy = item.axis_y * (0.5f * static_cast<float>(pic.height));
+    const Vec2 hx = item.axis_x * (0.5f * static_cast<float>(pic.width()));
+    const Vec2 hy = item.axis_y * (0.5f * static_cast<float>(pic.height()));
     const Quad corners = quad_of(item.centre, hx, hy);
     mark(corners);
-    const Image* image = textures && !pic.texture.empty() ? textures(pic.texture) : nullptr;
+    const Image* image = textures && !pic.texture().empty() ? textures(pic.texture()) : nullptr;
     if (image && !image->empty()) {
         add_image(triangles_, *image, corners, colour, Filter::bilinear);
         return;

@@ -23,8 +23,8 @@ bool inside(const UIRoot& root, const Node& n, const Widget& w, Vec2 ui) {
     const Vec2 c = root.ui_position(n);
     const Vec3 scale = root.node().lossy_scale();
     const Vec3 s = n.lossy_scale();
-    const float half_w = 0.5f * static_cast<float>(w.width) * std::abs(s.x / (scale.x != 0 ? scale.x : 1.0f));
-    const float half_h = 0.5f * static_cast<float>(w.height) * std::abs(s.y / (scale.y != 0 ? scale.y : 1.0f));
+    const float half_w = 0.5f * static_cast<float>(w.width()) * std::abs(s.x / (scale.x != 0 ? scale.x : 1.0f));
+    const float half_h = 0.5f * static_cast<float>(w.height()) * std::abs(s.y / (scale.y != 0 ? scale.y : 1.0f));
     return std::abs(ui.x - c.x) <= half_w && std::abs(ui.y - c.y) <= half_h;
 }
 
@@ -40,9 +40,9 @@ ButtonMessage* ClickRouter::ui_button_at(World& world, Vec2 pixel) {
         UIRoot* root = root_of(n);
         if (!root || !inside(*root, n, *w, root->to_ui(pixel))) return;
         // Deeper widgets draw on top; among equals the later one in the hierarchy does.
-        if (!best || w->depth >= best_depth) {
+        if (!best || w->depth() >= best_depth) {
             best = b;
-            best_depth = w->depth;
+            best_depth = w->depth();
         }
     });
     return best;

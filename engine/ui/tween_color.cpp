@@ -7,9 +7,9 @@ namespace eng {
 
 void TweenColor::set_value(Vec4 c) {
     if (auto* w = node().get<Widget>())
-        w->color = c;
+        w->set_color(c);
     else if (auto* r = node().get<MeshRenderer>())
-        r->shared_material->set_color("_Color", c);
+        r->shared_material()->set_color("_Color", c);
 }
 
 }  // namespace eng

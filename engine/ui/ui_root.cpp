@@ -10,11 +10,11 @@ const Screen& UIRoot::screen() const { return world().platform().screen; }
 
 int UIRoot::active_height() const {
     const Screen& s = screen();
-    return std::max(1, static_cast<int>(std::lround(static_cast<double>(manual_width) * s.height / s.width)));
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(manual_width_) * s.height / s.width)));
 }
 
 float UIRoot::pixels_per_unit_x() const {
-    return static_cast<float>(screen().width) / static_cast<float>(manual_width);
+    return static_cast<float>(screen().width) / static_cast<float>(manual_width_);
 }
 
 float UIRoot::pixels_per_unit_y() const {

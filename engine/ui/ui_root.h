@@ -10,7 +10,8 @@ namespace eng {
 class UIRoot : public Behaviour<UIRoot> {
 public:
     static constexpr std::string_view kType = "UIRoot";
-    int manual_width = 2000;
+    int manual_width() const { return manual_width_; }
+    void set_manual_width(int w) { set_shown(manual_width_, w); }
 
     int active_height() const;
     float pixels_per_unit_x() const;
@@ -23,6 +24,7 @@ public:
 
 private:
     const Screen& screen() const;
+    int manual_width_ = 2000;
 };
 
 }  // namespace eng

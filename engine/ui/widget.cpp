@@ -3,9 +3,9 @@
 namespace eng {
 
 float Widget::final_alpha() const {
-    float a = color.a;
+    float a = color_.a;
     for (const Node* n = &node(); n; n = n->parent())
-        if (const auto* p = n->get<Panel>()) a *= p->alpha;
+        if (const auto* p = n->get<Panel>()) a *= p->alpha();
     return a;
 }
 

@@ -3,9 +3,10 @@
 #include "engine/core/world.h"
 #include "game/catch_log/report_pictures.h"
 
-void CatchLogPictures::show(const CatchLog_report& report) {
+void CatchLogPictures::show(eng::World& world, const CatchLog_report& report) {
     heat_map_ = draw_catch_heat_map(report.last_heat);
     bars_ = draw_catch_bars(report);
+    world.mark_visible_change();
 }
 
 const eng::Image* CatchLogPictures::find(const std::string& name) const {

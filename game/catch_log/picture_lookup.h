@@ -16,8 +16,9 @@ inline constexpr const char* kCatchLogBarsTexture = "report_bars";
 
 class CatchLogPictures {
 public:
-    // Draws the report's pictures; they are the current ones until the next call.
-    void show(const CatchLog_report& report);
+    // Draws the report's pictures; they are the current ones until the next call. `world` is the
+    // one whose frames show them: it learns that its picture changed.
+    void show(eng::World& world, const CatchLog_report& report);
     // The current picture of either name; null for any other name, and before the first report.
     const eng::Image* find(const std::string& name) const;
 

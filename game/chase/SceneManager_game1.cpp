@@ -20,7 +20,7 @@
 
 void SceneManager_game1::awake() {
     world().platform().device->set_sleep_timeout(eng::kSleepNever);
-    if (auto* label = label_remainTime_forRandom.get()) label->text = "";
+    if (auto* label = label_remainTime_forRandom.get()) label->set_text("");
     heightMap = node().get<HeightMap_for_flyingObj>();
     cat_options = Cat_options::load(*world().platform().prefs);
     if (!Statics::is_using_sound) {
@@ -54,9 +54,9 @@ void SceneManager_game1::restart_thisScene_forTEST() {
 
 void SceneManager_game1::set_bg() {
     auto& renderer = eng::require<eng::MeshRenderer>(*bg_ground, "the ground has no renderer");
-    renderer.shared_material->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
-    renderer.shared_material->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
-    renderer.shared_material->texture = Statics::target_obj_set_info->bg_texture;
+    renderer.shared_material()->set_color("_Color", to_color(Statics::target_obj_set_info->bg_color));
+    renderer.shared_material()->set_float("_Metallic", Statics::target_obj_set_info->bg_metal_weight);
+    renderer.shared_material()->set_texture(Statics::target_obj_set_info->bg_texture);
 }
 
 void SceneManager_game1::set_bg_sound() {
@@ -89,7 +89,7 @@ eng::Routine SceneManager_game1::IEnum_start() {
     label_remainTime_forRandom->node().set_active(true);
     auto& rotation = eng::require<TotalSet_manager>(Statics::total_set_obj.get(), "mixed mode without a set rotation");
     for (int i = rotation.one_set_life_sec; i >= 0; --i) {
-        label_remainTime_forRandom->text = std::to_string(i);
+        label_remainTime_forRandom->set_text(std::to_string(i));
         co_await eng::wait_realtime(1.0);
         if (is_session_ending) {
             label_remainTime_forRandom->node().set_active(false);

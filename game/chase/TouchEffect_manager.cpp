@@ -67,8 +67,8 @@ void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor, float 
     e.set_local_scale(eng::Vec3(1.0f));
     if (auto* w = e.get<eng::Widget>()) {
         const int side = static_cast<int>(std::lround(hit_obj_size * size_factor * cat_options.size_scale()));
-        w->width = side;
-        w->height = side;
+        w->set_width(side);
+        w->set_height(side);
     }
     prefab_Hit_effect = &get_next_prefab_Hit_effect();
 

@@ -46,7 +46,7 @@ void SceneObj_manager::play_tween_alpha(eng::Widget& widget, float to, float tim
 }
 
 void SceneObj_manager::play_tween_alpha(eng::Panel& panel, float to, float time) {
-    play(existing_alpha_tween(panel.node()), panel.alpha, to, time);
+    play(existing_alpha_tween(panel.node()), panel.alpha(), to, time);
 }
 
 void SceneObj_manager::play_tween_alpha(eng::Node& obj, float from, float to, float time) {
@@ -57,13 +57,13 @@ void SceneObj_manager::play_tween_alpha(eng::Node& obj, float from, float to, fl
 
 void SceneObj_manager::play_tween_alpha(eng::Node& obj, float to, float time) {
     auto& renderer = eng::require<eng::MeshRenderer>(obj, [&] { return "'" + obj.name() + "' has no renderer"; });
-    play_tween_alpha(obj, renderer.shared_material->color("_Color").a, to, time);
+    play_tween_alpha(obj, renderer.shared_material()->color("_Color").a, to, time);
 }
 
 void SceneObj_manager::play_tween_color(eng::Widget& widget, Color32 to, float time, TweenStyle style) {
     eng::Node& n = widget.node();
     if (auto* old = n.get<eng::TweenColor>()) world_->destroy(*old);
-    play(n.add<eng::TweenColor>(), widget.color, to_color(to), time, style, false);
+    play(n.add<eng::TweenColor>(), widget.color(), to_color(to), time, style, false);
 }
 
 void SceneObj_manager::play_tween_color(eng::Node& obj, Color32 from, Color32 to, float time, TweenStyle style,

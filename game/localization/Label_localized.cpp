@@ -18,5 +18,5 @@ void Label_localized::start() {
 void Label_localized::UpdateContent() {
     LocalizationManager* manager = LocalizationManager::Instance.get();
     if (!manager || !label) return;
-    label->text = manager->GetStringFromCode(localizedCode, "");
+    label->set_text(manager->GetStringFromCode(localizedCode, ""));
 }

@@ -18,5 +18,5 @@ void LocalizedTextComponent::start() {
 void LocalizedTextComponent::UpdateContent() {
     LocalizationManager* manager = LocalizationManager::Instance.get();
     if (!manager || !textComponent) return;
-    textComponent->text = manager->GetStringFromCode(localizedCode, textComponent->text);
+    textComponent->set_text(manager->GetStringFromCode(localizedCode, textComponent->text()));
 }

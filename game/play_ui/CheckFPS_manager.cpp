@@ -13,5 +13,5 @@ void CheckFPS_manager::update() {
     const float fps = std::ceil(1.0f / deltaTime);
     char text[64];
     const auto end = eng::port::fixed_chars(text, text + sizeof text, fps, 0);
-    label_fps->text.assign(text, end);
+    label_fps->set_text(std::string(text, end));
 }

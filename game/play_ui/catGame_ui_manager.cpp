@@ -25,7 +25,7 @@ void catGame_ui_manager::start() {
 
 void catGame_ui_manager::show_lock_picture(const std::string& picture) {
     auto& tex = eng::require<eng::UITexture>(*btn_lock, "the lock button has no texture widget");
-    tex.texture = picture;
+    tex.set_texture(picture);
 }
 
 void catGame_ui_manager::onClick_lockBtn() {
@@ -40,7 +40,7 @@ void catGame_ui_manager::make_unlocked() {
     show_lock_picture(img_unlock);
     rightUP_btns_obj->set_active(true);
     label_timeRemained->node().set_active(true);
-    label_timeRemained->text = std::to_string(kCountdownStart);
+    label_timeRemained->set_text(std::to_string(kCountdownStart));
     start_routine(IEnum_countDown_to_lock());
 }
 
@@ -59,7 +59,7 @@ eng::Routine catGame_ui_manager::IEnum_countDown_to_lock() {
         accumulated += world().clock().delta;
         if (accumulated >= 1.0f) {
             accumulated = 0.0f;
-            const std::string& text = label_timeRemained->text;
+            const std::string& text = label_timeRemained->text();
             int shown = 0;
             std::from_chars(text.data(), text.data() + text.size(), shown);
             const int next = shown - 1;
@@ -67,7 +67,7 @@ eng::Routine catGame_ui_manager::IEnum_countDown_to_lock() {
                 make_locked();
                 co_return;
             }
-            label_timeRemained->text = std::to_string(next);
+            label_timeRemained->set_text(std::to_string(next));
         }
         co_await eng::next_frame();
     }

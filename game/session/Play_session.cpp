@@ -58,7 +58,7 @@ void Play_session::show_end() {
     if (!session_end || !label_catches) eng::throw_missing("the play has no session end screen");
     std::int64_t caught = 0;
     if (const CatchLog_recorder* log = catch_log.get()) caught = chase ? log->session().catches : log->session().taps;
-    label_catches->text = std::to_string(caught);
+    label_catches->set_text(std::to_string(caught));
     session_end->set_active(true);
 }
 

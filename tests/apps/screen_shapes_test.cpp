@@ -37,8 +37,8 @@ Box surface_box(const eng::Node& n, const eng::ScreenFit& fit) {
     EXPECT_TRUE(root && w) << n.name();
     if (!root || !w) return {};
     const eng::Vec3 rs = root->node().lossy_scale(), s = n.lossy_scale();
-    const float half_w = 0.5f * static_cast<float>(w->width) * std::abs(s.x / rs.x) * root->pixels_per_unit_x();
-    const float half_h = 0.5f * static_cast<float>(w->height) * std::abs(s.y / rs.y) * root->pixels_per_unit_y();
+    const float half_w = 0.5f * static_cast<float>(w->width()) * std::abs(s.x / rs.x) * root->pixels_per_unit_x();
+    const float half_h = 0.5f * static_cast<float>(w->height()) * std::abs(s.y / rs.y) * root->pixels_per_unit_y();
     const eng::Vec2 c = fit.to_surface(root->to_screen(root->ui_position(n)));
     return {c.x - half_w, c.y - half_h, c.x + half_w, c.y + half_h};
 }
@@ -160,7 +160,7 @@ TEST_P(ScreenShape, TheMenuKeepsClearOfTheBannersStrip) {
             if (eng::Node* caption = runner().world().find(std::string(name) + "_caption")) {
                 const auto* label = caption->get<eng::Label>();
                 const Box c = surface_box_of_point(*caption, fit_);
-                const float half_text = 0.5f * static_cast<float>(label->font_size) * pixels_per_unit(*caption);
+                const float half_text = 0.5f * static_cast<float>(label->font_size()) * pixels_per_unit(*caption);
                 EXPECT_GE(c.bottom - half_text, strip) << name << "'s caption reaches into the banner's strip";
             }
         }

@@ -55,6 +55,7 @@ TEST(Clips, EachHasItsLengthAndLevelAndLoopsDoNotRepeatWithinTwentySeconds) {
     for (const std::string& name : content::clip_names()) {
         const eng::ClipRef c = content::clip(name);
         ASSERT_TRUE(c) << name;
+        eng::ready(*c);
         const float p = peak(*c);
         EXPECT_LT(p, 0.99f) << name << " clips";
         std::cout << name << ": " << seconds(*c) << " s, peak " << p << "\n";
@@ -71,13 +72,14 @@ TEST(Clips, EachHasItsLengthAndLevelAndLoopsDoNotRepeatWithinTwentySeconds) {
     }
     for (const char* kind : {"crunch", "squeak", "splash", "flutter"}) {
         const eng::ClipRef hit = content::hit_clip(kind);
+        eng::ready(*hit);
         EXPECT_EQ(hit->name, "crunch") << "traces know one hit sound";
         EXPECT_GE(peak(*hit), 1.5f * loudest_loop) << kind << " does not stand out over the loops";
     }
 }
 
 TEST(Clips, TheRepeatCheckFindsALoopThatRepeats) {
-    eng::Clip looped{"test", 1000, {}};
+    eng::Clip looped{"test", 1000, {}, {}};
     for (int i = 0; i < 30000; ++i) looped.samples.push_back(0.5f * std::sin(static_cast<float>(i % 2000) * 0.01f));
     EXPECT_TRUE(repeats_within(looped, 20.0));
 }

@@ -40,8 +40,8 @@ TEST(InfoLayout, ParagraphsKeepTheirSpacingInEveryLanguage) {
             eng::Node* n = tw.world->find(name);
             ASSERT_NE(n, nullptr) << name;
             const auto& label = *n->get<eng::Label>();
-            ASSERT_FALSE(label.text.empty()) << language << " " << name;
-            const float h = static_cast<float>(font.render(label.text, label.font_size, label.width)->height());
+            ASSERT_FALSE(label.text().empty()) << language << " " << name;
+            const float h = static_cast<float>(font.render(label.text(), label.font_size(), label.width())->height());
             const float y = ui.ui_position(*n).y;
             boxes.push_back({name, y + h / 2, y - h / 2});
         }

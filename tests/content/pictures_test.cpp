@@ -16,7 +16,7 @@ namespace {
 
 void collect(const eng::Node& n, std::set<std::string>& names) {
     for (const auto& c : n.components()) {
-        if (const auto* t = dynamic_cast<const eng::UITexture*>(c.get())) names.insert(t->texture);
+        if (const auto* t = dynamic_cast<const eng::UITexture*>(c.get())) names.insert(t->texture());
         if (const auto* t = dynamic_cast<const TouchEffect_manager*>(c.get())) {
             if (t->prefab_click_effect) collect(*t->prefab_click_effect, names);
             for (const auto& h : t->prefab_hit_effects)

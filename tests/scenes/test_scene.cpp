@@ -24,7 +24,7 @@ public:
             ++ticks;
             world().log().log("tick " + std::to_string(ticks) + " draw " +
                               eng::format_number(world().platform().random.range(0.0f, 1.0f)));
-            if (auto* l = node().get<eng::Label>()) l->text = "ticks " + std::to_string(ticks);
+            if (auto* l = node().get<eng::Label>()) l->set_text("ticks " + std::to_string(ticks));
         }
     }
     void onClick_vibrate() { world().platform().device->vibrate(); }
@@ -41,7 +41,7 @@ void register_test_scene(eng::World& world) {
         eng::Node& ticker = w.create("ticker");
         ticker.set_tag("object");
         ticker.add<Ticker>();
-        ticker.add<eng::Label>().text = "ticks 0";
+        ticker.add<eng::Label>().set_text("ticks 0");
         eng::Node& button = w.create("btn_vibrate");
         auto& b = button.add<eng::ButtonMessage>();
         b.target = &ticker;

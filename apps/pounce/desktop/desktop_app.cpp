@@ -56,6 +56,7 @@ public:
 private:
     bool pump_events();
     void follow_window();
+    // Draws and shows the frame, unless the window shows it already.
     void present();
 
     DesktopOptions options_;
@@ -74,6 +75,11 @@ private:
     std::unique_ptr<eng::AdOverlay> overlay_;
     eng::ClickRouter router_;
     std::unique_ptr<eng::World> world_;
+    // What the window shows: a frame that would show the same is neither drawn nor presented.
+    const eng::Image* frame_ = nullptr;
+    std::vector<eng::Layer> layers_;
+    ShakeOffset shown_at_;
+    bool exposed_ = true;
 };
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
@@ -145,6 +151,8 @@ bool DesktopApp::pump_events() {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        // The window system may have lost what the window showed.
+        if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED) exposed_ = true;
         rumble_.handle(e);
         input_.handle(e);
     }
@@ -162,11 +170,16 @@ void DesktopApp::follow_window() {
 }
 
 void DesktopApp::present() {
-    const eng::Image& frame = renderer_->render(*world_);
-    const std::vector<eng::Layer> layers = overlay_->layers(platform_.screen);
-    ShakeOffset at = shake_.offset(std::min(frame.width(), frame.height()));
+    const bool fresh = !frame_ || !renderer_->up_to_date(*world_);
+    if (fresh) frame_ = &renderer_->render(*world_);
+    std::vector<eng::Layer> layers = overlay_->layers(platform_.screen);
+    ShakeOffset at = shake_.offset(std::min(frame_->width(), frame_->height()));
     at.x += fit_.area().x;
-    window_->present(frame, layers, at);
+    if (!fresh && !exposed_ && layers == layers_ && at == shown_at_) return;
+    window_->present(*frame_, layers, at);
+    layers_ = std::move(layers);
+    shown_at_ = at;
+    exposed_ = false;
 }
 
 }  // namespace
@@ -181,6 +194,10 @@ int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& gam
     catch_quit_signals();
     // On a phone a finger is a touch, not a mouse: SDL must not turn fingers into clicks as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, touch_platform(options->platform) ? "0" : "1");
+    // SDL's software renderer draws into the window's surface; putting that surface through a 3D
+    // renderer as well copies every frame once more and loads a GL stack (in software where there
+    // is no graphics card). The environment still has the last word.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "pounce: cannot start SDL: " << SDL_GetError() << "\n";

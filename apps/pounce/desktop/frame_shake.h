@@ -5,6 +5,7 @@ namespace pounce {
 struct ShakeOffset {
     int x = 0;
     int y = 0;
+    friend bool operator==(const ShakeOffset&, const ShakeOffset&) = default;
 };
 
 class FrameShake {

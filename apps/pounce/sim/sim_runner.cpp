@@ -213,7 +213,7 @@ void SimRunner::labels() {
         const auto* label = n.get<eng::Label>();
         const auto* element = n.get<eng::Text>();
         if (label || element) {
-            std::string text = label ? label->text : element->text;
+            std::string text = label ? label->text() : element->text();
             // One trace line per label: line breaks print as \n.
             for (std::size_t p = 0; (p = text.find('\n', p)) != std::string::npos; p += 2) text.replace(p, 1, "\\n");
             out("label " + n.name() + " " + text);

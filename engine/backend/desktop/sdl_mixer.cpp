@@ -79,11 +79,14 @@ void SdlMixer::fill(void* self, Uint8* stream, int bytes) {
 
 void SdlMixer::play(const void* source, const std::string& node, const ClipRef& clip, bool loop, float volume,
                     bool muted) {
+    // A clip made on first play is made before the audio thread is held up.
+    if (clip && !muted) ready(*clip);
     Locked lock(*this);
     if (voices_) voices_->play(source, node, clip, loop, volume, muted);
 }
 
 void SdlMixer::play_once(const void* source, const std::string& node, const ClipRef& clip, float volume, bool muted) {
+    if (clip && !muted) ready(*clip);
     Locked lock(*this);
     if (voices_) voices_->play_once(source, node, clip, volume, muted);
 }

@@ -12,7 +12,7 @@ constexpr float kKnee = 0.75f;
 // A source's volume runs from 0 to 1; anything else (NaN included) is brought into that range.
 float unit_volume(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
 
-bool playable(const ClipRef& clip) { return clip && !clip->samples.empty() && clip->rate > 0; }
+bool playable(const ClipRef& clip) { return clip && clip->rate > 0 && !ready(*clip).empty(); }
 
 float unit_pan(float p) { return std::isnan(p) ? 0.0f : std::clamp(p, -1.0f, 1.0f); }
 

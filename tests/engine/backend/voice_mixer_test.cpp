@@ -224,3 +224,26 @@ TEST(VoiceMixer, PanMovesGlideAndLeaveTheMonoMixAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clip made on first play is made once, when a voice of it is first heard: not when the game
+// holds it, not for a muted play.
+TEST(VoiceMixer, MakesALazyClipOnceWhenItIsFirstHeard) {
+    int made = 0;
+    auto c = std::make_shared<eng::Clip>();
+    c->rate = kRate;
+    c->make = [&made] {
+        ++made;
+        return std::vector<float>(400, 0.5f);
+    };
+    eng::VoiceMixer m(kRate);
+    m.play(a, "bg", c, true, 1.0f, true);
+    EXPECT_EQ(made, 0) << "a muted play made the clip";
+    m.play(a, "bg", c, true, 1.0f, false);
+    m.play_once(b, "hit", c, 1.0f, false);
+    EXPECT_EQ(made, 1);
+    EXPECT_GT(mix(m, 200)[199], 0.5f) << "both voices sound";
+}
+
+}  // namespace

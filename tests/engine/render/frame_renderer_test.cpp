@@ -23,7 +23,7 @@ struct Scene {
         cam.set_tag("MainCamera");
         cam.set_local_position({0, 10, 0});
         cam.set_local_euler({90, 0, 0});
-        cam.add<Camera>().background = kSky;
+        cam.add<Camera>().set_background(kSky);
     }
     Node& mesh(Mesh kind, Vec3 at, Vec3 scale, Vec4 colour, Vec3 euler = Vec3(0.0f)) {
         Node& n = tw.world->create("mesh");
@@ -31,9 +31,9 @@ struct Scene {
         n.set_local_scale(scale);
         n.set_local_euler(euler);
         auto& r = n.add<MeshRenderer>();
-        r.mesh = kind;
-        r.shared_material = std::make_shared<Material>();
-        r.shared_material->set_color("_Color", colour);
+        r.set_mesh(kind);
+        r.set_shared_material(std::make_shared<Material>());
+        r.shared_material()->set_color("_Color", colour);
         return n;
     }
     UIRoot& ui() {
@@ -44,10 +44,11 @@ struct Scene {
         Node& n = ui().node().add_child("pic");
         n.set_local_position({at.x, at.y, 0});
         auto& p = n.add<UITexture>();
-        p.texture = texture;
-        p.width = p.height = size;
-        p.color = colour;
-        p.depth = depth;
+        p.set_texture(texture);
+        p.set_width(size);
+        p.set_height(size);
+        p.set_color(colour);
+        p.set_depth(depth);
         return p;
     }
     Image render(FrameRenderer::TextureLookup lookup = {}, Font* font = nullptr) {
@@ -91,7 +92,8 @@ TEST(FrameRenderer, MetallicChangesTheGround) {
     plain.mesh(Mesh::plane, {0, 0, 0}, Vec3(2.0f), {0.3f, 0.5f, 0.3f, 1.0f});
     metal.mesh(Mesh::plane, {0, 0, 0}, Vec3(2.0f), {0.3f, 0.5f, 0.3f, 1.0f})
         .get<MeshRenderer>()
-        ->shared_material->set_float("_Metallic", 0.8f);
+        ->shared_material()
+        ->set_float("_Metallic", 0.8f);
     const Image a = plain.render(), b = metal.render();
     int brighter = 0, darker = 0;
     for (int y = 0; y < 200; y += 10)
@@ -143,7 +145,7 @@ TEST(FrameRenderer, PicturesByDepthThenHierarchyAMissingOneAsARoundedPlate) {
 TEST(FrameRenderer, PanelsFadeWhatIsBelowThem) {
     Scene s;
     UITexture& p = s.picture("missing", {0, 0}, 1000, {1, 1, 1, 1}, 0);
-    s.ui().node().add<Panel>().alpha = 0.5f;
+    s.ui().node().add<Panel>().set_alpha(0.5f);
     EXPECT_EQ(s.render().at(100, 100).r, 128);
     p.set_alpha(0.0f);
     EXPECT_EQ(s.render().at(100, 100).r, 0);
@@ -168,8 +170,8 @@ TEST(FrameRenderer, LabelsKeepTheirSizeInUiUnitsOnEveryScreen) {
     for (int i = 0; i < 2; ++i) {
         Scene s(widths[i], widths[i] * 16 / 9);
         Label& l = s.ui().node().add_child("label").add<Label>();
-        l.text = "Pounce";
-        l.font_size = 200;
+        l.set_text("Pounce");
+        l.set_font_size(200);
         heights[i] = inked_rows(s.render({}, &font));
     }
     EXPECT_GT(heights[1], 20);
@@ -180,10 +182,10 @@ TEST(FrameRenderer, LabelsWrapToTheirWidth) {
     Font font;
     Scene s(1000, 1000);
     Label& l = s.ui().node().add_child("label").add<Label>();
-    l.text = "one two three four";
-    l.font_size = 100;
+    l.set_text("one two three four");
+    l.set_font_size(100);
     const int one_line = inked_rows(s.render({}, &font));
-    l.width = 600;
+    l.set_width(600);
     EXPECT_GT(inked_rows(s.render({}, &font)), one_line * 3 / 2);
 }
 

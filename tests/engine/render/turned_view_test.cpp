@@ -87,10 +87,10 @@ TEST(TurnedView, AShakenCameraSeesTheKeptGroundTurned) {
     Node& ground = tw.world->create("ground");
     ground.set_local_scale({6, 1, 6});
     auto& r = ground.add<MeshRenderer>();
-    r.mesh = Mesh::plane;
-    r.shared_material = std::make_shared<Material>();
-    r.shared_material->set_color("_Color", {1, 1, 1, 1});
-    r.shared_material->texture = "stripes";
+    r.set_mesh(Mesh::plane);
+    r.set_shared_material(std::make_shared<Material>());
+    r.shared_material()->set_color("_Color", {1, 1, 1, 1});
+    r.shared_material()->set_texture("stripes");
     Image stripes(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)

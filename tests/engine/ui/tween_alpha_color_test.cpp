@@ -22,7 +22,7 @@ struct Faded {
     Faded() {
         label.add<eng::Label>();
         panel.add<eng::Panel>();
-        mesh.add<eng::MeshRenderer>().shared_material->set_color("_Color", {0.2f, 0.4f, 0.6f, 1.0f});
+        mesh.add<eng::MeshRenderer>().shared_material()->set_color("_Color", {0.2f, 0.4f, 0.6f, 1.0f});
         for (eng::Node* n : {&label, &panel, &mesh}) {
             auto& t = n->add<TweenAlpha>();
             t.from = 1.0f;
@@ -35,8 +35,8 @@ TEST(TweenAlpha, FadesAWidgetAPanelOrARendererAndStopsAtTheEnd) {
     Faded f;
     f.tw.step(0.5f);
     EXPECT_FLOAT_EQ(f.label.get<eng::Label>()->alpha(), 0.5f);
-    EXPECT_FLOAT_EQ(f.panel.get<eng::Panel>()->alpha, 0.5f);
-    const Vec4 c = f.mesh.get<eng::MeshRenderer>()->shared_material->color("_Color");
+    EXPECT_FLOAT_EQ(f.panel.get<eng::Panel>()->alpha(), 0.5f);
+    const Vec4 c = f.mesh.get<eng::MeshRenderer>()->shared_material()->color("_Color");
     EXPECT_FLOAT_EQ(c.a, 0.5f);
     EXPECT_FLOAT_EQ(c.r, 0.2f) << "only the alpha changes";
     f.tw.steps(2, 0.5f);
@@ -50,9 +50,9 @@ TEST(TweenAlpha, IgnoringTheTimeScaleFadesWhilePausedAndJumpToEndFinishes) {
     f.label.get<TweenAlpha>()->ignore_time_scale = true;
     f.tw.step(0.25f);
     EXPECT_FLOAT_EQ(f.label.get<eng::Label>()->alpha(), 0.75f);
-    EXPECT_FLOAT_EQ(f.panel.get<eng::Panel>()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(f.panel.get<eng::Panel>()->alpha(), 1.0f);
     f.panel.get<TweenAlpha>()->jump_to_end();
-    EXPECT_FLOAT_EQ(f.panel.get<eng::Panel>()->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(f.panel.get<eng::Panel>()->alpha(), 0.0f);
     EXPECT_FALSE(f.panel.get<TweenAlpha>()->enabled());
 }
 
@@ -70,10 +70,10 @@ TEST(TweenColor, TintsAWidgetOrARendererAndPlayForwardStartsOver) {
     }
     tw.step(0.25f);
     const Vec4 expected{0.75f, 0.0f, 0.25f, 0.75f};
-    EXPECT_EQ(pic.get<eng::UITexture>()->color, expected);
-    EXPECT_EQ(mesh.get<eng::MeshRenderer>()->shared_material->color("_Color"), expected);
+    EXPECT_EQ(pic.get<eng::UITexture>()->color(), expected);
+    EXPECT_EQ(mesh.get<eng::MeshRenderer>()->shared_material()->color("_Color"), expected);
     pic.get<TweenColor>()->play_forward();
-    EXPECT_EQ(pic.get<eng::UITexture>()->color, Vec4(1, 0, 0, 1));
+    EXPECT_EQ(pic.get<eng::UITexture>()->color(), Vec4(1, 0, 0, 1));
 }
 
 }  // namespace

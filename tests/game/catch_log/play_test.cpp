@@ -40,7 +40,7 @@ protected:
         return static_cast<int>(std::count_if(tw.log->lines.begin(), tw.log->lines.end(),
                                               [](const auto& l) { return l.text == "hited!!!"; }));
     }
-    std::string label(const std::string& name) const { return tw.world->find(name)->get<eng::Label>()->text; }
+    std::string label(const std::string& name) const { return tw.world->find(name)->get<eng::Label>()->text(); }
 };
 
 TEST_F(CatchLogPlay, ChasePlayRecordsItsNewTouchesWhereTheyLandedAndItsCatches) {
@@ -122,16 +122,16 @@ TEST_F(CatchLogPlay, EachBarOfTheInfoPanelHasItsSetsNameUnderIt) {
     eng::Node& bars = *tw.world->find(kCatchLogBarsTexture);
     const auto* picture = bars.get<eng::UITexture>();
     const float scale = bars.lossy_scale().x / ui.node().lossy_scale().x;
-    const float left = ui.ui_position(bars).x - 0.5f * static_cast<float>(picture->width) * scale;
-    const float bottom = ui.ui_position(bars).y - 0.5f * static_cast<float>(picture->height) * scale;
+    const float left = ui.ui_position(bars).x - 0.5f * static_cast<float>(picture->width()) * scale;
+    const float bottom = ui.ui_position(bars).y - 0.5f * static_cast<float>(picture->height()) * scale;
     const std::pair<const char*, const char*> names[] = {
         {"label_bar_Butterflies", "Butterflies"}, {"label_bar_Fish", "Fish"}, {"label_bar_VACUUM", "Vacuum cleaner"}};
     for (std::size_t i = 0; i < 3; ++i) {
         eng::Node* n = tw.world->find(names[i].first);
         ASSERT_NE(n, nullptr) << names[i].first;
-        EXPECT_EQ(n->get<eng::Label>()->text, names[i].second);
+        EXPECT_EQ(n->get<eng::Label>()->text(), names[i].second);
         const eng::Rect slot = catch_bar_slot(i, 3, kCatchBarsWidth, kCatchBarsHeight);
-        const float px = static_cast<float>(picture->width) * scale / static_cast<float>(kCatchBarsWidth);
+        const float px = static_cast<float>(picture->width()) * scale / static_cast<float>(kCatchBarsWidth);
         EXPECT_NEAR(ui.ui_position(*n).x, left + (slot.x + 0.5f * slot.width) * px, 1.0f) << names[i].first;
         EXPECT_LT(ui.ui_position(*n).y, bottom) << names[i].first << " sits under the bars";
     }

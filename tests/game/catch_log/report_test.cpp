@@ -4,6 +4,7 @@
 #include "game/catch_log/report.h"
 #include "game/catch_log/report_pictures.h"
 #include "game/catch_log/report_text.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -88,9 +89,12 @@ TEST(CatchLogReport, PicturesShowTheCellsTouchedAndABarPerSet) {
               bars.at(static_cast<int>(catch_bar_slot(2, 4, 400, 100).x + 50), 80))
         << "the favourite stands out";
 
+    test::TestWorld tw;
     CatchLogPictures pictures;
     EXPECT_EQ(pictures.find("report_heatmap"), nullptr) << "none before the first report";
-    pictures.show(r);
+    const std::uint64_t before = tw.world->visible_generation();
+    pictures.show(*tw.world, r);
+    EXPECT_NE(tw.world->visible_generation(), before) << "the frame shows new pictures";
     ASSERT_NE(pictures.find("report_heatmap"), nullptr);
     EXPECT_EQ(*pictures.find("report_heatmap"), draw_catch_heat_map(r.last_heat));
     EXPECT_EQ(*pictures.find("report_bars"), draw_catch_bars(r));

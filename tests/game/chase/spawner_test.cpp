@@ -88,7 +88,7 @@ TEST_F(SpawnerTest, MixedCountdownMovesToTheNextSetAfter61RealSecondsWhateverThe
     seconds(30.0);
     EXPECT_TRUE(creatures().empty()) << "no spawning at time scale 0";
     auto* label = tw.world->find("label_remainTime")->get<eng::Label>();
-    EXPECT_EQ(label->text, "31");
+    EXPECT_EQ(label->text(), "31");
     seconds(30.9);
     EXPECT_EQ(Statics::target_obj_set_info, sets->obj_set_managers[0]);
     seconds(0.3);

@@ -44,7 +44,7 @@ TEST_F(TouchTest, TwoFingersOnOneCreatureHitItOnceAndItGoesAfter095Seconds) {
     EXPECT_EQ(tw.device->vibrations, 1);
     EXPECT_FALSE(c->get<eng::Collider>()->enabled());
     EXPECT_TRUE(c->get<One_obj_manager>()->is_pausing);
-    EXPECT_EQ(tw.world->find("hit_effect")->get<eng::Widget>()->width, 588);
+    EXPECT_EQ(tw.world->find("hit_effect")->get<eng::Widget>()->width(), 588);
     EXPECT_NE(audio().find("0_TouchEffectManager oneshot crunch"), std::string::npos);
 
     eng::Ref<eng::Node> gone(c);
@@ -108,7 +108,7 @@ TEST_F(MouseTouchTest, ClickOnNothingMakesAClickEffectAndSoundAndOnACreatureABig
     tw.platform.input.mouse_down = false;
     EXPECT_EQ(named("hit_effect"), 1u);
     EXPECT_EQ(named("click_effect"), 1u);
-    EXPECT_EQ(tw.world->find("hit_effect")->get<eng::Widget>()->width, 3 * 588);
+    EXPECT_EQ(tw.world->find("hit_effect")->get<eng::Widget>()->width(), 3 * 588);
 }
 
 TEST_F(MouseTouchTest, IsStopIgnoresInput) {

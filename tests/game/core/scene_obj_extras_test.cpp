@@ -148,7 +148,7 @@ TEST_F(SceneObjExtras, FadesUseTheWidgetsTweenAndNodeFadesAddOneThatFollowsTheTi
     EXPECT_TRUE(fade.ignore_time_scale) << "left as content set it";
 
     Node& mesh = tw.world->create("mesh");
-    mesh.add<eng::MeshRenderer>().shared_material->set_color("_Color", {1, 1, 1, 0.4f});
+    mesh.add<eng::MeshRenderer>().shared_material()->set_color("_Color", {1, 1, 1, 0.4f});
     ugm.play_tween_alpha(mesh, 1.0f, 0.5f);
     auto* added = mesh.get<eng::TweenAlpha>();
     ASSERT_NE(added, nullptr);
@@ -159,7 +159,7 @@ TEST_F(SceneObjExtras, FadesUseTheWidgetsTweenAndNodeFadesAddOneThatFollowsTheTi
 TEST_F(SceneObjExtras, WidgetColourTweenIsReplacedByAFreshOneFromTheCurrentColour) {
     Node& n = tw.world->create("pic");
     auto& pic = n.add<eng::UITexture>();
-    pic.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    pic.set_color({0.0f, 1.0f, 0.0f, 1.0f});
     auto& old = n.add<eng::TweenColor>();
     old.ignore_time_scale = true;
     eng::Ref<eng::TweenColor> old_ref(&old);

@@ -83,18 +83,18 @@ TEST(LocalizationManager, SecondManagerRemovesItselfAndTheFirstKeepsItsLanguage)
     LocalizationManager* first = LocalizationManager::Instance.get();
     ASSERT_NE(first, nullptr);
     first->SwitchCurrentLocalizationData();
-    EXPECT_EQ(w.find("title")->get<eng::Label>()->text, "こんにちは");
+    EXPECT_EQ(w.find("title")->get<eng::Label>()->text(), "こんにちは");
 
     w.load_scene("menu");
     lw.tw.step();
     EXPECT_EQ(w.find_all("LocalizationManager").size(), 1u);
     EXPECT_EQ(LocalizationManager::Instance.get(), first);
     EXPECT_EQ(first->currentLanguage, "Japanese");
-    EXPECT_EQ(w.find("title")->get<eng::Label>()->text, "こんにちは");
+    EXPECT_EQ(w.find("title")->get<eng::Label>()->text(), "こんにちは");
     // The unloaded title let go of its listener; only the new one is left.
     EXPECT_EQ(first->onLanguageChanged.listener_count(), 1u);
     first->SwitchCurrentLocalizationData();
-    EXPECT_EQ(w.find("title")->get<eng::Label>()->text, "Hello");
+    EXPECT_EQ(w.find("title")->get<eng::Label>()->text(), "Hello");
 }
 
 TEST(LocalizationManager, BrokenTablesWarnAndFallBackWithoutFailing) {

@@ -42,7 +42,7 @@ struct LocalizationWorld {
         eng::Node& n = tw.world->create(name);
         n.set_active(false);
         auto& l = n.add<eng::Label>();
-        l.text = text;
+        l.set_text(text);
         n.add<Label_localized>().localizedCode = code;
         n.set_active(true);
         return l;
@@ -53,7 +53,7 @@ struct LocalizationWorld {
         eng::Node& n = tw.world->create(name);
         n.set_active(false);
         auto& t = n.add<eng::Text>();
-        t.text = initial;
+        t.set_text(initial);
         n.add<LocalizedTextComponent>().localizedCode = code;
         n.set_active(true);
         return t;

@@ -13,18 +13,18 @@ TEST(LocalizedLabels, SwitchWrapsAndRefreshesEveryStartedLabelBeforeItReturns) {
     eng::Label& label = lw.label("hello", "HELLO");
     eng::Text& text = lw.text("bye", "BYE");
     lw.tw.step();
-    EXPECT_EQ(label.text, "こんにちは");
-    EXPECT_EQ(text.text, "さようなら");
+    EXPECT_EQ(label.text(), "こんにちは");
+    EXPECT_EQ(text.text(), "さようなら");
 
     m.SwitchCurrentLocalizationData();
     EXPECT_EQ(m.languageIndex, 0);
     EXPECT_EQ(m.currentLanguage, "English");
-    EXPECT_EQ(label.text, "Hello");
-    EXPECT_EQ(text.text, "Goodbye");
+    EXPECT_EQ(label.text(), "Hello");
+    EXPECT_EQ(text.text(), "Goodbye");
 
     m.SwitchCurrentLocalizationData();
-    EXPECT_EQ(label.text, "こんにちは");
-    EXPECT_EQ(text.text, "さようなら");
+    EXPECT_EQ(label.text(), "こんにちは");
+    EXPECT_EQ(text.text(), "さようなら");
 }
 
 TEST(LocalizedLabels, MissingCodeEmptiesALabelAndLeavesATextAsItWas) {
@@ -33,8 +33,8 @@ TEST(LocalizedLabels, MissingCodeEmptiesALabelAndLeavesATextAsItWas) {
     eng::Label& label = lw.label("l", "MISSING_L", "label before");
     eng::Text& text = lw.text("t", "MISSING_T", "text before");
     lw.tw.step();
-    EXPECT_EQ(label.text, "");
-    EXPECT_EQ(text.text, "text before");
+    EXPECT_EQ(label.text(), "");
+    EXPECT_EQ(text.text(), "text before");
     EXPECT_TRUE(lw.tw.log->has(LogLevel::warn, "There is localization error. CODE :MISSING_L"));
     EXPECT_TRUE(lw.tw.log->has(LogLevel::warn, "There is localization error. CODE :MISSING_T"));
 }
@@ -58,9 +58,9 @@ TEST(LocalizedLabels, RemovedLabelIsNoLongerCalled) {
     EXPECT_EQ(m.onLanguageChanged.listener_count(), 3u);
 
     m.SwitchCurrentLocalizationData();
-    EXPECT_EQ(a.text, "Hello");
-    EXPECT_EQ(b.text, "こんにちは");
-    EXPECT_EQ(c.text, "Hello");
+    EXPECT_EQ(a.text(), "Hello");
+    EXPECT_EQ(b.text(), "こんにちは");
+    EXPECT_EQ(c.text(), "Hello");
     EXPECT_EQ(m.onLanguageChanged.listener_count(), 2u);
 }
 
@@ -74,8 +74,8 @@ TEST(LocalizedLabels, CopiedLabelRegistersOnItsOwnAndLeavesTheOriginalRegistered
     lw.tw.step();
     ASSERT_EQ(m.onLanguageChanged.listener_count(), 2u);
     m.SwitchCurrentLocalizationData();
-    EXPECT_EQ(original.text, "こんにちは");
-    EXPECT_EQ(copy.get<eng::Label>()->text, "こんにちは");
+    EXPECT_EQ(original.text(), "こんにちは");
+    EXPECT_EQ(copy.get<eng::Label>()->text(), "こんにちは");
 }
 
 TEST(LocalizedLabels, LabelsWithoutAManagerOrAnElementReportAndKeepTheirText) {
@@ -86,7 +86,7 @@ TEST(LocalizedLabels, LabelsWithoutAManagerOrAnElementReportAndKeepTheirText) {
     bare.add<LocalizedTextComponent>().localizedCode = "HELLO";
     bare.set_active(true);
     lw.tw.step();
-    EXPECT_EQ(label.text, "as built");
+    EXPECT_EQ(label.text(), "as built");
     EXPECT_TRUE(lw.tw.log->has(LogLevel::error, "Label_localized on orphan started before any LocalizationManager"));
     EXPECT_TRUE(lw.tw.log->has(LogLevel::error, "LocalizedTextComponent on bare has no Text to fill"));
 }

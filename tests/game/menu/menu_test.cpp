@@ -99,12 +99,12 @@ TEST_F(MenuTest, CaptionsSitInsideTheirPanelAtEveryShape) {
             const auto* card = content.get<eng::UITexture>();
             const float card_y = ui.ui_position(content).y;
             const float inside =
-                0.5f * static_cast<float>(card->height) * content.lossy_scale().y / root_scale - kBorder;
+                0.5f * static_cast<float>(card->height()) * content.lossy_scale().y / root_scale - kBorder;
             std::function<void(eng::Node&)> visit = [&](eng::Node& n) {
                 const auto* label = n.get<eng::Label>();
                 if (label && n.name().ends_with("_caption")) {
                     ++captions;
-                    const float half = 0.6f * static_cast<float>(label->font_size) * n.lossy_scale().y / root_scale;
+                    const float half = 0.6f * static_cast<float>(label->font_size()) * n.lossy_scale().y / root_scale;
                     EXPECT_LE(std::abs(ui.ui_position(n).y - card_y) + half, inside)
                         << w << "x" << h << ": " << n.name();
                 }

@@ -13,8 +13,8 @@ protected:
     }
     catGame_ui_manager& controls() { return *tw.world->find("PlayControls")->get<catGame_ui_manager>(); }
     bool shown(const char* name) { return tw.world->find(name) != nullptr; }
-    std::string count() { return controls().label_timeRemained->text; }
-    std::string lock_picture() { return tw.world->find("btn_play_lock")->get<eng::UITexture>()->texture; }
+    std::string count() { return controls().label_timeRemained->text(); }
+    std::string lock_picture() { return tw.world->find("btn_play_lock")->get<eng::UITexture>()->texture(); }
 };
 
 TEST_F(ControlsTest, UnlockCountsDownFromFiveAndLocksAgainBeforeSixSeconds) {

@@ -31,9 +31,9 @@ TEST(CheckFPS, StartsTenTimesTooHighThenSettlesJustAboveTheTrueRate) {
     for (const Case& c : {Case{1.0f / 60.0f, "600", "61"}, Case{1.0f / 30.0f, "300", "31"}}) {
         ReadOut r;
         r.tw.step(c.frame_time);
-        EXPECT_EQ(r.label.text, c.first);
+        EXPECT_EQ(r.label.text(), c.first);
         r.tw.steps(300, c.frame_time);
-        EXPECT_EQ(r.label.text, c.settled) << "single precision never quite reaches the frame time";
+        EXPECT_EQ(r.label.text(), c.settled) << "single precision never quite reaches the frame time";
     }
 }
 
@@ -41,7 +41,7 @@ TEST(CheckFPS, APausedClockShowsInfinityInsteadOfANumber) {
     ReadOut r;
     r.tw.platform.clock.time_scale = 0.0f;
     r.tw.step();
-    EXPECT_EQ(r.label.text, "inf");
+    EXPECT_EQ(r.label.text(), "inf");
 }
 
 TEST(SpinPlanet, TurnsFourDegreesASecondAboutItsOwnUpAxis) {

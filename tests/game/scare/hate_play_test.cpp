@@ -59,8 +59,8 @@ protected:
 std::vector<std::tuple<int, float, float, float, float>> look_of(const eng::Node& n) {
     std::vector<std::tuple<int, float, float, float, float>> parts;
     if (auto* r = n.get<eng::MeshRenderer>()) {
-        const eng::Vec4 c = r->shared_material->color("_Color");
-        parts.emplace_back(static_cast<int>(r->mesh), c.r, c.g, c.b, n.local_euler().x);
+        const eng::Vec4 c = r->shared_material()->color("_Color");
+        parts.emplace_back(static_cast<int>(r->mesh()), c.r, c.g, c.b, n.local_euler().x);
     }
     for (const eng::Node* ch : n.live_children())
         for (const auto& p : look_of(*ch)) parts.push_back(p);

@@ -20,10 +20,11 @@ protected:
     void expect_lock_in_view() {
         const eng::Vec2 at = lock_ui();
         const float half_h = 0.5f * static_cast<float>(root().active_height());
-        const float half_lock = 0.5f * static_cast<float>(tw.world->find("btn_play_lock")->get<eng::Widget>()->height);
+        const float half_lock =
+            0.5f * static_cast<float>(tw.world->find("btn_play_lock")->get<eng::Widget>()->height());
         EXPECT_LE(at.y + half_lock, half_h) << "the lock's top edge is off the screen";
-        EXPECT_GE(at.x - half_lock, -0.5f * static_cast<float>(root().manual_width));
-        EXPECT_LE(at.x + half_lock, 0.5f * static_cast<float>(root().manual_width));
+        EXPECT_GE(at.x - half_lock, -0.5f * static_cast<float>(root().manual_width()));
+        EXPECT_LE(at.x + half_lock, 0.5f * static_cast<float>(root().manual_width()));
     }
     // Where the lock sits when the scene starts on this screen.
     eng::Vec2 fresh_lock_ui(const std::string& scene, eng::Screen screen) {

@@ -50,7 +50,7 @@ TEST_F(PlaySession, CreaturesLeftAfterTheTimeSlowDownAndTheEndFollowsThirtySecon
     EXPECT_FALSE(end_shows());
     seconds(6.0);
     EXPECT_TRUE(end_shows());
-    EXPECT_EQ(tw.world->find("label_session_catches")->get<eng::Label>()->text, "0");
+    EXPECT_EQ(tw.world->find("label_session_catches")->get<eng::Label>()->text(), "0");
 }
 
 TEST_F(PlaySession, TheScarePlaySendsNoMoreObjectsAndEndsWhenTheLastHasGone) {

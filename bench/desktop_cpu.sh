@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# CPU (percent of one core) and peak memory (VmHWM) of the desktop game in a virtual display, with
+# SDL's software renderer and with its OpenGL one: the idle menu, and the chase play once its five
+# creatures are on the field. Goals: menu at most 5%, chase at most 30% (software renderer);
+# peak memory at most 60 MB in both renderers.
+# Needs xvfb-run (Debian package xvfb). Usage: bench/desktop_cpu.sh [SECONDS] (default 20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+game=build/apps/pounce
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+# Five creatures at once, chosen in the options as an owner would.
+printf '%s\n' 'scene main_ios' 'frames 2' 'press btn_like' 'seconds 1' 'press btn_like_options' 'seconds 1' \
+  'press btn_max5' 'frames 2' | "$game" sim --prefs "$work/five.db" - >/dev/null
+
+# measure DRIVER NAME WARMUP ARGS...: runs the game, lets it settle for WARMUP seconds, then
+# counts its CPU time over $seconds.
+measure() {
+  local driver=$1 name=$2 warmup=$3
+  shift 3
+  cp "$work/five.db" "$work/run.db"
+  SDL_RENDER_DRIVER="$driver" xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+    seconds=$1 warmup=$2
+    shift 2
+    "$@" 2>/dev/null & pid=$!
+    ticks() { awk "{print \$14 + \$15}" "/proc/$pid/stat"; }
+    sleep "$warmup"
+    start=$(ticks)
+    sleep "$seconds"
+    end=$(ticks)
+    peak=$(awk "/VmHWM/ {print \$2}" "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk -v t=$((end - start)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v p="$peak" \
+      "BEGIN { printf \"%5.1f%% of a core  peak %5.1f MB\n\", 100 * t / hz / s, p / 1024 }"
+  ' _ "$seconds" "$warmup" "$@" --prefs "$work/run.db" | sed "s/^/$driver  $name  /"
+}
+
+for driver in software opengl; do
+  measure "$driver" "menu " 5 "$game"
+  measure "$driver" "chase" 15 "$game" --scene GamePlay_ios
+done
