@@ -32,6 +32,10 @@ void CreatureMotion::update() {
     const float scale = std::max(1e-6f, std::abs(node().lossy_scale().x));
     const float step = moved / (stride * scale) + resting_rate * world().clock().delta;
     cycle_ = std::fmod(cycle_ + std::min(step, kMaxCyclesPerFrame), 1.0f);
+    // The parts stand where the last frame put them while the cycle holds (a waiting creature).
+    if (posed_ && !eng::bits_differ(cycle_, posed_cycle_)) return;
+    posed_ = true;
+    posed_cycle_ = cycle_;
     for (std::size_t i = 0; i < swings.size() && i < bound_.size(); ++i) {
         eng::Node* part = bound_[i].node.get();
         if (!part) continue;

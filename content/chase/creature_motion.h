@@ -1,7 +1,8 @@
 #pragma once
 // Swings named parts of a creature (legs, wings, tail, fins) in cycles that follow how far the
 // creature has moved, so a running creature scurries and a stopped one stands still. Flyers
-// also beat their wings at a resting rate. Deterministic: driven by positions only.
+// also beat their wings at a resting rate. Deterministic: driven by positions only. The parts are
+// this motion's own to turn: it turns them again only when the cycle moved.
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ private:
     bool has_last_ = false;
     eng::Vec3 last_{0.0f};
     float cycle_ = 0.0f;
+    // The cycle the parts were last turned for: no one else turns them.
+    bool posed_ = false;
+    float posed_cycle_ = 0.0f;
 };
 
 }  // namespace content

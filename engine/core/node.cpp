@@ -8,7 +8,10 @@ namespace eng {
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    // A live node freed with a destroyed ancestor (it was moved under one) leaves the lookups.
+    if (name_bucket_ && alive() && !world_->closing_) world_->unlist(*this);
+}
 
 bool Node::active_in_hierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -16,10 +19,16 @@ bool Node::active_in_hierarchy() const {
     return true;
 }
 
+void Node::set_name(std::string name) {
+    name_ = std::move(name);
+    if (name_bucket_) world_->rekey(*this, name_bucket_, world_->names_.bucket(name_));
+}
+
 void Node::set_tag(std::string tag) {
     // The main camera is found by its tag.
     if (tag != tag_) shown_changed();
     tag_ = std::move(tag);
+    if (tag_bucket_) world_->rekey(*this, tag_bucket_, world_->tags_.bucket(tag_));
 }
 
 void Node::shown_changed() {
@@ -74,6 +83,10 @@ Node& Node::add_child(std::string name) {
     n.parent_ = this;
     n.world_ = world_;
     children_.push_back(std::move(owned));
+    if (world_) {
+        world_->enlist(n);
+        world_->place(n);
+    }
     shown_changed();
     if (in_scene_) world_->adopt(n);
     return n;
@@ -92,10 +105,12 @@ void Node::set_parent(Node* parent, bool keep_world) {
     self = std::move(*it);
     from.erase(it);
     parent_ = parent;
+    root_ = !parent;
     if (parent)
         parent->children_.push_back(std::move(self));
     else
         world_->roots_.push_back(std::move(self));
+    if (world_) world_->place(*this);
     moved();
     if (keep_world) {
         set_position(pos);

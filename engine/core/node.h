@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/node_index.h"
 #include "engine/core/object.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ public:
     Node(const Node&) = delete;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag);
 
@@ -141,8 +142,15 @@ private:
     bool in_scene_ = false;
     bool watched_ = false;
     bool move_reported_ = false;
+    // Set once the node is placed among a world's roots; false for templates.
+    bool root_ = false;
     Node* parent_ = nullptr;
     World* world_ = nullptr;
+    // Where the world's lookups by name and by tag keep this node (none outside a world).
+    NodeBucket* name_bucket_ = nullptr;
+    NodeBucket* tag_bucket_ = nullptr;
+    // Grows with each placement among siblings: siblings sit in the order of these numbers.
+    std::uint64_t order_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 local_pos_{0.0f};

@@ -23,6 +23,10 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     copy->rotation_stale_ = src.rotation_stale_;
     copy->local_scale_ = src.local_scale_;
     copy->world_ = this;
+    if (src.world_ == this)
+        enlist(*copy, src.name_bucket_, src.tag_bucket_);
+    else
+        enlist(*copy);
     map[src.handle().index] = copy->handle();
     for (const auto& c : src.components_) {
         if (!c->alive()) continue;
@@ -33,6 +37,7 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
         if (!ch->alive()) continue;
         std::unique_ptr<Node> sub = clone_tree(*ch, map);
         sub->parent_ = copy.get();
+        place(*sub);
         copy->children_.push_back(std::move(sub));
     }
     return copy;
@@ -48,6 +53,7 @@ World::World(Platform& platform)
 }
 
 World::~World() {
+    closing_ = true;
     scheduler_.stop_all();
     roots_.clear();
     templates_.clear();
@@ -80,6 +86,10 @@ Node& World::create(std::string name, Node* parent) {
     auto owned = std::make_unique<Node>(std::move(name));
     Node& n = *owned;
     roots_.push_back(std::move(owned));
+    n.root_ = true;
+    n.world_ = this;
+    enlist(n);
+    place(n);
     mark_visible_change();
     adopt(n);
     return n;
@@ -89,6 +99,8 @@ Node& World::make_template(std::string name) {
     auto owned = std::make_unique<Node>(std::move(name));
     Node& n = *owned;
     n.bind_world(this, false);
+    enlist(n);
+    place(n);
     templates_.push_back(std::move(owned));
     return n;
 }
@@ -111,6 +123,8 @@ Node& World::instantiate(const Node& source, Node* parent) {
     root->set_local_scale(source.lossy_scale());
     Node& n = *root;
     roots_.push_back(std::move(root));
+    n.root_ = true;
+    place(n);
     mark_visible_change();
     n.bind_world(this, true);
     if (parent) n.set_parent(parent, true);
@@ -146,6 +160,8 @@ void World::destroy(Node& node) {
     for (auto& ch : node.children_) destroy(*ch);
     for (auto& c : node.components_) destroy(*c);
     node.mark_destroyed();
+    note_dead(node.name_bucket_);
+    note_dead(node.tag_bucket_);
     mark_visible_change();
     ++dead_;
     ++destructions_;
@@ -162,36 +178,95 @@ void World::destroy(Component& c) {
 
 void World::destroy_at_frame_end(Node& node) { destroy_at_end_.emplace_back(&node); }
 
-Node* World::find(std::string_view name) const {
-    Node* found = nullptr;
-    visit_active([&](Node& n) {
-        if (!found && n.name() == name) found = &n;
-    });
-    return found;
+Node* World::find(std::string_view name) const { return first_in_scene(names_.find(name)); }
+
+std::vector<Node*> World::find_all(std::string_view name) const { return all_in_scene(names_.find(name)); }
+
+Node* World::find_with_tag(std::string_view tag) const { return first_in_scene(tags_.find(tag)); }
+
+std::vector<Node*> World::find_all_with_tag(std::string_view tag) const { return all_in_scene(tags_.find(tag)); }
+
+Node* World::first_in_scene(NodeBucket* bucket) const {
+    if (!bucket) return nullptr;
+    put_in_hierarchy_order(*bucket);
+    for (Node* n : bucket->nodes)
+        if (in_loaded_scene(*n)) return n;
+    return nullptr;
 }
 
-std::vector<Node*> World::find_all(std::string_view name) const {
+std::vector<Node*> World::all_in_scene(NodeBucket* bucket) const {
     std::vector<Node*> out;
-    visit_active([&](Node& n) {
-        if (n.name() == name) out.push_back(&n);
-    });
+    if (!bucket) return out;
+    put_in_hierarchy_order(*bucket);
+    for (Node* n : bucket->nodes)
+        if (in_loaded_scene(*n)) out.push_back(n);
     return out;
 }
 
-Node* World::find_with_tag(std::string_view tag) const {
-    Node* found = nullptr;
-    visit_active([&](Node& n) {
-        if (!found && n.tag() == tag) found = &n;
-    });
-    return found;
+void World::put_in_hierarchy_order(NodeBucket& bucket) const {
+    if (bucket.ordered_at == order_count_) return;
+    // New nodes mostly arrive last in the hierarchy too: a check is usually all it takes.
+    if (!std::is_sorted(bucket.nodes.begin(), bucket.nodes.end(), hierarchy_before))
+        std::sort(bucket.nodes.begin(), bucket.nodes.end(), hierarchy_before);
+    bucket.ordered_at = order_count_;
 }
 
-std::vector<Node*> World::find_all_with_tag(std::string_view tag) const {
-    std::vector<Node*> out;
-    visit_active([&](Node& n) {
-        if (n.tag() == tag) out.push_back(&n);
-    });
-    return out;
+// What the walk from the roots reaches: live and active all the way up to one of the roots.
+bool World::in_loaded_scene(const Node& node) {
+    for (const Node* p = &node;; p = p->parent_) {
+        if (!p->alive() || !p->active_) return false;
+        if (!p->parent_) return p->root_;
+    }
+}
+
+// Depth-first order over the roots, then the templates: an ancestor before its descendants,
+// siblings in the order they were placed.
+bool World::hierarchy_before(const Node* a, const Node* b) {
+    auto depth = [](const Node* n) {
+        int d = 0;
+        for (; n->parent_; n = n->parent_) ++d;
+        return d;
+    };
+    const int da = depth(a);
+    const int db = depth(b);
+    for (int d = da; d > db; --d) a = a->parent_;
+    for (int d = db; d > da; --d) b = b->parent_;
+    if (a == b) return da < db;
+    while (a->parent_ != b->parent_) {
+        a = a->parent_;
+        b = b->parent_;
+    }
+    return a->order_ < b->order_;
+}
+
+void World::enlist(Node& node, NodeBucket* name, NodeBucket* tag) {
+    node.name_bucket_ = name;
+    node.tag_bucket_ = tag;
+    for (NodeBucket* b : {name, tag}) {
+        b->nodes.push_back(&node);
+        b->ordered_at = ~std::uint64_t{0};
+    }
+}
+
+void World::rekey(Node& node, NodeBucket*& from, NodeBucket& to) {
+    if (from == &to) return;
+    // A renamed node is most often the one made last.
+    auto it = std::find(from->nodes.rbegin(), from->nodes.rend(), &node);
+    from->nodes.erase(std::next(it).base());
+    from = &to;
+    to.nodes.push_back(&node);
+    to.ordered_at = ~std::uint64_t{0};
+    if (!node.alive()) note_dead(&to);
+}
+
+void World::note_dead(NodeBucket* bucket) {
+    if (!bucket || bucket->has_dead) return;
+    bucket->has_dead = true;
+    buckets_with_dead_.push_back(bucket);
+}
+
+void World::unlist(Node& node) {
+    for (NodeBucket* b : {node.name_bucket_, node.tag_bucket_}) std::erase(b->nodes, &node);
 }
 
 std::vector<std::unique_ptr<Node>>& World::siblings_of(Node& node) {
@@ -261,6 +336,11 @@ void World::frame() {
 
 void World::sweep() {
     if (dead_ == 0) return;
+    for (NodeBucket* b : buckets_with_dead_) {
+        std::erase_if(b->nodes, [](const Node* n) { return !n->alive(); });
+        b->has_dead = false;
+    }
+    buckets_with_dead_.clear();
     std::function<void(std::vector<std::unique_ptr<Node>>&)> prune = [&](std::vector<std::unique_ptr<Node>>& nodes) {
         nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [](const auto& n) { return !n->alive(); }), nodes.end());
         for (auto& n : nodes) {

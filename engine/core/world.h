@@ -141,6 +141,18 @@ private:
         fn(n);
         for (const auto& ch : n.children()) walk_active(*ch, fn);
     }
+    // Lookups by name and by tag: the first, or all, of a bucket's nodes in the loaded scene.
+    Node* first_in_scene(NodeBucket* bucket) const;
+    std::vector<Node*> all_in_scene(NodeBucket* bucket) const;
+    void put_in_hierarchy_order(NodeBucket& bucket) const;
+    static bool in_loaded_scene(const Node& node);
+    static bool hierarchy_before(const Node* a, const Node* b);
+    void enlist(Node& node, NodeBucket* name, NodeBucket* tag);
+    void enlist(Node& node) { enlist(node, &names_.bucket(node.name_), &tags_.bucket(node.tag_)); }
+    void place(Node& node) { node.order_ = ++order_count_; }
+    void rekey(Node& node, NodeBucket*& from, NodeBucket& to);
+    void note_dead(NodeBucket* bucket);
+    void unlist(Node& node);
     void do_load(const std::string& name);
     void adopt(Node& node);
     void awake_tree(Node& node);
@@ -176,6 +188,13 @@ private:
     std::function<void()> input_hook_;
     std::function<void(const std::string&)> scene_hook_;
     std::vector<Ref<Node>> moved_;
+    NodeIndex names_;
+    NodeIndex tags_;
+    // Grows with every placement among siblings: hierarchy order holds while it stays the same.
+    std::uint64_t order_count_ = 0;
+    // The buckets holding destroyed nodes, emptied of them before the sweep frees their memory.
+    std::vector<NodeBucket*> buckets_with_dead_;
+    bool closing_ = false;
     using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
     struct Service {
         const void* key;

@@ -73,14 +73,14 @@ bool One_obj_movement::check_is_having_to_wait() {
     const std::int32_t p = me->move_priority;
     const float range = Statics::is_mobile ? 1.5f : 3.0f;
     const eng::Vec3 here = node().position();
-    return field_entries(world()).any_near(world(), here, range, [&](eng::Node& other) {
+    // The distance first: it needs no look at the other creature, and most are too far.
+    return field_entries(world()).any_near(world(), here, range, [&](eng::Node& other, eng::Vec3 there) {
         if (&other == &node()) return false;
-        const auto* planner = other.get<One_obj_manager>();
-        if (!planner || planner->move_priority > p) return false;
-        const eng::Vec3 d = other.position() - here;
+        const eng::Vec3 d = there - here;
         // A squared test with a margin rejects the farther ones without a root.
-        if (glm::dot(d, d) > range * range * 1.01f) return false;
-        return glm::length(d) < range;
+        if (glm::dot(d, d) > range * range * 1.01f || !(glm::length(d) < range)) return false;
+        const auto* planner = other.get<One_obj_manager>();
+        return planner && planner->move_priority <= p;
     });
 }
 

@@ -55,10 +55,10 @@ bool FieldEntries::follow(eng::World& world, eng::Vec3 here, float range) {
     world.take_moves([&](eng::Node& n) {
         const auto it = where_.find(&n);
         if (it == where_.end()) return;
-        const int now = bucket_of(n.position());
-        if (now == it->second) return;
+        const eng::Vec3 at = n.position();
+        const int now = bucket_of(at);
         take_out(n, it->second);
-        put(n, now);
+        put(n, at, now);
         it->second = now;
     });
     return true;
@@ -86,9 +86,10 @@ void FieldEntries::place_all(float cell) {
     buckets_.assign(static_cast<std::size_t>(width_ * depth_), {});
     for (eng::Node* n : live_) {
         if (where_.count(n)) continue;
-        const int b = bucket_of(n->position());
+        const eng::Vec3 at = n->position();
+        const int b = bucket_of(at);
         where_.emplace(n, b);
-        put(*n, b);
+        put(*n, at, b);
     }
 }
 
@@ -99,19 +100,21 @@ int FieldEntries::bucket_of(eng::Vec3 p) const {
     return static_cast<int>(z * width_ + x);
 }
 
-void FieldEntries::put(eng::Node& n, int bucket) {
-    if (bucket >= 0)
-        buckets_[static_cast<std::size_t>(bucket)].push_back(&n);
-    else if (bucket == kOutside)
-        outside_.push_back(&n);
+eng::Vec3 FieldEntries::position_of(const eng::Node& n) { return n.position(); }
+
+std::vector<FieldEntries::Placed>* FieldEntries::bucket_list(int bucket) {
+    if (bucket >= 0) return &buckets_[static_cast<std::size_t>(bucket)];
+    return bucket == kOutside ? &outside_ : nullptr;
+}
+
+void FieldEntries::put(eng::Node& n, eng::Vec3 at, int bucket) {
+    if (auto* to = bucket_list(bucket)) to->push_back({&n, at});
 }
 
 void FieldEntries::take_out(eng::Node& n, int bucket) {
-    std::vector<eng::Node*>* from = bucket >= 0          ? &buckets_[static_cast<std::size_t>(bucket)]
-                                    : bucket == kOutside ? &outside_
-                                                         : nullptr;
+    std::vector<Placed>* from = bucket_list(bucket);
     if (!from) return;
-    const auto it = std::find(from->begin(), from->end(), &n);
+    const auto it = std::find_if(from->begin(), from->end(), [&](const Placed& e) { return e.node == &n; });
     if (it == from->end()) return;
     *it = from->back();
     from->pop_back();

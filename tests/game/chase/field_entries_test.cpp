@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -27,11 +28,15 @@ struct FieldEntriesTest : ::testing::Test {
     }
     // What the grid offers, checked against the exact rule, and the rule over every live entry.
     std::pair<bool, bool> near_both_ways(Vec3 here, float range) {
-        auto exact = [&](Node& n) { return glm::length(n.position() - here) < range; };
-        const bool by_grid = field_entries(w).any_near(w, here, range, exact);
+        const bool by_grid = field_entries(w).any_near(w, here, range, [&](Node& n, Vec3 at) {
+            // The position kept with an entry is the entry's own, to the bit.
+            const Vec3 own = n.position();
+            EXPECT_EQ(std::memcmp(&at, &own, sizeof at), 0);
+            return glm::length(at - here) < range;
+        });
         bool by_walk = false;
         for (const auto& r : Statics::arraylist_objs_in_field)
-            if (r && exact(*r.get())) by_walk = true;
+            if (r && glm::length(r.get()->position() - here) < range) by_walk = true;
         return {by_grid, by_walk};
     }
 
