@@ -115,6 +115,27 @@ BENCHMARK(BM_RenderBirdShaken)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
+// The menu on one thread, as the web page draws it: full-screen translucent panels over a
+// picture background. The world moves on between frames, as the menu's paw prints do.
+void BM_RenderMenuOneThread(benchmark::State& state) {
+    Statics::reset();
+    test::TestWorld tw;
+    content::register_all(*tw.world);
+    tw.world->load_scene("main_ios");
+    tw.steps(3 * 60);
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup(), 1);
+    renderer.render(*tw.world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tw.step();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(renderer.render(*tw.world).data());
+    }
+    Statics::reset();
+}
+BENCHMARK(BM_RenderMenuOneThread)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // Spawning is one a second; make the crowd at once through the same spawn steps.
 void make_crowd(ChasePlay& play) {
     for (int i = 0; i < 1000; ++i) play.tw.step(1.0f);

@@ -51,7 +51,7 @@ protected:
 
     int run(std::vector<std::string> args) {
         args.insert(args.end(), {"--prefs", (dir_ / "settings.db").string()});
-        pounce::DesktopGame game;
+        pounce::FrontEndGame game;
         game.start_scene = "Probe";
         game.setup = [](eng::World& w) {
             w.register_scene("Probe", [](eng::World& world) { world.create("probe").add<Probe>(); });
