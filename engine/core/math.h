@@ -1,7 +1,10 @@
 #pragma once
 // Vector and rotation types of the engine, with the Euler convention used everywhere:
 // degrees, applied Z, then X, then Y (q = qY * qX * qZ), read back in [0, 360).
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -28,7 +31,17 @@ inline bool is_finite(const Quat& q) { return std::isfinite(q.w) && is_finite(Ve
 template <class T>
 bool bits_differ(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) != 0;
+    if constexpr (sizeof(T) % sizeof(std::uint32_t) == 0 && alignof(T) >= alignof(std::uint32_t)) {
+        // Word by word and without an early exit: no call and no branch to mispredict in setters
+        // that run for every creature on every frame.
+        using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+        const Words x = std::bit_cast<Words>(a), y = std::bit_cast<Words>(b);
+        std::uint32_t any = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) any |= x[i] ^ y[i];
+        return any != 0;
+    } else {
+        return std::memcmp(&a, &b, sizeof(T)) != 0;
+    }
 }
 
 // The engine's vector equality: points less than 1e-5 apart are equal.

@@ -31,8 +31,9 @@ void Node::set_tag(std::string tag) {
     if (tag_bucket_) world_->rekey(*this, tag_bucket_, world_->tags_.bucket(tag_));
 }
 
-void Node::shown_changed() {
-    if (world_) world_->mark_visible_change();
+void Node::set_world(World* world) {
+    world_ = world;
+    visible_changed_ = world ? &world->visible_changed_ : nullptr;
 }
 
 void Node::set_active(bool active) {
@@ -81,7 +82,7 @@ Node& Node::add_child(std::string name) {
     auto owned = std::make_unique<Node>(std::move(name));
     Node& n = *owned;
     n.parent_ = this;
-    n.world_ = world_;
+    n.set_world(world_);
     children_.push_back(std::move(owned));
     if (world_) {
         world_->enlist(n);
@@ -148,7 +149,7 @@ void Node::refresh_local_rotation() const {
 void Node::set_local_rotation(Quat q) {
     q = glm::normalize(q);
     if (!is_finite(q)) return;
-    if (rotation_stale_ || bits_differ(q, local_rot_)) shown_changed();
+    shown_changed_if(rotation_stale_ | bits_differ(q, local_rot_));
     local_rot_ = q;
     euler_stale_ = true;
     rotation_stale_ = false;
@@ -158,7 +159,7 @@ void Node::set_local_rotation(Quat q) {
 void Node::set_local_euler(Vec3 degrees) {
     if (!is_finite(degrees)) return;
     const Vec3 wrapped = wrap_degrees(degrees);
-    if (euler_stale_ || bits_differ(wrapped, local_euler_)) shown_changed();
+    shown_changed_if(euler_stale_ | bits_differ(wrapped, local_euler_));
     local_euler_ = wrapped;
     euler_stale_ = false;
     rotation_stale_ = true;
@@ -219,7 +220,7 @@ void Node::send_message(std::string_view handler, Node* arg) {
 }
 
 void Node::bind_world(World* world, bool in_scene) {
-    world_ = world;
+    set_world(world);
     in_scene_ = in_scene;
     for (auto& ch : children_) ch->bind_world(world, in_scene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: placement, hierarchy, name, tag, active flag and components. Nothing else.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     // it and the node would be lost for good. The node keeps the placement it had.
     void set_local_position(Vec3 p) {
         if (!is_finite(p)) return;
-        if (bits_differ(p, local_pos_)) shown_changed();
+        shown_changed_if(bits_differ(p, local_pos_));
         local_pos_ = p;
         moved();
     }
@@ -58,7 +59,7 @@ public:
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
         if (!is_finite(s)) return;
-        if (bits_differ(s, local_scale_)) shown_changed();
+        shown_changed_if(bits_differ(s, local_scale_));
         local_scale_ = s;
         moved();
     }
@@ -129,8 +130,17 @@ private:
         if (!placement_stale_) mark_moved();
     }
     void mark_moved();
-    // Tells the world that what a frame shows may have changed.
-    void shown_changed();
+    // Tells the world that what a frame shows may have changed. Inline, through a pointer to the
+    // world's change flag: placements are written for every creature on every frame.
+    void shown_changed() {
+        if (visible_changed_) *visible_changed_ = 1;
+    }
+    // The same without a branch on `changed`: whether a creature's heading changed this frame
+    // is a coin toss a branch predictor loses.
+    void shown_changed_if(bool changed) {
+        if (visible_changed_) *visible_changed_ |= static_cast<std::uint32_t>(changed);
+    }
+    void set_world(World* world);
     void bind_world(World* world, bool in_scene);
     void activate_components();
     void end_routines();
@@ -146,6 +156,7 @@ private:
     bool root_ = false;
     Node* parent_ = nullptr;
     World* world_ = nullptr;
+    std::uint32_t* visible_changed_ = nullptr;  // the world's
     // Where the world's lookups by name and by tag keep this node (none outside a world).
     NodeBucket* name_bucket_ = nullptr;
     NodeBucket* tag_bucket_ = nullptr;

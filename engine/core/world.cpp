@@ -22,7 +22,7 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     copy->euler_stale_ = src.euler_stale_;
     copy->rotation_stale_ = src.rotation_stale_;
     copy->local_scale_ = src.local_scale_;
-    copy->world_ = this;
+    copy->set_world(this);
     if (src.world_ == this)
         enlist(*copy, src.name_bucket_, src.tag_bucket_);
     else
@@ -87,7 +87,7 @@ Node& World::create(std::string name, Node* parent) {
     Node& n = *owned;
     roots_.push_back(std::move(owned));
     n.root_ = true;
-    n.world_ = this;
+    n.set_world(this);
     enlist(n);
     place(n);
     mark_visible_change();

@@ -82,8 +82,14 @@ public:
     std::size_t live_component_count() const;
     // Grows with every change that can alter what a frame shows (placement, activation, structure,
     // components and what they draw): a frame drawn at one value needs no redrawing while it holds.
-    std::uint64_t visible_generation() const { return visible_generation_; }
-    void mark_visible_change() { ++visible_generation_; }
+    std::uint64_t visible_generation() const {
+        if (visible_changed_) {
+            visible_changed_ = 0;
+            ++visible_generation_;
+        }
+        return visible_generation_;
+    }
+    void mark_visible_change() { visible_changed_ = 1; }
 
     // A service of the game kept for the life of this world: one of each type, made on first use.
     template <class T>
@@ -182,7 +188,10 @@ private:
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;
     std::uint64_t destructions_ = 0;
-    std::uint64_t visible_generation_ = 0;
+    // A change marks the flag, a plain store that setters called for every creature on every frame
+    // can afford; the generation grows when it is next asked for.
+    mutable std::uint32_t visible_changed_ = 0;
+    mutable std::uint64_t visible_generation_ = 0;
     std::uint64_t serial_;
     std::function<void()> draw_hook_;
     std::function<void()> input_hook_;
