@@ -1,9 +1,11 @@
-// Cost of reading translation tables: a large generated table, and one long line full of commas.
+// Cost of reading translation tables: a large generated table, one long line full of commas, and
+// `pounce csv` on rows of growing width.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
+#include "apps/pounce/tools/csv_tool.h"
 #include "game/localization/CSVReader.h"
 
 namespace {
@@ -43,5 +45,27 @@ void BM_ReadLine2000Chars200Commas(benchmark::State& state) {
     state.counters["commas"] = static_cast<double>(std::count(line.begin(), line.end(), ','));
 }
 BENCHMARK(BM_ReadLine2000Chars200Commas)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// `pounce csv` on a header and one row of N columns. Linear in the columns, the time per column
+// ("s_per_column") is the same at 10,000 and 40,000; a lookup of each name among the ones before it
+// made it grow fourfold.
+void BM_CsvToolRowOfNColumns(benchmark::State& state) {
+    const auto columns = static_cast<int>(state.range(0));
+    std::string header, row;
+    for (int i = 0; i < columns; ++i) {
+        header += (i ? ",C" : "C") + std::to_string(i);
+        row += (i ? ",v" : "v") + std::to_string(i);
+    }
+    const std::string text = header + "\n" + row + "\n";
+    for (auto _ : state) benchmark::DoNotOptimize(pounce::csv_json_lines(text));
+    state.counters["s_per_column"] =
+        benchmark::Counter(columns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CsvToolRowOfNColumns)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

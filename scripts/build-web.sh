@@ -4,7 +4,6 @@
 # build-web/deps/ and reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 out=build-web
 jobs=${POUNCE_JOBS:-8}
 
@@ -20,10 +19,10 @@ fi
 mkdir -p "$out/font"
 scripts/web/subset-font.sh "$out/font/pounce.ttf"
 
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/web-toolchain.cmake" \
-  -DPOUNCE_WEB_DEPS="$root/$out/deps" -DPOUNCE_WEB_FONT="$root/$out/font/pounce.ttf" \
-  -DCMAKE_BUILD_TYPE=Release -DPOUNCE_WERROR=ON >/dev/null
-cmake --build "$out/cmake" -j"$jobs"
+# The web preset of CMakePresets.json reads the libraries and the font from where they are made above.
+scripts/ninja-folder.sh "$out/cmake"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$jobs"
 
 # The icons are drawn by the game's own picture code, so the native tool draws them.
 [ -f build/CMakeCache.txt ] || cmake --preset dev >/dev/null

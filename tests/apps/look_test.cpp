@@ -5,13 +5,9 @@
 
 #include <cmath>
 #include <iostream>
-#include <sstream>
 
-#include "apps/pounce/product_game.h"
-#include "apps/pounce/sim/sim_runner.h"
-#include "engine/core/world.h"
 #include "engine/render/image.h"
-#include "game/core/Statics.h"
+#include "tests/apps/shipped_sim.h"
 
 namespace {
 
@@ -63,22 +59,12 @@ Region region(const eng::Image& with, const eng::Image& without, bool everywhere
     return {mean, std::sqrt(spread / static_cast<double>(n)), n};
 }
 
-void hide_all(eng::World& w, const std::string& name) {
-    for (eng::Node* n : w.find_all(name)) n->set_active(false);
-}
+using test::hide_all;
 
-class SetLook : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { Statics::reset(); }
-    void TearDown() override { Statics::reset(); }
-};
+class SetLook : public test::ShippedSim<const char*> {};
 
 TEST_P(SetLook, GroundShowsTextureAndEveryCreatureStandsOutFromIt) {
-    pounce::SimOptions options;
-    options.width = 1080;
-    options.height = 1920;
-    std::ostringstream out;
-    pounce::SimRunner runner(options, out, pounce::product_game());
+    pounce::SimRunner& runner = start(1080, 1920);
     ASSERT_EQ(runner.run(std::string("set target_obj_set_info ") + GetParam() + "\nscene GamePlay_ios\nseconds 6\n"),
               0);
     hide_all(runner.world(), "UIRoot");
@@ -104,19 +90,11 @@ TEST_P(SetLook, GroundShowsTextureAndEveryCreatureStandsOutFromIt) {
 INSTANTIATE_TEST_SUITE_P(Sets, SetLook,
                          ::testing::Values("Ladybugs", "Mice", "Beetles", "Fish", "Butterflies", "Flies"));
 
-class BirdLawn : public ::testing::TestWithParam<std::pair<int, int>> {
-protected:
-    void SetUp() override { Statics::reset(); }
-    void TearDown() override { Statics::reset(); }
-};
+class BirdLawn : public test::ShippedSim<std::pair<int, int>> {};
 
 TEST_P(BirdLawn, FillsTheViewToTheTopEdge) {
     const auto [width, height] = GetParam();
-    pounce::SimOptions options;
-    options.width = width;
-    options.height = height;
-    std::ostringstream out;
-    pounce::SimRunner runner(options, out, pounce::product_game());
+    pounce::SimRunner& runner = start(width, height);
     ASSERT_EQ(runner.run("scene BirdPlay\nseconds 6\n"), 0);
     hide_all(runner.world(), "UIRoot");
     const eng::Image frame = runner.render();
@@ -135,16 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BirdLawn,
                              return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
                          });
 
-}  // namespace
-
-namespace {
-
 // A tapped zombie sinks and goes whole: once half its height is under the floor, nothing of it
 // is drawn (it used to leave the top of its head lying on the ground as a flat slab).
-TEST(ScareSink, LeavesNothingOnTheFloor) {
-    Statics::reset();
-    std::ostringstream out;
-    pounce::SimRunner runner({}, out, pounce::product_game());
+class ScareSink : public test::ShippedSimTest {};
+
+TEST_F(ScareSink, LeavesNothingOnTheFloor) {
+    pounce::SimRunner& runner = start();
     ASSERT_EQ(runner.run("set hate_MODE ZOMIBE\nscene HatePlay\nseconds 7\npress btn_tap_scare\nframes 1\n"), 0);
     eng::Node* zombie = runner.world().find_with_tag("hater_obj");
     ASSERT_NE(zombie, nullptr);
@@ -156,7 +130,6 @@ TEST(ScareSink, LeavesNothingOnTheFloor) {
     const eng::Image sinking = runner.render();
     zombie->set_active(false);
     EXPECT_EQ(runner.render(), sinking) << "part of the zombie still shows above the floor";
-    Statics::reset();
 }
 
 }  // namespace

@@ -6,14 +6,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "apps/pounce/product_game.h"
-#include "apps/pounce/sim/sim_runner.h"
 #include "engine/ads/ad_client.h"
 #include "engine/device/screen_fit.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
-#include "game/core/Statics.h"
+#include "tests/apps/shipped_sim.h"
 
 namespace {
 
@@ -68,22 +66,16 @@ void expect_in_view(const Box& b, const eng::ScreenFit& fit, const std::string& 
         << " outside the area x " << x0 << ".." << x1 << ", y 0.." << top;
 }
 
-class ScreenShape : public testing::TestWithParam<Shape> {
+class ScreenShape : public test::ShippedSim<Shape> {
 protected:
-    void SetUp() override { Statics::reset(); }
-    void TearDown() override { Statics::reset(); }
-
     pounce::SimRunner& runner() {
         if (!runner_) {
-            pounce::SimOptions options;
-            options.width = GetParam().width;
-            options.height = GetParam().height;
-            fit_.set_surface({options.width, options.height});
-            runner_ = std::make_unique<pounce::SimRunner>(options, out_, pounce::product_game());
+            fit_.set_surface({GetParam().width, GetParam().height});
+            runner_ = &start(GetParam().width, GetParam().height);
         }
         return *runner_;
     }
-    void run(const std::string& script) { ASSERT_EQ(runner().run(script), 0) << out_.str(); }
+    void run(const std::string& script) { ASSERT_EQ(runner().run(script), 0) << out.str(); }
     Box box(const std::string& name) {
         eng::Node* n = runner().world().find(name);
         EXPECT_NE(n, nullptr) << name;
@@ -91,8 +83,7 @@ protected:
     }
 
     eng::ScreenFit fit_;
-    std::ostringstream out_;
-    std::unique_ptr<pounce::SimRunner> runner_;
+    pounce::SimRunner* runner_ = nullptr;
 };
 
 TEST_P(ScreenShape, TheGameIsPortraitWithBarsBesideIt) {
@@ -169,9 +160,9 @@ TEST_P(ScreenShape, TheMenuKeepsClearOfTheBannersStrip) {
     const Box quit = box("btn_quit");
     std::ostringstream click;
     click << "click " << quit.centre().x << " " << quit.centre().y << "\nframes 2\n";
-    out_.str("");
+    out.str("");
     run(click.str());
-    EXPECT_NE(out_.str().find(" quit"), std::string::npos) << "a click where Quit shows quits";
+    EXPECT_NE(out.str().find(" quit"), std::string::npos) << "a click where Quit shows quits";
 }
 
 TEST_P(ScreenShape, AScreenshotShowsTheBannerAsTheWindowDoes) {

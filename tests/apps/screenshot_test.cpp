@@ -5,11 +5,9 @@
 #include <regex>
 #include <sstream>
 
-#include "apps/pounce/product_game.h"
-#include "apps/pounce/sim/sim_runner.h"
 #include "content/pictures/pictures.h"
 #include "engine/render/image.h"
-#include "game/core/Statics.h"
+#include "tests/apps/shipped_sim.h"
 
 namespace {
 
@@ -28,23 +26,13 @@ eng::Rgba8 pixel_at(const eng::Image& frame, eng::Vec2 screen) {
     return frame.at(static_cast<int>(screen.x), frame.height() - 1 - static_cast<int>(screen.y));
 }
 
-void hide_all(eng::World& w, const std::string& name) {
-    for (eng::Node* n : w.find_all(name)) n->set_active(false);
-}
+using test::hide_all;
 
-class ChaseScreenshot : public ::testing::TestWithParam<std::pair<int, int>> {
-protected:
-    void SetUp() override { Statics::reset(); }
-    void TearDown() override { Statics::reset(); }
-};
+class ChaseScreenshot : public test::ShippedSim<std::pair<int, int>> {};
 
 TEST_P(ChaseScreenshot, CreaturesAndTheTouchEffectShowOverTheGround) {
     const auto [width, height] = GetParam();
-    pounce::SimOptions options;
-    options.width = width;
-    options.height = height;
-    std::ostringstream out;
-    pounce::SimRunner runner(options, out, pounce::product_game());
+    pounce::SimRunner& runner = start(width, height);
     ASSERT_EQ(runner.run("set target_obj_set_info Ladybugs\nscene GamePlay_ios\nseconds 5\ndump created_obj\n"), 0);
     const std::vector<eng::Vec2> before = screen_positions(out.str());
     ASSERT_FALSE(before.empty());

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "apps/pounce/tools/csv_tool.h"
 #include "apps/pounce/tools/tables_tool.h"
 #include "content/localization/embedded_tables.h"
-#include "game/localization/CSVReader.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -84,32 +80,22 @@ TEST(CsvTool, PrintsTypedCellsInColumnOrderAsJson) {
               std::vector<std::string>{R"({"CODE": ["text", "A"], "CONTENT": ["text", "x"]})"});
 }
 
-// Every column name once in a row: each name was looked for among the ones before it (50,000
-// columns: 3.7 s, 200,000: 44.5 s). Against the reader alone on the same text, which is linear,
-// the tool must stay within a small factor; the quadratic lookup was a thousand times slower.
-TEST(CsvTool, TimeGrowsLinearlyWithTheColumns) {
-    constexpr int kColumns = 50000;
-    std::string header, row;
+// A row of 20,000 columns, every thousandth repeating the name 999 columns before it: each name is
+// printed once, where it first stands, with its last column's value. (Looking each name up among
+// the ones before it took seconds at this width; bench/csv_bench.cpp times the tool by width.)
+TEST(CsvTool, AWideRowKeepsEveryNameOnceInOrder) {
+    constexpr int kColumns = 20000, kRepeatEvery = 1000;
+    const auto repeated = [&](int i) { return i % kRepeatEvery == kRepeatEvery - 1; };
+    std::string header, row, expected = "{";
     for (int i = 0; i < kColumns; ++i) {
-        header += (i ? ",C" : "C") + std::to_string(i);
+        const std::string name = "C" + std::to_string(repeated(i) ? i - (kRepeatEvery - 1) : i);
+        header += (i ? "," : "") + name;
         row += (i ? ",v" : "v") + std::to_string(i);
+        if (repeated(i)) continue;
+        const int last = i % kRepeatEvery == 0 && i + kRepeatEvery - 1 < kColumns ? i + kRepeatEvery - 1 : i;
+        expected += (i ? ", \"" : "\"") + name + "\": [\"text\", \"v" + std::to_string(last) + "\"]";
     }
-    const std::string text = header + "\n" + row + "\n";
-    auto fastest = [](const std::function<void()>& work) {
-        double best = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
-    };
-    std::vector<std::string> lines;
-    const double tool = fastest([&] { lines = pounce::csv_json_lines(text); });
-    const double reader = fastest([&] { EXPECT_EQ(CSVReader::Read(text).dict.size(), 1u); });
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(R"("C49999": ["text", "v49999"])"), std::string::npos);
-    EXPECT_LT(tool, 25 * reader) << "tool " << tool << " s, reader " << reader << " s";
+    EXPECT_EQ(pounce::csv_json_lines(header + "\n" + row + "\n"), std::vector<std::string>{expected + "}"});
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct SdlSession {
 
 class DesktopApp {
 public:
-    DesktopApp(const DesktopOptions& options, const DesktopGame& game);
+    DesktopApp(const DesktopOptions& options, const FrontEndGame& game);
     // Loads `scene` and plays; returns the exit status.
     int run(const std::string& scene);
     bool has_scene(const std::string& name) const { return world_->has_scene(name); }
@@ -82,7 +82,7 @@ private:
     bool exposed_ = true;
 };
 
-DesktopApp::DesktopApp(const DesktopOptions& options, const DesktopGame& game)
+DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
     : options_(options), input_(touch_platform(options.platform)) {
     platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
     eng::Log& log = *platform_.log;
@@ -184,7 +184,7 @@ void DesktopApp::present() {
 
 }  // namespace
 
-int run_desktop_app(const std::vector<std::string>& args, const DesktopGame& game) {
+int run_desktop_app(const std::vector<std::string>& args, const FrontEndGame& game) {
     std::string error;
     const auto options = parse_desktop_options(args, error);
     if (!options) {

@@ -85,7 +85,7 @@ struct WebApp::Parts {
     }
 };
 
-WebApp::WebApp(const WebOptions& options, const WebGame& game)
+WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     : parts_(std::make_unique<Parts>(touch_platform(eng::browser_platform()))) {
     Parts& p = *parts_;
     p.tracing = options.trace;

@@ -2,14 +2,10 @@
 // The game as a page plays it: a canvas filling the viewport at the device pixel ratio, touches
 // on the phone's touch path, sound through Web Audio, settings in the browser's storage. With
 // --trace, the simulator's trace lines ("FRAME KIND TEXT") go to the console for the page's tests.
-#include <functional>
+#include <memory>
 #include <string>
 
-#include "engine/render/frame_renderer.h"
-
-namespace eng {
-class World;
-}
+#include "apps/pounce/front_end_game.h"
 
 namespace pounce {
 
@@ -17,17 +13,10 @@ struct WebOptions {
     bool trace = false;
 };
 
-struct WebGame {
-    std::function<void(eng::World&)> setup;
-    std::string start_scene;
-    // Pictures for the frame renderer of a world; empty when the game has none.
-    std::function<eng::FrameRenderer::TextureLookup(eng::World&)> textures;
-};
-
 class WebApp {
 public:
     // Throws std::runtime_error when the canvas cannot be drawn in.
-    WebApp(const WebOptions& options, const WebGame& game);
+    WebApp(const WebOptions& options, const FrontEndGame& game);
     ~WebApp();
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     }
     try {
         app = std::make_unique<pounce::WebApp>(
-            options, pounce::WebGame{pounce::setup_game, content::start_scene(), pounce::game_textures});
+            options, pounce::FrontEndGame{pounce::setup_game, content::start_scene(), pounce::game_textures});
     } catch (const std::exception& e) {
         std::cerr << "pounce: " << e.what() << "\n";
         return 1;

@@ -579,16 +579,32 @@ TEST(SqlitePrefs, MissingFolderKeepsWorkingInMemory) {
     EXPECT_EQ(log.warnings(), 2) << log.all();  // one more for the first unsaved write, no more after
 }
 
-TEST(SqlitePrefs, ReadOnlyFileWarnsAndKeepsWorkingInMemory) {
+namespace {
+
+// A settings file that cannot be written, itself or its folder read-only: what it holds is read,
+// writes stay in memory with one warning, nothing is changed or left beside it, and once writable
+// again it is used again.
+struct ReadOnlyCase {
+    const char* name;
+    bool folder;  // the folder is read-only, else the file
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) { *os << c.name; }
+
+class SqlitePrefsReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(SqlitePrefsReadOnly, WarnsAndKeepsWorkingInMemory) {
     TempDir dir;
-    std::string path = dir.file("settings.db");
+    const std::string path = dir.file("settings.db");
+    const bool folder = GetParam().folder;
+    const std::string locked = folder ? dir.path().string() : path;
     run_unprivileged(dir, [&] {
         {
             TestLog log;
             eng::SqlitePrefs p(path, log);
             fill(p);
         }
-        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        ASSERT_EQ(chmod(locked.c_str(), folder ? 0555 : 0444), 0);
         std::string bytes = read_bytes(path);
         TestLog log;
         {
@@ -615,7 +631,7 @@ TEST(SqlitePrefs, ReadOnlyFileWarnsAndKeepsWorkingInMemory) {
             expect_filled(again);
             EXPECT_EQ(again.get_text("new"), std::nullopt);
         }
-        ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+        ASSERT_EQ(chmod(locked.c_str(), folder ? 0755 : 0644), 0);
         TestLog log3;
         {
             eng::SqlitePrefs writable(path, log3);
@@ -628,30 +644,11 @@ TEST(SqlitePrefs, ReadOnlyFileWarnsAndKeepsWorkingInMemory) {
     });
 }
 
-TEST(SqlitePrefs, ReadOnlyFolderWarnsAndKeepsWorkingInMemory) {
-    TempDir dir;
-    std::string path = dir.file("settings.db");
-    run_unprivileged(dir, [&] {
-        {
-            TestLog log;
-            eng::SqlitePrefs p(path, log);
-            fill(p);
-        }
-        ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-        TestLog log;
-        {
-            eng::SqlitePrefs p(path, log);
-            EXPECT_FALSE(p.persistent());
-            EXPECT_EQ(log.warnings(), 1) << log.all();
-            EXPECT_TRUE(log.mentions(path)) << log.all();
-            expect_filled(p);
-            p.set_int("best", 99);
-            EXPECT_EQ(p.get_int("best"), 99);
-            EXPECT_EQ(log.warnings(), 2) << log.all();
-        }
-        EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
-    });
-}
+INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsReadOnly,
+                         ::testing::Values(ReadOnlyCase{"file", false}, ReadOnlyCase{"folder", true}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
 
 TEST(SqlitePrefs, ReadOnlyFolderWithoutFileGivesAnEmptyWorkingStore) {
     TempDir dir;

@@ -1,0 +1,23 @@
+#pragma once
+// What the window and the web page need of the game they play: its scenes and content, the scene
+// it starts in, and its pictures.
+#include <functional>
+#include <string>
+
+#include "engine/render/frame_renderer.h"
+
+namespace eng {
+class World;
+}
+
+namespace pounce {
+
+struct FrontEndGame {
+    // Registers scenes and content in a fresh world.
+    std::function<void(eng::World&)> setup;
+    std::string start_scene;
+    // Pictures for the frame renderer of a world; empty when the game has none.
+    std::function<eng::FrameRenderer::TextureLookup(eng::World&)> textures;
+};
+
+}  // namespace pounce
