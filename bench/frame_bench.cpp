@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/chase_play.h"
+#include "content/pictures/grounds.h"
 #include "content/pictures/pictures.h"
 #include "engine/backend/desktop/font.h"
 #include "engine/core/world.h"
@@ -63,6 +64,30 @@ BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
+// A frame of the fish play where the water's caustics take their next step (four times a
+// second): the ground is laid again. Both frames of the water are painted before timing.
+void BM_RenderFishCausticStep(benchmark::State& state) {
+    ChasePlay play(5, "Fish");
+    play.tw.steps(6 * 60);
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup());
+    eng::Material& water = *play.tw.world->find("bg_ground")->get<eng::MeshRenderer>()->shared_material();
+    for (int frame : {1, 0}) {
+        water.set_texture(content::water_frame(frame));
+        renderer.render(*play.tw.world);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        water.set_texture(content::water_frame(++frame % 2));
+        benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
+    }
+}
+BENCHMARK(BM_RenderFishCausticStep)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
 // The bird scene while the camera shakes after a touch: every frame sees the lawn turned a little.
 void BM_RenderBirdShaken(benchmark::State& state) {
     Statics::reset();
@@ -89,6 +114,27 @@ BENCHMARK(BM_RenderBirdShaken)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
+
+// The menu on one thread, as the web page draws it: full-screen translucent panels over a
+// picture background. The world moves on between frames, as the menu's paw prints do.
+void BM_RenderMenuOneThread(benchmark::State& state) {
+    Statics::reset();
+    test::TestWorld tw;
+    content::register_all(*tw.world);
+    tw.world->load_scene("main_ios");
+    tw.steps(3 * 60);
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup(), 1);
+    renderer.render(*tw.world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tw.step();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(renderer.render(*tw.world).data());
+    }
+    Statics::reset();
+}
+BENCHMARK(BM_RenderMenuOneThread)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Spawning is one a second; make the crowd at once through the same spawn steps.
 void make_crowd(ChasePlay& play) {

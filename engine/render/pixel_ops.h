@@ -107,12 +107,15 @@ struct Texels {
     const int y0 = std::clamp(fy >> 8, 0, h - 1);
     const int y1 = std::clamp((fy >> 8) + 1, 0, h - 1);
     const std::uint32_t tx = static_cast<std::uint32_t>(fx & 255), ty = static_cast<std::uint32_t>(fy & 255);
+    const Pixel a = img.at(x0, y0), b = img.at(x1, y0), c = img.at(x0, y1), d = img.at(x1, y1);
+    // Four equal texels blend to themselves exactly: the common case inside a flat region.
+    if (a == b && a == c && a == d) return a;
     // The weights sum to 256, so a lane holds at most 255 * 256 and never carries into the next.
-    auto lerp = [](std::uint64_t a, std::uint64_t b, std::uint64_t t) {
-        return ((a * (256 - t) + b * t) >> 8) & 0x00FF00FF00FF00FFull;
+    auto lerp = [](std::uint64_t p, std::uint64_t q, std::uint64_t t) {
+        return ((p * (256 - t) + q * t) >> 8) & 0x00FF00FF00FF00FFull;
     };
-    const std::uint64_t top = lerp(spread(img.at(x0, y0)), spread(img.at(x1, y0)), tx);
-    const std::uint64_t bottom = lerp(spread(img.at(x0, y1)), spread(img.at(x1, y1)), tx);
+    const std::uint64_t top = lerp(spread(a), spread(b), tx);
+    const std::uint64_t bottom = lerp(spread(c), spread(d), tx);
     return gather(lerp(top, bottom, ty));
 }
 

@@ -121,6 +121,10 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
     // Images drawn untinted, the common UI case, skip the multiply (it would return the texel).
     const bool untinted = s.flat == Rgba8{255, 255, 255, 255};
     const Pixel flat = packed(s.flat);
+    // Neighbouring pixels mostly read the same texel over the same background: the last tinted
+    // texel and the last blend are kept and reused while their inputs repeat.
+    Pixel last_texel = 0, last_tinted = modulate(0, flat);
+    Pixel last_dst = 0, last_src = 0, last_out = blend_pixel(0, 0, M.blend);
     const int width = s.x1 - s.x0 + 1;
     const int stride = fb.width();
     i64 row[3] = {s.e[0].row, s.e[1].row, s.e[2].row};
@@ -153,9 +157,29 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
                     if constexpr (M.textured) {
                         const D2 uv = at[kUv] * rq;
                         const Pixel texel = sample(tex, static_cast<float>(uv[0]), static_cast<float>(uv[1]), filter);
-                        colour = M.smooth || !untinted ? modulate(texel, colour) : texel;
+                        if (M.smooth) {
+                            colour = modulate(texel, colour);
+                        } else if (untinted) {
+                            colour = texel;
+                        } else {
+                            if (texel != last_texel) {
+                                last_texel = texel;
+                                last_tinted = modulate(texel, flat);
+                            }
+                            colour = last_tinted;
+                        }
                     }
-                    store(colour_row + x, blend_pixel(load(colour_row + x), colour, M.blend));
+                    if constexpr (M.blend == Blend::none) {
+                        store(colour_row + x, colour);
+                    } else {
+                        const Pixel dst = load(colour_row + x);
+                        if (dst != last_dst || colour != last_src) {
+                            last_dst = dst;
+                            last_src = colour;
+                            last_out = blend_pixel(dst, colour, M.blend);
+                        }
+                        store(colour_row + x, last_out);
+                    }
                     if constexpr (M.depth_write) depth_row[x] = z;
                 }
                 if constexpr (M.depth_test || M.depth_write || M.perspective) at[kQz] += s.dx[kQz];
