@@ -1,6 +1,7 @@
 #pragma once
-// The shipped chase play (ladybugs) on a test platform, for benchmarks.
+// The shipped chase play (ladybugs, or another set) on a test platform, for benchmarks.
 #include <sstream>
+#include <string>
 
 #include "content/content.h"
 #include "engine/backend/sim/trace_mixer.h"
@@ -12,12 +13,12 @@
 namespace bench {
 
 struct ChasePlay {
-    explicit ChasePlay(int max_obj) {
+    explicit ChasePlay(int max_obj, const std::string& set = "Ladybugs") {
         Statics::reset();
         Statics::max_obj = max_obj;
         tw.platform.mixer = std::make_unique<eng::TraceMixer>(trace);
         content::register_all(*tw.world);
-        Statics::target_obj_set_info = tw.platform.resources.template_at("ObjectSets/Ladybugs")->get<Obj_set_manager>();
+        Statics::target_obj_set_info = tw.platform.resources.template_at("ObjectSets/" + set)->get<Obj_set_manager>();
         tw.world->load_scene("GamePlay_ios");
         tw.step();
         // The play caps its field for owners; a benchmark crowd goes past the cap on purpose.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Peak memory (VmHWM) of the desktop game over FRAMES frames of the chase play (default 36000:
-# ten minutes at 60 frames a second) in a virtual display. Goal: at most 150 MB.
+# ten minutes at 60 frames a second) in a virtual display, in the renderer SDL_RENDER_DRIVER names
+# (bench/desktop_cpu.sh compares both renderers over a shorter run). Goal: at most 60 MB.
 # Needs xvfb-run (Debian package xvfb). Usage: bench/desktop_peak_memory.sh [FRAMES]
 set -euo pipefail
 cd "$(dirname "$0")/.."

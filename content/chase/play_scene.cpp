@@ -3,6 +3,7 @@
 #include "content/chase/creatures.h"
 #include "content/chase/effects.h"
 #include "content/chase/sets.h"
+#include "content/chase/water_caustics.h"
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
 #include "content/play_ui/play_controls.h"
@@ -49,6 +50,7 @@ void build(eng::World& w, const Effects& fx) {
     ground.get<eng::MeshRenderer>()->shared_material()->set_float("_Metallic", 0.0f);
     ground.get<eng::MeshRenderer>()->shared_material()->set_float("_Tiling", 10.0f);
     ground.add<eng::Collider>().size = {10.0f, 0.1f, 10.0f};
+    ground.add<WaterCaustics>();
 
     catch_log.watched = &w.create("Objs_parent");
     eng::Node& points = w.create("Points");

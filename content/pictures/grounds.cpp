@@ -174,24 +174,56 @@ Image wooden_floor() {
     return t.image();
 }
 
-// Deep water with soft ripples and the bright net of caustics.
-Image water() {
-    Tile t;
-    const Tone deep{30, 84, 140}, shallow{52, 118, 170}, light{120, 190, 225};
-    t.paint([&](float u, float v) {
-        const float depth = fbm(u, v, 3, 3, 91);
-        Tone c = mix(deep, shallow, depth);
-        const float ripple = 0.5f + 0.5f * std::sin((v * 24.0f + fbm(u, v, 4, 3, 92) * 5.0f) * 2.0f * kPi);
-        const float glint =
-            unit(hash(static_cast<std::uint32_t>(u * kSide), static_cast<std::uint32_t>(v * kSide), 95));
-        c = scaled(c, 0.9f + 0.14f * ripple + 0.1f * glint);
-        // Caustics: where two warped wave fields cross near their crests.
-        const float a = std::abs(std::sin((u * 7.0f + fbm(u, v, 5, 3, 93) * 2.0f) * kPi));
-        const float b = std::abs(std::sin((v * 7.0f + fbm(u, v, 5, 3, 94) * 2.0f) * kPi));
-        const float net = std::pow(std::max(0.0f, 1.0f - std::min(a, b) * 4.0f), 2.0f);
-        return mix(c, light, 0.5f * net);
-    });
-    return t.image();
+// Deep water with soft ripples and the bright net of caustics. What the caustics sway over is
+// painted once; each of the water's frames only lays its net on top.
+struct WaterFields {
+    std::vector<Tone> water;
+    std::vector<float> across, along;  // the two warped wave fields whose crests cross
+};
+
+const WaterFields& water_fields() {
+    static const WaterFields f = [] {
+        WaterFields w;
+        const Tone deep{30, 84, 140}, shallow{52, 118, 170};
+        const auto n = static_cast<std::size_t>(kSide * kSide);
+        w.water.resize(n);
+        w.across.resize(n);
+        w.along.resize(n);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(kSide);
+                const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(kSide);
+                const float depth = fbm(u, v, 3, 3, 91);
+                Tone c = mix(deep, shallow, depth);
+                const float ripple = 0.5f + 0.5f * std::sin((v * 24.0f + fbm(u, v, 4, 3, 92) * 5.0f) * 2.0f * kPi);
+                const float glint =
+                    unit(hash(static_cast<std::uint32_t>(u * kSide), static_cast<std::uint32_t>(v * kSide), 95));
+                const auto i = static_cast<std::size_t>(y * kSide + x);
+                w.water[i] = scaled(c, 0.9f + 0.14f * ripple + 0.1f * glint);
+                w.across[i] = u * 7.0f + fbm(u, v, 5, 3, 93) * 2.0f;
+                w.along[i] = v * 7.0f + fbm(u, v, 5, 3, 94) * 2.0f;
+            }
+        return w;
+    }();
+    return f;
+}
+
+Image water(int frame) {
+    const WaterFields& f = water_fields();
+    const Tone light{120, 190, 225};
+    // The two fields sway a quarter turn apart, so their crossings wander in slow loops.
+    const float turn = 2.0f * kPi * static_cast<float>(frame) / static_cast<float>(kWaterFrames);
+    const float sway_across = 0.1f * std::sin(turn), sway_along = 0.1f * (1.0f - std::cos(turn));
+    Image out(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const auto i = static_cast<std::size_t>(y * kSide + x);
+            const float a = std::abs(std::sin((f.across[i] + sway_across) * kPi));
+            const float b = std::abs(std::sin((f.along[i] + sway_along) * kPi));
+            const float net = std::pow(std::max(0.0f, 1.0f - std::min(a, b) * 4.0f), 2.0f);
+            out.at(x, y) = pixel(mix(f.water[i], light, 0.5f * net));
+        }
+    return out;
 }
 
 Image meadow() {
@@ -272,7 +304,7 @@ const std::map<std::string, std::function<Image()>>& painters() {
              return grass({150, 138, 84}, {190, 176, 112}, {112, 100, 60}, 41);
          }},
         {"ground_wood", wooden_floor},
-        {"ground_water", water},
+        {"ground_water", [] { return water(0); }},
         {"ground_meadow", meadow},
         {"ground_counter", counter},
         {"ground_lawn", lawn},
@@ -291,7 +323,15 @@ std::vector<std::string> ground_names() {
 
 eng::Image draw_ground(const std::string& name) {
     const auto it = painters().find(name);
-    return it == painters().end() ? eng::Image() : it->second();
+    if (it != painters().end()) return it->second();
+    for (int frame = 1; frame < kWaterFrames; ++frame)
+        if (name == water_frame(frame)) return water(frame);
+    return eng::Image();
+}
+
+std::string water_frame(int frame) {
+    const int f = (frame % kWaterFrames + kWaterFrames) % kWaterFrames;
+    return f == 0 ? "ground_water" : "ground_water~" + std::to_string(f);
 }
 
 }  // namespace content

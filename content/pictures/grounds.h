@@ -15,4 +15,9 @@ std::vector<std::string> ground_names();
 // The tile of that name; an empty image for an unknown name.
 eng::Image draw_ground(const std::string& name);
 
+// The water's caustics sway through this many frames and start again; frame 0 is "ground_water".
+constexpr int kWaterFrames = 24;
+// The picture name of the water at `frame` (any whole number, counted round the loop).
+std::string water_frame(int frame);
+
 }  // namespace content

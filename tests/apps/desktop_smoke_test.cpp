@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "apps/pounce/desktop/desktop_app.h"
 #include "apps/pounce/product_game.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +124,34 @@ TEST_F(DesktopLoop, TheLeftButtonIsAClickOnTheDesktopAndATouchOnPhones) {
         EXPECT_EQ(seen.touched, c.touched) << c.platform;
         EXPECT_EQ(seen.clicked, c.clicked) << c.platform;
     }
+}
+
+TEST_F(DesktopLoop, TheWindowDrawsOnlyTheFramesThatShowAChange) {
+    std::set<int> drawn;  // the updates after which a frame was drawn
+    const eng::Image red(4, 4, {255, 0, 0, 255});
+    eng::UITexture* picture = nullptr;
+    pounce::FrontEndGame game;
+    game.start_scene = "Probe";
+    game.setup = [&](eng::World& w) {
+        w.register_scene("Probe", [&](eng::World& world) {
+            world.create("probe").add<Probe>();
+            picture = &world.create("ui").add<eng::UIRoot>().node().add_child("picture").add<eng::UITexture>();
+            picture->set_texture("red");
+        });
+    };
+    game.textures = [&](eng::World&) {
+        return [&](const std::string&) -> const eng::Image* {
+            drawn.insert(seen.updates);
+            return &red;
+        };
+    };
+    seen.on_update = [&](eng::World&, int n) {
+        if (n == 10) picture->set_color({0, 1, 0, 1});
+        if (n == 20) picture->node().set_local_position({50, 0, 0});
+    };
+    EXPECT_EQ(pounce::run_desktop_app({"--frames", "30", "--prefs", (dir_ / "settings.db").string()}, game), 0);
+    EXPECT_EQ(seen.updates, 30) << "the game runs every frame";
+    EXPECT_EQ(drawn, (std::set<int>{1, 10, 20}));
 }
 
 TEST_F(DesktopLoop, BadCommandLinesAndUnknownScenesExitWithStatus2) {

@@ -1,0 +1,30 @@
+#pragma once
+// Sways the caustics of a water ground: while the node's ground shows the water, it steps through
+// the water's frames by scaled time. Four steps a second: each step lays the whole ground again,
+// so the net moves a pixel or two at a time instead of every frame.
+#include <cmath>
+#include <string_view>
+
+#include "content/pictures/grounds.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace content {
+
+class WaterCaustics : public eng::Behaviour<WaterCaustics> {
+public:
+    static constexpr std::string_view kType = "WaterCaustics";
+    static constexpr double kStepSeconds = 0.25;
+
+    void update() override {
+        const auto* renderer = node().get<eng::MeshRenderer>();
+        if (!renderer || !renderer->shared_material()) return;
+        eng::Material& material = *renderer->shared_material();
+        if (material.texture().rfind("ground_water", 0) != 0) return;
+        const auto step = static_cast<long long>(std::floor(world().clock().time / kStepSeconds));
+        material.set_texture(water_frame(static_cast<int>(step % kWaterFrames)));
+    }
+};
+
+}  // namespace content
