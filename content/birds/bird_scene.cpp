@@ -145,8 +145,8 @@ void build(eng::World& w) {
     eng::Node& fps = ui.add_child("label_fps");
     fps.set_local_position({-850, kTopRowY, 0});
     auto& label = fps.add<eng::Label>();
-    label.font_size = 48;
-    label.depth = 70;
+    label.set_font_size(48);
+    label.set_depth(70);
     fps.add<CheckFPS_manager>().label_fps = &label;
     keep_below_top(fps);
 #endif

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-float wrap_degrees(float degrees) {
+float wrap_degrees_slow(float degrees) {
     float w = std::fmod(degrees, 360.0f);
     if (w < 0.0f) w += 360.0f;
     if (w >= 360.0f) w = 0.0f;

@@ -17,7 +17,12 @@ using Quat = glm::quat;
 
 Quat quat_from_euler(Vec3 degrees);
 Vec3 euler_from_quat(const Quat& q);
-float wrap_degrees(float degrees);
+float wrap_degrees_slow(float degrees);
+// Angles already in range come back as they are (fmod of them is exact), without a division.
+inline float wrap_degrees(float degrees) {
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees + 0.0f;  // no negative zero
+    return wrap_degrees_slow(degrees);
+}
 Vec3 wrap_degrees(Vec3 degrees);
 
 // False when a component is not a number or infinite.

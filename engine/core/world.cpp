@@ -311,7 +311,8 @@ void World::update_components() {
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i].get();
-        if (!c || !c->started_ || !c->active_and_enabled()) continue;
+        // active_and_enabled(), with the node's test seen here so it needs no call.
+        if (!c || !c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
         guarded(c->type_name(), [&] { c->update(); });
     }
 }
