@@ -67,6 +67,11 @@ struct WebApp::Parts {
     std::unique_ptr<Window> window;
     std::unique_ptr<PlayedWorld> played;
     std::uint64_t frames = 0;
+    // What the canvas shows: a frame nothing visible changed since is neither drawn nor shown
+    // again (the canvas keeps it), as in the desktop window.
+    const eng::Image* shown = nullptr;
+    std::vector<eng::Layer> shown_layers;
+    ShakeOffset shown_at;
 
     void follow_window() {
         const eng::Screen pixels = window->pixel_size();
@@ -133,11 +138,15 @@ bool WebApp::frame() {
         return false;
     }
     p.shake.advance(step);
-    const eng::Image& image = p.played->renderer->render(*p.played->world);
-    const std::vector<eng::Layer> layers = p.played->overlay->layers(p.platform.screen);
-    ShakeOffset at = p.shake.offset(std::min(image.width(), image.height()));
+    const bool fresh = !p.shown || !p.played->renderer->up_to_date(*p.played->world);
+    if (fresh) p.shown = &p.played->renderer->render(*p.played->world);
+    std::vector<eng::Layer> layers = p.played->overlay->layers(p.platform.screen);
+    ShakeOffset at = p.shake.offset(std::min(p.shown->width(), p.shown->height()));
     at.x += p.fit.area().x;
-    p.window->present(image, layers, at);
+    if (!fresh && layers == p.shown_layers && at == p.shown_at) return true;
+    p.window->present(*p.shown, layers, at);
+    p.shown_layers = std::move(layers);
+    p.shown_at = at;
     return true;
 }
 
