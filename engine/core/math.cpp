@@ -11,8 +11,6 @@ float wrap_degrees_slow(float degrees) {
     return w + 0.0f;  // no negative zero
 }
 
-Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
-
 Quat quat_from_euler(Vec3 d) {
     const Vec3 r = glm::radians(d);
     const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));

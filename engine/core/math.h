@@ -23,7 +23,7 @@ inline float wrap_degrees(float degrees) {
     if (degrees >= 0.0f && degrees < 360.0f) return degrees + 0.0f;  // no negative zero
     return wrap_degrees_slow(degrees);
 }
-Vec3 wrap_degrees(Vec3 degrees);
+inline Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
 
 // False when a component is not a number or infinite.
 inline bool is_finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

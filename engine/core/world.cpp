@@ -313,7 +313,12 @@ void World::update_components() {
         Component* c = updaters_[i].get();
         // active_and_enabled(), with the node's test seen here so it needs no call.
         if (!c || !c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
-        guarded(c->type_name(), [&] { c->update(); });
+        // guarded(), with the class's name asked only when there is an error to name it in.
+        try {
+            c->update();
+        } catch (const std::exception& e) {
+            report_error(c->type_name(), {}, e);
+        }
     }
 }
 
