@@ -22,9 +22,12 @@ public:
     Handle acquire(Object* object);
     void release(Handle h);
     // Handles come only from acquire (or are the default, slot 0), so every index is in the
-    // table: one look at the generation tells a live object from a gone one.
+    // table: one look at the generation tells a live object from a gone one. Most refs asked
+    // are live; said so, the compiler also lays out a walk past gone ones without a detour.
     Object* resolve(Handle h) const {
-        return generation_at_[h.index] == h.generation ? slots_[h.index].object : nullptr;
+        if (generation_at_[h.index] != h.generation) [[unlikely]]
+            return nullptr;
+        return slots_[h.index].object;
     }
 
 private:
