@@ -5,6 +5,7 @@ set(POUNCE_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEP
 
 add_executable(pounce_web
   pounce/shipped_game.cpp
+  pounce/played_world.cpp
   pounce/desktop/frame_shake.cpp
   pounce/desktop/window.cpp
   pounce/web/web_app.cpp

@@ -88,6 +88,30 @@ BENCHMARK(BM_RenderFishCausticStep)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
+// The bird scene's lawn laid again (as at each visit's start), the renderer kept: its near lawn
+// lies over the far one.
+void BM_RenderBirdLawnLaid(benchmark::State& state) {
+    Statics::reset();
+    test::TestWorld tw;
+    content::register_all(*tw.world);
+    tw.world->load_scene("BirdPlay");
+    tw.steps(6 * 60);
+    eng::Material& far = *tw.world->find("lawn_far")->get<eng::MeshRenderer>()->shared_material();
+    eng::Font font;
+    eng::FrameRenderer renderer(&font, content::texture_lookup());
+    int i = 0;
+    for (auto _ : state) {
+        far.set_float("_Metallic", (i++ % 2) * 0.01f);
+        benchmark::DoNotOptimize(renderer.render(*tw.world).data());
+    }
+    Statics::reset();
+}
+BENCHMARK(BM_RenderBirdLawnLaid)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
 // The bird scene while the camera shakes after a touch: every frame sees the lawn turned a little.
 void BM_RenderBirdShaken(benchmark::State& state) {
     Statics::reset();

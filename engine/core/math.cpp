@@ -4,14 +4,12 @@
 
 namespace eng {
 
-float wrap_degrees(float degrees) {
+float wrap_degrees_slow(float degrees) {
     float w = std::fmod(degrees, 360.0f);
     if (w < 0.0f) w += 360.0f;
     if (w >= 360.0f) w = 0.0f;
     return w + 0.0f;  // no negative zero
 }
-
-Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
 
 Quat quat_from_euler(Vec3 d) {
     const Vec3 r = glm::radians(d);

@@ -20,8 +20,13 @@ using Quat = glm::quat;
 
 Quat quat_from_euler(Vec3 degrees);
 Vec3 euler_from_quat(const Quat& q);
-float wrap_degrees(float degrees);
-Vec3 wrap_degrees(Vec3 degrees);
+float wrap_degrees_slow(float degrees);
+// Angles already in range come back as they are (fmod of them is exact), without a division.
+inline float wrap_degrees(float degrees) {
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees + 0.0f;  // no negative zero
+    return wrap_degrees_slow(degrees);
+}
+inline Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
 
 // False when a component is not a number or infinite.
 inline bool is_finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

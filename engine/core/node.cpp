@@ -13,12 +13,6 @@ Node::~Node() {
     if (name_bucket_ && alive() && !world_->closing_) world_->unlist(*this);
 }
 
-bool Node::active_in_hierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
-}
-
 void Node::set_name(std::string name) {
     name_ = std::move(name);
     if (name_bucket_) world_->rekey(*this, name_bucket_, world_->names_.bucket(name_));
@@ -166,16 +160,11 @@ void Node::set_local_euler(Vec3 degrees) {
     moved();
 }
 
-void Node::set_position(Vec3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
-
 void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
-Vec3 Node::local_euler() const {
-    if (euler_stale_) {
-        local_euler_ = euler_from_quat(local_rot_);
-        euler_stale_ = false;
-    }
-    return local_euler_;
+void Node::refresh_local_euler() const {
+    local_euler_ = euler_from_quat(local_rot_);
+    euler_stale_ = false;
 }
 
 Vec3 Node::euler() const { return parent_ ? euler_from_quat(rotation()) : local_euler(); }

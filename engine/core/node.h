@@ -26,7 +26,11 @@ public:
     void set_tag(std::string tag);
 
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (!n->active_) return false;
+        return true;
+    }
     void set_active(bool active);
 
     Node* parent() const { return parent_; }
@@ -54,7 +58,10 @@ public:
         return local_rot_;
     }
     void set_local_rotation(Quat q);
-    Vec3 local_euler() const;
+    Vec3 local_euler() const {
+        if (euler_stale_) refresh_local_euler();
+        return local_euler_;
+    }
     void set_local_euler(Vec3 degrees);
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
@@ -66,7 +73,7 @@ public:
 
     // A root's position and scale are its own: no rotation needs composing for them.
     Vec3 position() const { return parent_ ? placement().position : local_pos_; }
-    void set_position(Vec3 p);
+    void set_position(Vec3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
     Quat rotation() const { return placement().rotation; }
     void set_rotation(Quat q);
     Vec3 euler() const;
@@ -125,6 +132,7 @@ private:
     }
     void refresh_placement() const;
     void refresh_local_rotation() const;
+    void refresh_local_euler() const;
     // Marks this subtree's world placements stale; a stale node's descendants are all stale.
     void moved() {
         if (!placement_stale_) mark_moved();

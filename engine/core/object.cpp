@@ -23,6 +23,7 @@ Handle SlotTable::acquire(Object* object) {
         slots_.push_back({});
         generations_.push_back(0);
     }
+    generation_at_ = generations_.data();
     slots_[index].object = object;
     std::uint32_t& generation = generations_[index];
     // Generation 0 never names a live object, so a zeroed handle can't match a reused slot.

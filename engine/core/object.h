@@ -21,9 +21,13 @@ class SlotTable {
 public:
     Handle acquire(Object* object);
     void release(Handle h);
+    // Handles come only from acquire (or are the default, slot 0), so every index is in the
+    // table: one look at the generation tells a live object from a gone one. Most refs asked
+    // are live; said so, the compiler also lays out a walk past gone ones without a detour.
     Object* resolve(Handle h) const {
-        if (h.index >= generations_.size()) return nullptr;
-        return generations_[h.index] == h.generation ? slots_[h.index].object : nullptr;
+        if (generation_at_[h.index] != h.generation) [[unlikely]]
+            return nullptr;
+        return slots_[h.index].object;
     }
 
 private:
@@ -33,6 +37,10 @@ private:
     };
     // Generations apart from the rest: a walk over many stale handles reads only these.
     std::vector<std::uint32_t> generations_;
+    // Slot 0's generation before any slot exists: no default handle matches it.
+    static constexpr std::uint32_t kNoSlots[1] = {1};
+    // generations_.data(), or kNoSlots while the table is empty.
+    const std::uint32_t* generation_at_ = kNoSlots;
     std::vector<Slot> slots_;
     std::uint32_t free_head_ = 0;
 };

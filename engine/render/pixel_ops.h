@@ -88,26 +88,40 @@ struct Texels {
     Pixel at(int x, int y) const { return load(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x); }
 };
 
-// Clamp-to-edge sampling; UV outside [0, 1] (or NaN) reads the border texel.
-[[gnu::always_inline]] inline Pixel sample(const Texels& img, float u, float v, Filter filter) {
-    const int w = img.w;
+// The texel rows a sample at one v reads: every sample of a span whose v does not change reads
+// the same ones, so they are found once.
+struct TexelRows {
+    const Rgba8* top;
+    const Rgba8* bottom;  // bilinear only
+    std::uint32_t ty;     // bilinear weight of the bottom row, of 256
+};
+
+[[gnu::always_inline]] inline TexelRows texel_rows(const Texels& img, float v, Filter filter) {
     const int h = img.h;
-    u = clamp_unit(u);
     v = clamp_unit(v);
+    const auto row = [&](int y) { return img.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w); };
     if (filter == Filter::nearest) {
-        const int x = std::min(static_cast<int>(u * static_cast<float>(w)), w - 1);
         const int y = std::min(static_cast<int>(v * static_cast<float>(h)), h - 1);
-        return img.at(x, y);
+        return {row(y), nullptr, 0};
     }
     // Texel centres at +0.5, 8 fractional bits; shifted by one texel so the cast truncates a positive value.
-    const int fx = static_cast<int>((u * static_cast<float>(w) + 0.5f) * 256.0f) - 256;
     const int fy = static_cast<int>((v * static_cast<float>(h) + 0.5f) * 256.0f) - 256;
-    const int x0 = std::clamp(fx >> 8, 0, w - 1);
-    const int x1 = std::clamp((fx >> 8) + 1, 0, w - 1);
     const int y0 = std::clamp(fy >> 8, 0, h - 1);
     const int y1 = std::clamp((fy >> 8) + 1, 0, h - 1);
-    const std::uint32_t tx = static_cast<std::uint32_t>(fx & 255), ty = static_cast<std::uint32_t>(fy & 255);
-    const Pixel a = img.at(x0, y0), b = img.at(x1, y0), c = img.at(x0, y1), d = img.at(x1, y1);
+    return {row(y0), row(y1), static_cast<std::uint32_t>(fy & 255)};
+}
+
+// Clamp-to-edge sampling along u within the rows of texel_rows; u outside [0, 1] (or NaN) reads
+// the border texel.
+[[gnu::always_inline]] inline Pixel sample_rows(const TexelRows& rows, int w, float u, Filter filter) {
+    u = clamp_unit(u);
+    if (filter == Filter::nearest) return load(rows.top + std::min(static_cast<int>(u * static_cast<float>(w)), w - 1));
+    const int fx = static_cast<int>((u * static_cast<float>(w) + 0.5f) * 256.0f) - 256;
+    const int x0 = std::clamp(fx >> 8, 0, w - 1);
+    const int x1 = std::clamp((fx >> 8) + 1, 0, w - 1);
+    const std::uint32_t tx = static_cast<std::uint32_t>(fx & 255);
+    const Pixel a = load(rows.top + x0), b = load(rows.top + x1), c = load(rows.bottom + x0),
+                d = load(rows.bottom + x1);
     // Four equal texels blend to themselves exactly: the common case inside a flat region.
     if (a == b && a == c && a == d) return a;
     // The weights sum to 256, so a lane holds at most 255 * 256 and never carries into the next.
@@ -116,7 +130,12 @@ struct Texels {
     };
     const std::uint64_t top = lerp(spread(a), spread(b), tx);
     const std::uint64_t bottom = lerp(spread(c), spread(d), tx);
-    return gather(lerp(top, bottom, ty));
+    return gather(lerp(top, bottom, rows.ty));
+}
+
+// Clamp-to-edge sampling; UV outside [0, 1] (or NaN) reads the border texel.
+[[gnu::always_inline]] inline Pixel sample(const Texels& img, float u, float v, Filter filter) {
+    return sample_rows(texel_rows(img, v, filter), img.w, u, filter);
 }
 
 }  // namespace eng::detail

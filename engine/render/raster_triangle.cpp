@@ -125,6 +125,9 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
     // texel and the last blend are kept and reused while their inputs repeat.
     Pixel last_texel = 0, last_tinted = modulate(0, flat);
     Pixel last_dst = 0, last_src = 0, last_out = blend_pixel(0, 0, M.blend);
+    // A picture drawn upright keeps v along a row (its step is exactly 0): the texel rows are
+    // found once per row.
+    const bool steady_v = M.textured && !M.perspective && s.dx[kUv][1] == 0.0;
     const int width = s.x1 - s.x0 + 1;
     const int stride = fb.width();
     i64 row[3] = {s.e[0].row, s.e[1].row, s.e[2].row};
@@ -144,6 +147,8 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
             const double l2 = static_cast<double>(row[2] + span.lo * s.e[2].step_x - s.e[2].bias) * s.inv_area;
             D2 at[kPairs];
             for (int p = 0; p < kPairs; ++p) at[p] = s.at_a[p] + s.to_b[p] * l1 + s.to_c[p] * l2;
+            TexelRows rows{};
+            if (M.textured && steady_v) rows = texel_rows(tex, static_cast<float>(at[kUv][1]), filter);
             for (int x = span.lo; x <= span.hi; ++x) {
                 const auto z = static_cast<float>(at[kQz][1]);
                 if (!M.depth_test || z < depth_row[x]) {
@@ -156,7 +161,9 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
                     }
                     if constexpr (M.textured) {
                         const D2 uv = at[kUv] * rq;
-                        const Pixel texel = sample(tex, static_cast<float>(uv[0]), static_cast<float>(uv[1]), filter);
+                        const Pixel texel =
+                            steady_v ? sample_rows(rows, tex.w, static_cast<float>(uv[0]), filter)
+                                     : sample(tex, static_cast<float>(uv[0]), static_cast<float>(uv[1]), filter);
                         if (M.smooth) {
                             colour = modulate(texel, colour);
                         } else if (untinted) {

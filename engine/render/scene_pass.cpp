@@ -313,6 +313,11 @@ void ScenePass::plan_background(const Framebuffer& fb, const Projection& proj, R
         }
         layers_.push_back(layer);
     }
+    // Textured planes alone can be painted front first, each pixel once (the bird's far lawn lies
+    // under its near one).
+    front_first_ =
+        layers_.size() > 1 && std::all_of(layers_.begin(), layers_.end(), [](const Layer& l) { return l.mips >= 0; });
+    if (front_first_) cover_.resize(static_cast<std::size_t>(fb.width()) * static_cast<std::size_t>(fb.height()));
     if (base_.width() != fb.width() || base_.height() != fb.height()) base_ = Image(fb.width(), fb.height());
     std::swap(base_key_, key_);
     base_valid_ = true;
@@ -323,16 +328,25 @@ void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) 
     Image& frame = fb.color();
     if (fill_)
         for (int y = row_begin; y < row_end; ++y) std::fill(frame.row(y), frame.row(y) + frame.width(), fill_colour_);
-    for (const Layer& layer : layers_) {
-        if (layer.mips >= 0) {
-            draw_textured_plane(fb, layer.plane, mips_[static_cast<std::size_t>(layer.mips)], row_begin, row_end);
-            continue;
+    if (front_first_) {
+        const auto w = static_cast<std::size_t>(frame.width());
+        std::fill(cover_.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(row_begin)),
+                  cover_.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(row_end)), 0);
+        for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer)
+            draw_textured_plane(fb, layer->plane, mips_[static_cast<std::size_t>(layer->mips)], row_begin, row_end,
+                                cover_.data());
+    } else {
+        for (const Layer& layer : layers_) {
+            if (layer.mips >= 0) {
+                draw_textured_plane(fb, layer.plane, mips_[static_cast<std::size_t>(layer.mips)], row_begin, row_end);
+                continue;
+            }
+            DrawState state;
+            state.perspective_correct = false;
+            state.row_begin = row_begin;
+            state.row_end = row_end;
+            draw_item(fb, proj_, layer.part, state, scratch_[static_cast<std::size_t>(band)]);
         }
-        DrawState state;
-        state.perspective_correct = false;
-        state.row_begin = row_begin;
-        state.row_end = row_end;
-        draw_item(fb, proj_, layer.part, state, scratch_[static_cast<std::size_t>(band)]);
     }
     for (int y = row_begin; y < row_end; ++y) std::copy(frame.row(y), frame.row(y) + frame.width(), base_.row(y));
 }

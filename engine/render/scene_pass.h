@@ -147,6 +147,9 @@ private:
     std::vector<MipChain> mips_;
     bool fill_ = false;
     Rgba8 fill_colour_;
+    // The layers are painted last first, `cover_` marking the pixels already painted.
+    bool front_first_ = false;
+    std::vector<std::uint8_t> cover_;
 };
 
 }  // namespace eng

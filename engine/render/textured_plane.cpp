@@ -95,7 +95,7 @@ void MipChain::use(const Image& image) {
 }
 
 void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row,
-                         int end_row) {
+                         int end_row, std::uint8_t* cover) {
     if (texture.levels() == 0 || texture.level(0).empty()) return;
     const int width = fb.width(), height = fb.height();
     const double hw = 0.5 * width, hh = 0.5 * height;
@@ -143,6 +143,14 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         const Texels img = texels_of(level_image);
         const double scale = static_cast<double>(level_image.width()) / base.width();
         Rgba8* row = fb.color().row(y);
+        std::uint8_t* covered = cover ? cover + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) : nullptr;
+        // True for a pixel a plane in front painted; marks the others as painted now.
+        auto taken = [covered](int x) {
+            if (!covered) return false;
+            if (covered[x]) return true;
+            covered[x] = 1;
+            return false;
+        };
         // Exact texel places every kSpan pixels, straight steps between them: the plane is convex,
         // so where both ends of a span are on it, so is every pixel between.
         constexpr int kSpan = 16;
@@ -155,12 +163,13 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         };
         for (int x0 = 0; x0 < width; x0 += kSpan) {
             const int x1 = std::min(width, x0 + kSpan);
-            double ua, va, ub, vb;
+            double ua = 0.0, va = 0.0, ub = 0.0, vb = 0.0;
             const bool a_on = exact(x0, ua, va), b_on = exact(x1 - 1, ub, vb);
             if (a_on && b_on) {
                 const double n = x1 - 1 > x0 ? static_cast<double>(x1 - 1 - x0) : 1.0;
                 const double du = (ub - ua) / n, dv = (vb - va) / n;
                 for (int x = x0; x < x1; ++x) {
+                    if (taken(x)) continue;
                     const double k = x - x0;
                     const Rgba8 p = sample_wrapped(img, ua + du * k, va + dv * k);
                     row[x] = {lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
@@ -170,7 +179,7 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
             // A span across the plane's edge: each pixel on its own.
             for (int x = x0; x < x1; ++x) {
                 double u, v;
-                if (!exact(x, u, v)) continue;
+                if (!exact(x, u, v) || taken(x)) continue;
                 const Rgba8 p = sample_wrapped(img, u, v);
                 row[x] = {lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
             }

@@ -4,6 +4,7 @@
 // with the same texture join without a seam; distant texels read from smaller copies, so a lawn
 // seen at a slant stays calm instead of sparkling. Used for grounds, which the scene pass lays
 // once and keeps.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -37,8 +38,10 @@ struct TexturedPlane {
 };
 
 // Rows first_row up to end_row only (clamped to the frame), so a frame can be laid in bands; each
-// pixel comes out the same however the frame is banded.
+// pixel comes out the same however the frame is banded. With `cover` (a byte a pixel, rows of the
+// frame's width), pixels it marks are left as they are and those painted are marked: planes in
+// front painted first leave nothing to paint twice.
 void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row = 0,
-                         int end_row = Framebuffer::kMaxSide);
+                         int end_row = Framebuffer::kMaxSide, std::uint8_t* cover = nullptr);
 
 }  // namespace eng

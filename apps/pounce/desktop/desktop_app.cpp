@@ -12,6 +12,7 @@
 #include "apps/pounce/desktop/quit_signals.h"
 #include "apps/pounce/desktop/window.h"
 #include "apps/pounce/language_option.h"
+#include "apps/pounce/played_world.h"
 #include "engine/ads/sim_ad_service.h"
 #include "engine/backend/desktop/desktop_device.h"
 #include "engine/backend/desktop/font.h"
@@ -26,8 +27,6 @@
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
 #include "engine/prefs/memory_prefs.h"
-#include "engine/render/ad_overlay.h"
-#include "engine/ui/click_router.h"
 
 namespace pounce {
 
@@ -50,8 +49,8 @@ public:
     DesktopApp(const DesktopOptions& options, const FrontEndGame& game);
     // Loads `scene` and plays; returns the exit status.
     int run(const std::string& scene);
-    bool has_scene(const std::string& name) const { return world_->has_scene(name); }
-    std::vector<std::string> scene_names() const { return world_->scene_names(); }
+    bool has_scene(const std::string& name) const { return played_->world->has_scene(name); }
+    std::vector<std::string> scene_names() const { return played_->world->scene_names(); }
 
 private:
     bool pump_events();
@@ -70,11 +69,7 @@ private:
     eng::DesktopDevice* device_ = nullptr;
     eng::SimAdService* ads_ = nullptr;
     std::unique_ptr<Window> window_;
-    std::unique_ptr<eng::Font> font_;
-    std::unique_ptr<eng::FrameRenderer> renderer_;
-    std::unique_ptr<eng::AdOverlay> overlay_;
-    eng::ClickRouter router_;
-    std::unique_ptr<eng::World> world_;
+    std::unique_ptr<PlayedWorld> played_;
     // What the window shows: a frame that would show the same is neither drawn nor presented.
     const eng::Image* frame_ = nullptr;
     std::vector<eng::Layer> layers_;
@@ -110,34 +105,24 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
     auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [](const std::string&) {});
     ads_ = ads.get();
     platform_.ads = std::move(ads);
-    try {
-        font_ = std::make_unique<eng::Font>();
-    } catch (const std::runtime_error& e) {
-        log.warn(std::string("no text: ") + e.what());
-    }
-    overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
-    world_ = std::make_unique<eng::World>(platform_);
-    renderer_ = std::make_unique<eng::FrameRenderer>(
-        font_.get(), game.textures ? game.textures(*world_) : eng::FrameRenderer::TextureLookup{});
-    world_->set_input_hook([this] { router_.route(*world_); });
-    if (game.setup) game.setup(*world_);
+    played_ = std::make_unique<PlayedWorld>(platform_, *ads_, eng::kDefaultFontPath, game);
 }
 
 int DesktopApp::run(const std::string& scene) {
     window_ = std::make_unique<Window>("Pounce", options_.width, options_.height);
     follow_window();
-    world_->load_scene(scene);
+    played_->world->load_scene(scene);
     for (std::uint64_t n = 0; options_.frames == 0 || n < options_.frames; ++n) {
         if (!pump_events() || quit_signalled()) break;
         follow_window();
         input_.sample(platform_.input);
         fit_.map(platform_.input);
-        overlay_->filter(platform_.input, platform_.screen);
+        played_->overlay->filter(platform_.input, platform_.screen);
         const float step = clock_.tick();
         platform_.clock.frame = n;
         platform_.clock.advance(step);
         ads_->advance(step);
-        world_->frame();
+        played_->world->frame();
         if (device_->quit_requested()) break;
         shake_.advance(step);
         present();
@@ -170,9 +155,9 @@ void DesktopApp::follow_window() {
 }
 
 void DesktopApp::present() {
-    const bool fresh = !frame_ || !renderer_->up_to_date(*world_);
-    if (fresh) frame_ = &renderer_->render(*world_);
-    std::vector<eng::Layer> layers = overlay_->layers(platform_.screen);
+    const bool fresh = !frame_ || !played_->renderer->up_to_date(*played_->world);
+    if (fresh) frame_ = &played_->renderer->render(*played_->world);
+    std::vector<eng::Layer> layers = played_->overlay->layers(platform_.screen);
     ShakeOffset at = shake_.offset(std::min(frame_->width(), frame_->height()));
     at.x += fit_.area().x;
     if (!fresh && !exposed_ && layers == layers_ && at == shown_at_) return;

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/window.h"
+#include "apps/pounce/played_world.h"
 #include "engine/ads/sim_ad_service.h"
-#include "engine/backend/desktop/font.h"
 #include "engine/backend/desktop/frame_clock.h"
 #include "engine/backend/desktop/sdl_input.h"
 #include "engine/backend/desktop/sdl_mixer.h"
@@ -24,9 +23,7 @@
 #include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_fit.h"
-#include "engine/render/ad_overlay.h"
 #include "engine/render/camera.h"
-#include "engine/ui/click_router.h"
 #include "engine/ui/ui_root.h"
 
 namespace pounce {
@@ -68,12 +65,13 @@ struct WebApp::Parts {
     eng::WebDevice* device = nullptr;
     eng::SimAdService* ads = nullptr;
     std::unique_ptr<Window> window;
-    std::unique_ptr<eng::Font> font;
-    std::unique_ptr<eng::FrameRenderer> renderer;
-    std::unique_ptr<eng::AdOverlay> overlay;
-    eng::ClickRouter router;
-    std::unique_ptr<eng::World> world;
+    std::unique_ptr<PlayedWorld> played;
     std::uint64_t frames = 0;
+    // What the canvas shows: a frame nothing visible changed since is neither drawn nor shown
+    // again (the canvas keeps it), as in the desktop window.
+    const eng::Image* shown = nullptr;
+    std::vector<eng::Layer> shown_layers;
+    ShakeOffset shown_at;
 
     void follow_window() {
         const eng::Screen pixels = window->pixel_size();
@@ -108,24 +106,14 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     });
     p.ads = ads.get();
     p.platform.ads = std::move(ads);
-    try {
-        p.font = std::make_unique<eng::Font>(kFontPath);
-    } catch (const std::runtime_error& e) {
-        log.warn(std::string("no text: ") + e.what());
-    }
-    p.overlay = std::make_unique<eng::AdOverlay>(*p.ads, p.font.get());
     // The canvas's size comes from the page's style sheet; SDL follows it at the device pixel ratio.
     p.window = std::make_unique<Window>("Pounce", 1, 1, SDL_WINDOW_ALLOW_HIGHDPI);
     p.follow_window();
-    p.world = std::make_unique<eng::World>(p.platform);
-    p.renderer = std::make_unique<eng::FrameRenderer>(
-        p.font.get(), game.textures ? game.textures(*p.world) : eng::FrameRenderer::TextureLookup{});
-    p.world->set_input_hook([&p] { p.router.route(*p.world); });
-    p.world->set_scene_hook([&p](const std::string& name) {
+    p.played = std::make_unique<PlayedWorld>(p.platform, *p.ads, kFontPath, game);
+    p.played->world->set_scene_hook([&p](const std::string& name) {
         if (p.tracing) p.trace.line("scene", name);
     });
-    if (game.setup) game.setup(*p.world);
-    p.world->load_scene(game.start_scene);
+    p.played->world->load_scene(game.start_scene);
 }
 
 WebApp::~WebApp() = default;
@@ -137,31 +125,35 @@ bool WebApp::frame() {
     p.follow_window();
     p.input.sample(p.platform.input);
     p.fit.map(p.platform.input);
-    p.overlay->filter(p.platform.input, p.platform.screen);
+    p.played->overlay->filter(p.platform.input, p.platform.screen);
     const float step = p.clock.tick();
     p.platform.clock.frame = p.frames;
     p.trace.set_frame(p.frames);
     p.platform.clock.advance(step);
     p.ads->advance(step);
-    p.world->frame();
+    p.played->world->frame();
     ++p.frames;
     if (p.device->quit_requested()) {
         js_game_quit();
         return false;
     }
     p.shake.advance(step);
-    const eng::Image& image = p.renderer->render(*p.world);
-    const std::vector<eng::Layer> layers = p.overlay->layers(p.platform.screen);
-    ShakeOffset at = p.shake.offset(std::min(image.width(), image.height()));
+    const bool fresh = !p.shown || !p.played->renderer->up_to_date(*p.played->world);
+    if (fresh) p.shown = &p.played->renderer->render(*p.played->world);
+    std::vector<eng::Layer> layers = p.played->overlay->layers(p.platform.screen);
+    ShakeOffset at = p.shake.offset(std::min(p.shown->width(), p.shown->height()));
     at.x += p.fit.area().x;
-    p.window->present(image, layers, at);
+    if (!fresh && layers == p.shown_layers && at == p.shown_at) return true;
+    p.window->present(*p.shown, layers, at);
+    p.shown_layers = std::move(layers);
+    p.shown_at = at;
     return true;
 }
 
 void WebApp::where(const std::string& name) {
     Parts& p = *parts_;
-    const eng::Camera* camera = eng::Camera::main(*p.world);
-    p.world->visit_active([&](eng::Node& n) {
+    const eng::Camera* camera = eng::Camera::main(*p.played->world);
+    p.played->world->visit_active([&](eng::Node& n) {
         if (n.name() != name && n.tag() != name) return;
         eng::Vec2 at;
         if (const eng::UIRoot* root = ui_root_of(n))

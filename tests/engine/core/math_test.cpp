@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,19 @@ TEST(Math, LookRotationPointsForwardWithUpKeptUp) {
 TEST(Math, VectorsCloserThanOneHundredThousandthAreEqual) {
     EXPECT_TRUE(eng::nearly_equal({1, 2, 3}, {1, 2, 3.000009f}));
     EXPECT_FALSE(eng::nearly_equal({1, 2, 3}, {1, 2, 3.000011f}));
+}
+
+TEST(Math, WrapDegreesIntoZeroTo360WithoutNegativeZero) {
+    // -1e-8 + 360 rounds to 360, which wraps to 0.
+    const std::pair<float, float> cases[] = {
+        {0.0f, 0.0f},   {-0.0f, 0.0f},   {359.5f, 359.5f}, {360.0f, 0.0f}, {-1.0f, 359.0f},
+        {721.0f, 1.0f}, {-360.0f, 0.0f}, {-720.0f, 0.0f},  {-1e-8f, 0.0f},
+    };
+    for (const auto& [in, out] : cases) {
+        const float got = eng::wrap_degrees(in);
+        EXPECT_EQ(got, out) << in;
+        EXPECT_FALSE(std::signbit(got)) << in;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "apps/pounce/played_world.h"
+
+#include <stdexcept>
+
+namespace pounce {
+
+PlayedWorld::PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const std::string& font_path,
+                         const FrontEndGame& game) {
+    try {
+        font = std::make_unique<eng::Font>(font_path);
+    } catch (const std::runtime_error& e) {
+        platform.log->warn(std::string("no text: ") + e.what());
+    }
+    overlay = std::make_unique<eng::AdOverlay>(ads, font.get());
+    world = std::make_unique<eng::World>(platform);
+    renderer = std::make_unique<eng::FrameRenderer>(
+        font.get(), game.textures ? game.textures(*world) : eng::FrameRenderer::TextureLookup{});
+    world->set_input_hook([this] { router.route(*world); });
+    if (game.setup) game.setup(*world);
+}
+
+}  // namespace pounce

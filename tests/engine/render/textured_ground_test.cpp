@@ -1,0 +1,51 @@
+// Textured grounds: a plane laid over another shows where it lies, the one under it elsewhere,
+// however the frame's lay orders its work.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/support/test_world.h"
+
+namespace eng {
+namespace {
+
+Node& ground(test::TestWorld& tw, const char* name, float side, const std::string& texture) {
+    Node& n = tw.world->create(name);
+    n.set_local_scale({side, 1, side});
+    auto& r = n.add<MeshRenderer>();
+    r.set_mesh(Mesh::plane);
+    r.set_shared_material(std::make_shared<Material>());
+    r.shared_material()->set_color("_Color", {1, 1, 1, 1});
+    r.shared_material()->set_texture(texture);
+    return n;
+}
+
+TEST(TexturedGround, ANearPlaneOverAFarOneShowsWhereItLies) {
+    test::TestWorld tw;
+    tw.platform.screen = {200, 300};
+    tw.enter_scene("Grounds");
+    Node& cam = tw.world->create("cam");
+    cam.set_tag("MainCamera");
+    cam.set_local_position({0, 8, -10});
+    cam.set_local_euler({38.66f, 0, 0});
+    cam.add<Camera>();
+    ground(tw, "far", 40.0f, "red");
+    ground(tw, "near", 0.6f, "blue");
+    const Image red(8, 8, {200, 30, 30, 255}), blue(8, 8, {30, 30, 200, 255});
+    const auto lookup = [&](const std::string& name) {
+        return name == "red" ? &red : name == "blue" ? &blue : nullptr;
+    };
+    for (int threads : {1, 3}) {
+        FrameRenderer renderer(nullptr, lookup, threads);
+        const Image frame = renderer.render(*tw.world);
+        // The near plane (6 units a side about the origin) fills the middle of the view.
+        const Vec3 middle = Camera::main(*tw.world)->world_to_screen({0, 0, 0}, 200, 300);
+        const Rgba8 at_middle = frame.at(static_cast<int>(middle.x), 300 - static_cast<int>(middle.y));
+        EXPECT_GT(at_middle.b, at_middle.r) << threads << " threads: the far plane is over the near one";
+        EXPECT_GT(frame.at(5, 5).r, frame.at(5, 5).b) << threads << " threads: the far plane is missing";
+    }
+}
+
+}  // namespace
+}  // namespace eng
