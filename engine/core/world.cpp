@@ -1,7 +1,6 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace eng {
 
@@ -27,11 +26,11 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
         enlist(*copy, src.name_bucket_, src.tag_bucket_);
     else
         enlist(*copy);
-    map[src.handle().index] = copy->handle();
+    map.emplace_back(src.handle().index, copy->handle());
     for (const auto& c : src.components_) {
         if (!c->alive()) continue;
         Component& made = copy->attach(c->clone());
-        map[c->handle().index] = made.handle();
+        map.emplace_back(c->handle().index, made.handle());
     }
     for (const auto& ch : src.children_) {
         if (!ch->alive()) continue;
@@ -112,10 +111,12 @@ Node& World::instantiate(const Node& source, Node* parent) {
     detail::active_fixups() = &fixups;
     std::unique_ptr<Node> root = clone_tree(source, map);
     detail::active_fixups() = outer;
+    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (Handle* ref : fixups.refs) {
         if (!detail::slots().resolve(*ref)) continue;
-        auto it = map.find(ref->index);
-        if (it != map.end()) *ref = it->second;
+        auto it = std::lower_bound(map.begin(), map.end(), ref->index,
+                                   [](const auto& entry, std::uint32_t index) { return entry.first < index; });
+        if (it != map.end() && it->first == ref->index) *ref = it->second;
     }
 
     root->set_local_position(source.position());

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -128,7 +127,8 @@ public:
 private:
     friend class Node;
     friend class Component;
-    using AnchorMap = std::unordered_map<std::uint32_t, Handle>;
+    // Slot of each copied object -> its copy; sorted by slot once the copy is made.
+    using AnchorMap = std::vector<std::pair<std::uint32_t, Handle>>;
     std::unique_ptr<Node> clone_tree(const Node& src, AnchorMap& map);
     void report_error(std::string_view where, std::string_view step, const std::exception& e);
     void report_move(Node& node) {
