@@ -122,7 +122,7 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
     const bool untinted = s.flat == Rgba8{255, 255, 255, 255};
     const Pixel flat = packed(s.flat);
     // Neighbouring pixels mostly read the same texel over the same background: the last tinted
-    // texel and the last blend are kept and reused while their inputs repeat.
+    // texel and the last blend of a flat colour are kept and reused while their inputs repeat.
     Pixel last_texel = 0, last_tinted = modulate(0, flat);
     Pixel last_dst = 0, last_src = 0, last_out = blend_pixel(0, 0, M.blend);
     // A picture drawn upright keeps v along a row (its step is exactly 0): the texel rows are
@@ -178,6 +178,9 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
                     }
                     if constexpr (M.blend == Blend::none) {
                         store(colour_row + x, colour);
+                    } else if constexpr (M.smooth) {
+                        // Shaded colours seldom repeat: the kept blend would only cost.
+                        store(colour_row + x, blend_pixel(load(colour_row + x), colour, M.blend));
                     } else {
                         const Pixel dst = load(colour_row + x);
                         if (dst != last_dst || colour != last_src) {
