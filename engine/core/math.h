@@ -2,7 +2,6 @@
 // Vector and rotation types of the engine, with the Euler convention used everywhere:
 // degrees, applied Z, then X, then Y (q = qY * qX * qZ), read back in [0, 360).
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +9,8 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/portability.h"
 
 namespace eng {
 
@@ -40,7 +41,7 @@ bool bits_differ(const T& a, const T& b) {
         // Word by word and without an early exit: no call and no branch to mispredict in setters
         // that run for every creature on every frame.
         using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
-        const Words x = std::bit_cast<Words>(a), y = std::bit_cast<Words>(b);
+        const Words x = port::bit_cast<Words>(a), y = port::bit_cast<Words>(b);
         std::uint32_t any = 0;
         for (std::size_t i = 0; i < x.size(); ++i) any |= x[i] ^ y[i];
         return any != 0;
