@@ -139,13 +139,7 @@ private:
     };
 
     std::vector<Prepared> prepared_, sorted_;
-    struct Order {
-        int kind;
-        float depth;
-        const SceneItem* item;
-        std::size_t index;
-    };
-    std::vector<Order> order_;
+    std::vector<std::uint64_t> order_;
     // One per band.
     std::vector<Scratch> scratch_;
     DirtyRows depth_written_;
