@@ -5,7 +5,7 @@
 namespace pounce {
 
 PlayedWorld::PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const std::string& font_path,
-                         const FrontEndGame& game) {
+                         const FrontEndGame& game, int draw_threads) {
     try {
         font = std::make_unique<eng::Font>(font_path);
     } catch (const std::runtime_error& e) {
@@ -13,10 +13,17 @@ PlayedWorld::PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const 
     }
     overlay = std::make_unique<eng::AdOverlay>(ads, font.get());
     world = std::make_unique<eng::World>(platform);
-    renderer = std::make_unique<eng::FrameRenderer>(
-        font.get(), game.textures ? game.textures(*world) : eng::FrameRenderer::TextureLookup{});
+    if (game.textures) textures_ = game.textures(*world);
+    draw_on(draw_threads);
     world->set_input_hook([this] { router.route(*world); });
     if (game.setup) game.setup(*world);
+}
+
+void PlayedWorld::draw_on(int threads) {
+    if (renderer && threads == draw_threads_) return;
+    renderer.reset();
+    renderer = std::make_unique<eng::FrameRenderer>(font.get(), textures_, threads);
+    draw_threads_ = threads;
 }
 
 }  // namespace pounce

@@ -16,18 +16,28 @@
 namespace pounce {
 
 struct PlayedWorld {
-    // Makes the world on `platform`, whose log and ads are in place, and sets the game up in it.
-    PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const std::string& font_path,
-                const FrontEndGame& game);
+    // Makes the world on `platform`, whose log and ads are in place, and sets the game up in it;
+    // its frames are drawn on `draw_threads` threads.
+    PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const std::string& font_path, const FrontEndGame& game,
+                int draw_threads = eng::BandPool::default_threads());
     // The router's hook holds this object's address.
     PlayedWorld(const PlayedWorld&) = delete;
     PlayedWorld& operator=(const PlayedWorld&) = delete;
+
+    // Draws the frames from now on with `threads` threads: a new renderer (so a new, full first
+    // frame) where the count changes; the last frame rendered is gone then.
+    void draw_on(int threads);
+    int draw_threads() const { return draw_threads_; }
 
     std::unique_ptr<eng::Font> font;
     std::unique_ptr<eng::FrameRenderer> renderer;
     std::unique_ptr<eng::AdOverlay> overlay;
     eng::ClickRouter router;
     std::unique_ptr<eng::World> world;
+
+private:
+    eng::FrameRenderer::TextureLookup textures_;
+    int draw_threads_ = 0;
 };
 
 }  // namespace pounce

@@ -26,6 +26,7 @@ public:
     Image& color() { return color_; }
     const Image& color() const { return color_; }
     float* depth_row(int y) { return depth_.data() + static_cast<std::size_t>(y) * width(); }
+    const float* depth_row(int y) const { return depth_.data() + static_cast<std::size_t>(y) * width(); }
     float depth_at(int x, int y) const { return depth_[static_cast<std::size_t>(y) * width() + x]; }
 
 private:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/depth_tiles.h"
 #include "engine/render/pixel_ops.h"
 
 namespace eng::detail {
@@ -258,6 +259,16 @@ void rasterize_triangle(Framebuffer& fb, const RasterVertex& v0, const RasterVer
     const i64 y0 = std::max<i64>(std::max(0, state.row_begin), (min_y - kHalf + kSub - 1) >> kSubBits);
     const i64 y1 = std::min<i64>(std::min(fb.height(), state.row_end) - 1, (max_y - kHalf) >> kSubBits);
     if (x0 > x1 || y0 > y1) return;
+    // Interpolated depth never falls below the nearest vertex's by more than rounding far under
+    // a float's step, so a triangle whose every vertex lies strictly behind the tiles fails the
+    // depth test at each pixel.
+    if (state.depth_test && state.coarse_depth) {
+        const DepthTiles& tiles = *state.coarse_depth;
+        if (y0 >= tiles.row_begin() && y1 < tiles.row_end() &&
+            tiles.hides(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1),
+                        std::min({v0.z, v1.z, v2.z})))
+            return;
+    }
 
     const Point start{x0 * kSub + kHalf, y0 * kSub + kHalf};
     Setup s;

@@ -17,6 +17,8 @@
 
 namespace eng {
 
+class DepthTiles;
+
 enum class Blend {
     none,   // overwrite
     alpha,  // source over destination by source alpha
@@ -43,6 +45,9 @@ struct DrawState {
     // value never depends on where the band starts, so bands drawn apart match one whole draw.
     int row_begin = 0;
     int row_end = std::numeric_limits<int>::max();
+    // With the depth test on: the drawn depth, coarsely, for rows within its own; triangles it
+    // shows wholly hidden are skipped.
+    const DepthTiles* coarse_depth = nullptr;
 };
 
 // Clip space as glm's default projections give it: visible where -w <= x, y, z <= w.

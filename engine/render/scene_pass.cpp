@@ -63,6 +63,32 @@ void ScenePass::mark(DirtyRows& rows, const Box& box, int row_begin, int row_end
         rows.mark(box.x0, box.y0, box.x1, box.y1, row_begin, row_end);
 }
 
+void ScenePass::take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& box) {
+    if (box.all) {
+        tiles.take_all(fb);
+        return;
+    }
+    if (!(box.x1 >= box.x0) || !(box.y1 >= box.y0)) return;
+    // Clamped before the cast: a box may reach far past the frame. A pixel of margin on each side.
+    const auto column = [&](float v) {
+        return static_cast<int>(std::clamp(v, -2.0f, static_cast<float>(fb.width()) + 1.0f));
+    };
+    const auto line = [&](float v) {
+        return static_cast<int>(std::clamp(v, -2.0f, static_cast<float>(fb.height()) + 1.0f));
+    };
+    tiles.take(fb, column(std::floor(box.x0)) - 1, line(std::floor(box.y0)) - 1, column(std::ceil(box.x1)) + 1,
+               line(std::ceil(box.y1)) + 1);
+}
+
+// A mesh wholly behind what the band has drawn where it reaches draws nothing there.
+bool ScenePass::hidden(const DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end) {
+    const int x0 = static_cast<int>(std::max(0.0f, std::floor(p.left)));
+    const int x1 = static_cast<int>(std::min(static_cast<float>(width - 1), std::ceil(p.right)));
+    const int y0 = static_cast<int>(std::max(static_cast<float>(row_begin), std::floor(p.top)));
+    const int y1 = static_cast<int>(std::min(static_cast<float>(row_end - 1), std::ceil(p.bottom)));
+    return x0 <= x1 && y0 <= y1 && tiles.hides(x0, y0, x1, y1, p.nearest);
+}
+
 void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
     prepared_.clear();
     for (const SceneItem& item : items) {
@@ -129,14 +155,19 @@ void ScenePass::bound(Prepared& p, const Projection& proj, int width, int height
     constexpr float kMargin = 2.0f;
     constexpr float kBoxMinW = 1e-3f;
     const Vec3 h = p.mesh->half_extent;
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    // Corners and vertices round apart; depth in a frame's reach moves by far more than this
+    // between meshes, so little is drawn that could have been skipped.
+    constexpr float kDepthMargin = 2e-5f;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f, z0 = 1e30f;
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
         const glm::vec4 c = proj.view_proj * glm::vec4(p.linear * corner + p.item->position, 1.0f);
         if (!(c.w > kBoxMinW)) return;
         const float x = (c.x / c.w + 1.0f) * 0.5f * static_cast<float>(width);
         const float y = (1.0f - c.y / c.w) * 0.5f * static_cast<float>(height);
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        const float z = (c.z / c.w + 1.0f) * 0.5f;
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
+        z0 = std::min(z0, z);
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
         y0 = std::min(y0, y);
@@ -145,6 +176,9 @@ void ScenePass::bound(Prepared& p, const Projection& proj, int width, int height
     p.bounded = true;
     p.top = y0 - kMargin;
     p.bottom = y1 + kMargin;
+    p.left = x0 - kMargin;
+    p.right = x1 + kMargin;
+    p.nearest = z0 - kDepthMargin;
     p.visible = x1 + kMargin >= 0.0f && x0 - kMargin <= static_cast<float>(width) && p.bottom >= 0.0f &&
                 p.top <= static_cast<float>(height);
 }
@@ -402,22 +436,28 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
         case Lay::afresh: lay_rows(fb, band, row_begin, row_end); break;
     }
     Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
+    scratch.tiles.reset(fb.width(), row_begin, row_end);
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (const Prepared& p : prepared_) {
         if (p.background || !p.visible) continue;
         if (p.bounded && (p.bottom < rows_begin || p.top >= rows_end)) continue;
+        if (p.bounded && hidden(scratch.tiles, p, fb.width(), row_begin, row_end)) continue;
         DrawState state;
         state.perspective_correct = false;
         state.depth_test = true;
         state.row_begin = row_begin;
         state.row_end = row_end;
+        state.coarse_depth = &scratch.tiles;
         if (p.transparent)
             state.blend = Blend::alpha;
         else
             state.depth_write = true;
         const Box box = draw_item(fb, proj_, p, state, scratch);
         mark(*drawn_, box, row_begin, row_end);
-        if (state.depth_write) mark(depth_written_, box, row_begin, row_end);
+        if (state.depth_write) {
+            mark(depth_written_, box, row_begin, row_end);
+            take_depth(scratch.tiles, fb, box);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/depth_tiles.h"
 #include "engine/render/dirty_rows.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,13 +60,15 @@ private:
         bool background;
         int detail = 0;  // by its size on screen
         bool visible = true;
-        // Framebuffer rows the mesh may reach, when its box lies wholly before the eye.
+        // Framebuffer rows and columns the mesh may reach, and a depth it lies wholly behind, when
+        // its box lies wholly before the eye.
         bool bounded = false;
-        float top = 0, bottom = 0;
+        float top = 0, bottom = 0, left = 0, right = 0, nearest = 0;
     };
     struct Scratch {
         std::vector<ClipVertex> vertices;
         std::vector<ProjectedVertex> projected;
+        DepthTiles tiles;
     };
     // Screen box of a drawn item.
     struct Box {
@@ -77,6 +80,8 @@ private:
     void keep_to_budget();
     void find_background(const Projection& proj);
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
+    static bool hidden(const DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end);
+    static void take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& box);
     void bound(Prepared& p, const Projection& proj, int width, int height) const;
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
     Box draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state, Scratch& scratch) const;

@@ -36,6 +36,10 @@ async function launch(profile) {
   return { browser, userDataDir };
 }
 
+// The browser's own notice when it delivered a touch as not cancelable (it does so while the
+// page's main thread is busy). Nothing is lost: touch-action: none keeps the page from scrolling.
+const UNCANCELABLE_TOUCH = /^Ignored attempt to cancel a touch\w+ event with cancelable=false/;
+
 // A page dressed as the phone, collecting console lines, errors and failed requests.
 async function phonePage(browser) {
   const page = await browser.newPage();
@@ -44,7 +48,7 @@ async function phonePage(browser) {
   const log = { lines: [], errors: [], failed: [] };
   page.on("console", (m) => {
     log.lines.push(m.text());
-    if (m.type() === "error") log.errors.push(m.text());
+    if (m.type() === "error" && !UNCANCELABLE_TOUCH.test(m.text())) log.errors.push(m.text());
   });
   page.on("pageerror", (e) => log.errors.push(String(e.stack || e)));
   page.on("requestfailed", (r) => log.failed.push(`${r.url()} ${r.failure()?.errorText}`));

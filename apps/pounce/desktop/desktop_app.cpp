@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "apps/pounce/desktop/desktop_options.h"
+#include "apps/pounce/desktop/draw_threads.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/quit_signals.h"
 #include "apps/pounce/desktop/window.h"
@@ -66,6 +67,7 @@ private:
     // The window's drawing area is the surface; the game's screen is its portrait area.
     eng::ScreenFit fit_;
     eng::Platform platform_;
+    const int most_draw_threads_ = eng::BandPool::default_threads();
     eng::DesktopDevice* device_ = nullptr;
     eng::SimAdService* ads_ = nullptr;
     std::unique_ptr<Window> window_;
@@ -105,7 +107,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
     auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [](const std::string&) {});
     ads_ = ads.get();
     platform_.ads = std::move(ads);
-    played_ = std::make_unique<PlayedWorld>(platform_, *ads_, eng::kDefaultFontPath, game);
+    played_ = std::make_unique<PlayedWorld>(platform_, *ads_, eng::kDefaultFontPath, game,
+                                            draw_threads_for(platform_.screen, most_draw_threads_));
 }
 
 int DesktopApp::run(const std::string& scene) {
@@ -152,6 +155,10 @@ void DesktopApp::follow_window() {
     fit_.set_surface(pixels);
     platform_.screen = fit_.screen();
     input_.set_sizes(units.width, units.height, pixels.width, pixels.height);
+    const int threads = draw_threads_for(platform_.screen, most_draw_threads_);
+    if (threads == played_->draw_threads()) return;
+    played_->draw_on(threads);
+    frame_ = nullptr;
 }
 
 void DesktopApp::present() {

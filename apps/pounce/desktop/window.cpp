@@ -2,10 +2,17 @@
 
 #include <stdexcept>
 
+#include "apps/pounce/desktop/uncovered.h"
+
 namespace pounce {
 
 namespace {
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool software_asked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, Uint32 flags) {
@@ -13,9 +20,8 @@ Window::Window(const std::string& title, int width, int height, Uint32 flags) {
                                SDL_WINDOW_RESIZABLE | flags);
     if (!window_) fail("cannot open the window");
     // Pacing is ours (the game's target frame rate), so no vsync.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    if (!software_asked()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_ && !SDL_GetWindowSurface(window_)) {
         SDL_DestroyWindow(window_);
         fail("cannot draw in the window");
     }
@@ -25,7 +31,9 @@ Window::~Window() {
     if (frame_.texture) SDL_DestroyTexture(frame_.texture);
     for (const Texture& t : layers_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(frame_picture_);
+    for (SDL_Surface* p : layer_pictures_) SDL_FreeSurface(p);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
@@ -37,7 +45,10 @@ eng::Screen Window::window_size() const {
 
 eng::Screen Window::pixel_size() const {
     eng::Screen s;
-    if (SDL_GetRendererOutputSize(renderer_, &s.width, &s.height) != 0) return window_size();
+    if (!renderer_)
+        SDL_GetWindowSizeInPixels(window_, &s.width, &s.height);
+    else if (SDL_GetRendererOutputSize(renderer_, &s.width, &s.height) != 0)
+        return window_size();
     return s;
 }
 
@@ -62,7 +73,38 @@ void Window::draw(const Texture& t, int x, int y) {
     SDL_RenderCopy(renderer_, t.texture, nullptr, &to);
 }
 
+void Window::blit(SDL_Surface*& picture, const eng::Image& image, SDL_BlendMode blend, SDL_Surface* screen, int x,
+                  int y) {
+    if (image.empty()) return;
+    if (!picture || picture->pixels != image.data() || picture->w != image.width() || picture->h != image.height()) {
+        SDL_FreeSurface(picture);
+        // SDL only reads the pixels: it blits from the surface, never onto it.
+        picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<eng::Rgba8*>(image.data()), image.width(),
+                                                     image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!picture) fail("cannot show a picture");
+        SDL_SetSurfaceBlendMode(picture, blend);
+    }
+    SDL_Rect to{x, y, image.width(), image.height()};
+    SDL_BlitSurface(picture, nullptr, screen, &to);
+}
+
+void Window::present_on_surface(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset) {
+    // SDL makes the surface afresh when the window's size changes.
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+    const SDL_Rect covered{offset.x, offset.y, frame.width(), frame.height()};
+    for (const SDL_Rect& bar : uncovered(screen->w, screen->h, covered)) SDL_FillRect(screen, &bar, black);
+    blit(frame_picture_, frame, SDL_BLENDMODE_NONE, screen, offset.x, offset.y);
+    if (layer_pictures_.size() < layers.size()) layer_pictures_.resize(layers.size(), nullptr);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        blit(layer_pictures_[i], *layers[i].image, SDL_BLENDMODE_BLEND, screen, layers[i].x + offset.x,
+             layers[i].y + offset.y);
+    SDL_UpdateWindowSurface(window_);
+}
+
 void Window::present(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset) {
+    if (!renderer_) return present_on_surface(frame, layers, offset);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // The frame is the whole picture: nothing beneath it shows through. Layers blend over it.

@@ -1,6 +1,8 @@
 #pragma once
-// The game's window: frames drawn in memory go up as a streaming texture through SDL's renderer
-// (accelerated where the machine has it, SDL's software renderer where not).
+// The game's window: frames drawn in memory go up through SDL's renderer as a streaming texture
+// (accelerated where the machine has it), or, where the software renderer would be used (no
+// accelerated one, or SDL_RENDER_DRIVER=software), straight onto the window's own surface: the
+// software renderer would copy each frame into its texture first.
 #include <SDL.h>
 
 #include <span>
@@ -29,6 +31,9 @@ public:
     eng::Screen pixel_size() const;
     // Shows the frame with the layers over it, its top left corner at `offset`, black around.
     void present(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset);
+    // True when frames go onto the window's surface rather than through a renderer.
+    bool on_surface() const { return !renderer_; }
+    SDL_Window* sdl_window() const { return window_; }
 
 private:
     struct Texture {
@@ -39,11 +44,19 @@ private:
     // Uploads the image into the texture, remade when the size changes; false for an empty image.
     bool upload(Texture& t, const eng::Image& image, SDL_BlendMode blend);
     void draw(const Texture& t, int x, int y);
+    void present_on_surface(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset);
+    // Blits the image onto the window's surface at (x, y) through `picture`, the image seen by SDL
+    // as a surface without a copy of its pixels, remade when they move or resize.
+    static void blit(SDL_Surface*& picture, const eng::Image& image, SDL_BlendMode blend, SDL_Surface* screen, int x,
+                     int y);
 
     SDL_Window* window_ = nullptr;
+    // Null where frames go onto the window's surface.
     SDL_Renderer* renderer_ = nullptr;
     Texture frame_;
     std::vector<Texture> layers_;
+    SDL_Surface* frame_picture_ = nullptr;
+    std::vector<SDL_Surface*> layer_pictures_;
 };
 
 }  // namespace pounce
