@@ -42,7 +42,7 @@ const Image& FrameRenderer::render(const World& world) {
     const int bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
     const Projection proj = cam ? projection_of(*cam, s.width, s.height) : Projection{};
     if (cam) {
-        scene_.begin(frame_, proj, background, scene_items_, drawn_, textures_, bands);
+        scene_.begin(frame_, proj, background, scene_items_, drawn_, textures_, bands, &bands_);
     } else {
         scene_.forget_background();
         frame_.color().fill(background);
