@@ -12,8 +12,6 @@ const HandlerTable& Component::handlers() const {
     return none;
 }
 
-World& Component::world() const { return *node_->world(); }
-
 void Component::shown_changed() {
     if (node_ && node_->world()) node_->world()->mark_visible_change();
 }

@@ -51,7 +51,8 @@ public:
     virtual const HandlerTable& handlers() const;
 
     Node& node() const { return *node_; }
-    World& world() const;
+    // Inline in node.h, which every user of the world includes: asked for on every frame.
+    inline World& world() const;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on) {

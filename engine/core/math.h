@@ -28,9 +28,15 @@ inline float wrap_degrees(float degrees) {
     return wrap_degrees_slow(degrees);
 }
 inline Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
+// All three in [0, 360), so also finite: angles that need no wrapping, told with one branch.
+inline bool in_degree_range(Vec3 d) {
+    return (d.x >= 0.0f) & (d.x < 360.0f) & (d.y >= 0.0f) & (d.y < 360.0f) & (d.z >= 0.0f) & (d.z < 360.0f);
+}
 
-// False when a component is not a number or infinite.
-inline bool is_finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// False when a component is not a number or infinite. A finite number times zero is a zero and
+// anything else times zero is not a number: one test for the three, in setters called for every
+// creature on every frame.
+inline bool is_finite(Vec3 v) { return v.x * 0.0f + v.y * 0.0f + v.z * 0.0f == 0.0f; }
 inline bool is_finite(const Quat& q) { return std::isfinite(q.w) && is_finite(Vec3(q.x, q.y, q.z)); }
 
 // Differ in any bit: what a change to a drawn value is (-0 and 0 differ, as they may in a picture).

@@ -150,14 +150,8 @@ void Node::set_local_rotation(Quat q) {
     moved();
 }
 
-void Node::set_local_euler(Vec3 degrees) {
-    if (!is_finite(degrees)) return;
-    const Vec3 wrapped = wrap_degrees(degrees);
-    shown_changed_if(euler_stale_ | bits_differ(wrapped, local_euler_));
-    local_euler_ = wrapped;
-    euler_stale_ = false;
-    rotation_stale_ = true;
-    moved();
+void Node::set_local_euler_wrapped(Vec3 degrees) {
+    if (is_finite(degrees)) place_euler(wrap_degrees(degrees));
 }
 
 void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }

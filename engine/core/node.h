@@ -62,7 +62,12 @@ public:
         if (euler_stale_) refresh_local_euler();
         return local_euler_;
     }
-    void set_local_euler(Vec3 degrees);
+    void set_local_euler(Vec3 degrees) {
+        if (in_degree_range(degrees)) [[likely]]
+            place_euler(degrees + Vec3(0.0f));  // no negative zero
+        else
+            set_local_euler_wrapped(degrees);
+    }
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
         if (!is_finite(s)) return;
@@ -133,6 +138,14 @@ private:
     void refresh_placement() const;
     void refresh_local_rotation() const;
     void refresh_local_euler() const;
+    void set_local_euler_wrapped(Vec3 degrees);
+    void place_euler(Vec3 wrapped) {
+        shown_changed_if(euler_stale_ | bits_differ(wrapped, local_euler_));
+        local_euler_ = wrapped;
+        euler_stale_ = false;
+        rotation_stale_ = true;
+        moved();
+    }
     // Marks this subtree's world placements stale; a stale node's descendants are all stale.
     void moved() {
         if (!placement_stale_) mark_moved();
@@ -183,5 +196,7 @@ private:
     mutable Placement placed_;
     mutable bool placement_stale_ = true;
 };
+
+inline World& Component::world() const { return *node_->world(); }
 
 }  // namespace eng

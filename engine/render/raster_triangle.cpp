@@ -263,7 +263,7 @@ void rasterize_triangle(Framebuffer& fb, const RasterVertex& v0, const RasterVer
     // a float's step, so a triangle whose every vertex lies strictly behind the tiles fails the
     // depth test at each pixel.
     if (state.depth_test && state.coarse_depth) {
-        const DepthTiles& tiles = *state.coarse_depth;
+        DepthTiles& tiles = *state.coarse_depth;
         if (y0 >= tiles.row_begin() && y1 < tiles.row_end() &&
             tiles.hides(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1),
                         std::min({v0.z, v1.z, v2.z})))

@@ -47,7 +47,7 @@ struct DrawState {
     int row_end = std::numeric_limits<int>::max();
     // With the depth test on: the drawn depth, coarsely, for rows within its own; triangles it
     // shows wholly hidden are skipped.
-    const DepthTiles* coarse_depth = nullptr;
+    DepthTiles* coarse_depth = nullptr;
 };
 
 // Clip space as glm's default projections give it: visible where -w <= x, y, z <= w.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/portability.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
@@ -65,7 +66,7 @@ void ScenePass::mark(DirtyRows& rows, const Box& box, int row_begin, int row_end
 
 void ScenePass::take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& box) {
     if (box.all) {
-        tiles.take_all(fb);
+        tiles.take_all();
         return;
     }
     if (!(box.x1 >= box.x0) || !(box.y1 >= box.y0)) return;
@@ -76,12 +77,12 @@ void ScenePass::take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& 
     const auto line = [&](float v) {
         return static_cast<int>(std::clamp(v, -2.0f, static_cast<float>(fb.height()) + 1.0f));
     };
-    tiles.take(fb, column(std::floor(box.x0)) - 1, line(std::floor(box.y0)) - 1, column(std::ceil(box.x1)) + 1,
+    tiles.take(column(std::floor(box.x0)) - 1, line(std::floor(box.y0)) - 1, column(std::ceil(box.x1)) + 1,
                line(std::ceil(box.y1)) + 1);
 }
 
 // A mesh wholly behind what the band has drawn where it reaches draws nothing there.
-bool ScenePass::hidden(const DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end) {
+bool ScenePass::hidden(DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end) {
     const int x0 = static_cast<int>(std::max(0.0f, std::floor(p.left)));
     const int x1 = static_cast<int>(std::min(static_cast<float>(width - 1), std::ceil(p.right)));
     const int y0 = static_cast<int>(std::max(static_cast<float>(row_begin), std::floor(p.top)));
@@ -89,38 +90,85 @@ bool ScenePass::hidden(const DepthTiles& tiles, const Prepared& p, int width, in
     return x0 <= x1 && y0 <= y1 && tiles.hides(x0, y0, x1, y1, p.nearest);
 }
 
-void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items) {
-    prepared_.clear();
-    for (const SceneItem& item : items) {
+// Calls fn(i) for each i in [0, n), shared out over the pool's threads when there is one.
+template <class Fn>
+void for_each_index(BandPool* pool, std::size_t n, Fn fn) {
+    constexpr std::size_t kChunk = 256;
+    if (!pool || pool->threads() == 1 || n <= kChunk) {
+        for (std::size_t i = 0; i < n; ++i) fn(i);
+        return;
+    }
+    const auto chunks = static_cast<int>((n + kChunk - 1) / kChunk);
+    pool->run(chunks, [&](int c) {
+        const std::size_t b = static_cast<std::size_t>(c) * kChunk;
+        for (std::size_t i = b; i < std::min(n, b + kChunk); ++i) fn(i);
+    });
+}
+
+void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, BandPool* pool) {
+    prepared_.resize(items.size());
+    for_each_index(pool, items.size(), [&](std::size_t i) {
+        const SceneItem& item = items[i];
+        Prepared& p = prepared_[i];
+        p.kept = false;
         const Material& mat = *item.renderer->shared_material();
         const float alpha = mat.color(kColor).a;
-        if (!(alpha > 0.0f)) continue;
+        if (!(alpha > 0.0f)) return;
         const Vec3 s = glm::abs(item.scale);
         const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
-        if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
+        if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) return;
         const int detail = detail_for(proj.pixels(radius, depth));
         const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
         const glm::mat3 linear =
             glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
-        prepared_.push_back({&item, &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
-                             alpha < 1.0f, false});
-        prepared_.back().detail = detail;
+        p = {&item,        &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
+             alpha < 1.0f, false};
+        p.detail = detail;
+    });
+    prepared_.erase(std::remove_if(prepared_.begin(), prepared_.end(), [](const Prepared& p) { return !p.kept; }),
+                    prepared_.end());
+}
+
+// A float's order as an unsigned one's; -0 and 0 are one depth.
+std::uint32_t ordered_bits(float f) {
+    const auto u = port::bit_cast<std::uint32_t>(f + 0.0f);
+    return (u & 0x80000000u) != 0 ? ~u : u | 0x80000000u;
+}
+
+// Sorted by one integer key each (kind, then depth, then place in the hierarchy, which is the
+// meshes' order here), then moved once: the meshes themselves are large to shuffle about.
+void ScenePass::sort_prepared() {
+    constexpr int kIndexBits = 30;
+    order_.resize(prepared_.size());
+    for (std::size_t i = 0; i < prepared_.size(); ++i) {
+        const Prepared& p = prepared_[i];
+        const std::uint64_t kind = p.background ? 0 : (p.transparent ? 2 : 1);
+        const std::uint64_t depth = kind == 0 ? 0 : (kind == 1 ? ordered_bits(p.depth) : ~ordered_bits(p.depth));
+        order_[i] = kind << 62 | depth << kIndexBits | i;
     }
+    std::sort(order_.begin(), order_.end());
+    sorted_.resize(prepared_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        sorted_[i] = prepared_[order_[i] & ((std::uint64_t{1} << kIndexBits) - 1)];
+    std::swap(prepared_, sorted_);
 }
 
 // A frame holding more triangles in view than a phone draws in time (a crowd far past what a
 // play shows) takes every round mesh a level coarser, as often as it needs. A coarser mesh lies
 // within the finer one's box, so the bounds stay good.
 void ScenePass::keep_to_budget() {
-    for (int coarser = 1; coarser < kMeshDetails; ++coarser) {
-        std::size_t triangles = 0;
-        for (const Prepared& p : prepared_)
-            if (p.visible && !p.background) triangles += p.mesh->triangles.size();
-        if (triangles <= kFrameTriangles) return;
-        for (Prepared& p : prepared_)
-            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
+    std::size_t triangles[kMeshDetails - 1] = {};
+    for (const Prepared& p : prepared_) {
+        if (!p.visible || p.background) continue;
+        for (int coarser = 0; coarser < kMeshDetails - 1; ++coarser)
+            triangles[coarser] += mesh_data(p.item->renderer->mesh(), p.detail + coarser).triangles.size();
     }
+    int coarser = 0;
+    while (coarser < kMeshDetails - 1 && triangles[coarser] > kFrameTriangles) ++coarser;
+    if (coarser == 0) return;
+    for (Prepared& p : prepared_)
+        if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
 }
 
 // An opaque plane with everything else wholly on the camera's side of it can hide nothing, so it
@@ -392,7 +440,7 @@ void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, 
 }
 
 void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
-                      DirtyRows& drawn, const TextureLookup& textures, int bands) {
+                      DirtyRows& drawn, const TextureLookup& textures, int bands, BandPool* pool) {
     const int w = fb.width(), h = fb.height();
     if (w != depth_written_.width() || h != depth_written_.height()) {
         for (int y = 0; y < h; ++y) std::fill(fb.depth_row(y), fb.depth_row(y) + w, 1.0f);
@@ -401,21 +449,15 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     scratch_.resize(static_cast<std::size_t>(std::max(1, bands)));
     proj_ = proj;
     drawn_ = &drawn;
-    prepare(proj, items);
+    prepare(proj, items, pool);
     find_background(proj);
     plan_background(fb, proj, background, drawn, textures);
-    for (Prepared& p : prepared_)
-        if (!p.background) bound(p, proj, w, h);
-    keep_to_budget();
-    // Opaque near to far (hidden pixels skip their shading), then transparent far to near; ties
-    // keep hierarchy order.
-    std::sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {
-        const int ka = a.background ? 0 : (a.transparent ? 2 : 1), kb = b.background ? 0 : (b.transparent ? 2 : 1);
-        if (ka != kb) return ka < kb;
-        if (ka == 1 && a.depth != b.depth) return a.depth < b.depth;
-        if (ka == 2 && a.depth != b.depth) return a.depth > b.depth;
-        return a.item < b.item;
+    for_each_index(pool, prepared_.size(), [&](std::size_t i) {
+        if (!prepared_[i].background) bound(prepared_[i], proj, w, h);
     });
+    keep_to_budget();
+    // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
+    sort_prepared();
 }
 
 void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end) {
@@ -436,7 +478,7 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
         case Lay::afresh: lay_rows(fb, band, row_begin, row_end); break;
     }
     Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
-    scratch.tiles.reset(fb.width(), row_begin, row_end);
+    scratch.tiles.reset(fb, row_begin, row_end);
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (const Prepared& p : prepared_) {
         if (p.background || !p.visible) continue;

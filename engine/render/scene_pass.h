@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/band_pool.h"
 #include "engine/render/depth_tiles.h"
 #include "engine/render/dirty_rows.h"
 #include "engine/render/framebuffer.h"
@@ -39,9 +40,10 @@ public:
     // covers it all) where the kept background cannot be put back, and orders the items. `drawn`
     // holds what was drawn over the frame since this pass last laid its background; it is where
     // the kept background is put back, and it then grows by what the bands draw. The items, the
-    // projection and `drawn` must outlive the bands.
+    // projection and `drawn` must outlive the bands. `pool`, if given, shares out the work on
+    // each mesh.
     void begin(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
-               DirtyRows& drawn, const TextureLookup& textures, int bands);
+               DirtyRows& drawn, const TextureLookup& textures, int bands, BandPool* pool = nullptr);
     // Draws rows [row_begin, row_end) as band `band` of those begun; bands may run at once.
     void draw_band(Framebuffer& fb, int band, int row_begin, int row_end);
 
@@ -58,7 +60,8 @@ private:
         bool mirrored;
         bool transparent;
         bool background;
-        int detail = 0;  // by its size on screen
+        bool kept = true;  // drawn at all: seen, and not wholly clear
+        int detail = 0;    // by its size on screen
         bool visible = true;
         // Framebuffer rows and columns the mesh may reach, and a depth it lies wholly behind, when
         // its box lies wholly before the eye.
@@ -76,11 +79,13 @@ private:
         bool all = false;
     };
 
-    void prepare(const Projection& proj, std::vector<SceneItem>& items);
+    void prepare(const Projection& proj, std::vector<SceneItem>& items, BandPool* pool);
+    // Opaque near to far, then transparent far to near.
+    void sort_prepared();
     void keep_to_budget();
     void find_background(const Projection& proj);
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
-    static bool hidden(const DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end);
+    static bool hidden(DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end);
     static void take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& box);
     void bound(Prepared& p, const Projection& proj, int width, int height) const;
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
@@ -133,7 +138,8 @@ private:
         TexturedPlane plane;
     };
 
-    std::vector<Prepared> prepared_;
+    std::vector<Prepared> prepared_, sorted_;
+    std::vector<std::uint64_t> order_;
     // One per band.
     std::vector<Scratch> scratch_;
     DirtyRows depth_written_;

@@ -2,34 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/node.h"
-
 namespace eng {
 
-void Tweener::start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask) {
-    tweens_.push_back({Ref<Node>(&node), property, mask, Vec3(0.0f), to, duration, 0.0f, curve, false, false});
-    running_.add(node.handle());
-}
+namespace {
 
-bool Tweener::any_running(const Node& node) const { return node.alive() && running_.any(node.handle()); }
-
-void Tweener::cancel(const Node& node) {
-    if (!any_running(node)) return;
-    for (auto& t : tweens_)
-        if (!t.dead && t.node.get() == &node) end(t);
-}
-
-void Tweener::end(Tween& t) {
-    t.dead = true;
-    running_.remove(t.node.handle());
-}
-
-std::size_t Tweener::count() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
-}
-
-Vec3 Tweener::read(const Node& n, TweenProperty p) {
+Vec3 read(const Node& n, TweenProperty p) {
     switch (p) {
         case TweenProperty::position: return n.position();
         case TweenProperty::local_position: return n.local_position();
@@ -40,19 +17,43 @@ Vec3 Tweener::read(const Node& n, TweenProperty p) {
     return Vec3(0.0f);
 }
 
-void Tweener::write(Node& n, TweenProperty p, Vec3 v, unsigned mask) {
-    Vec3 cur = mask == axes::all ? v : read(n, p);
-    if (mask & axes::x) cur.x = v.x;
-    if (mask & axes::y) cur.y = v.y;
-    if (mask & axes::z) cur.z = v.z;
+void write(Node& n, TweenProperty p, Vec3 v, unsigned mask) {
+    if (mask != axes::all) {
+        Vec3 cur = read(n, p);
+        if (mask & axes::x) cur.x = v.x;
+        if (mask & axes::y) cur.y = v.y;
+        if (mask & axes::z) cur.z = v.z;
+        v = cur;
+    }
     switch (p) {
-        case TweenProperty::position: n.set_position(cur); break;
-        case TweenProperty::local_position: n.set_local_position(cur); break;
-        case TweenProperty::euler: n.set_euler(cur); break;
-        case TweenProperty::local_euler: n.set_local_euler(cur); break;
-        case TweenProperty::local_scale: n.set_local_scale(cur); break;
+        case TweenProperty::position: n.set_position(v); break;
+        case TweenProperty::local_position: n.set_local_position(v); break;
+        case TweenProperty::euler: n.set_euler(v); break;
+        case TweenProperty::local_euler: n.set_local_euler(v); break;
+        case TweenProperty::local_scale: n.set_local_scale(v); break;
     }
 }
+
+}  // namespace
+
+void Tweener::start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask) {
+    tweens_.push_back({Ref<Node>(&node), property, mask, Vec3(0.0f), to, duration, 0.0f, curve, false, false});
+    running_.add(node.handle());
+}
+
+void Tweener::cancel(const Node& node) {
+    if (!any_running(node)) return;
+    for (auto& t : tweens_)
+        if (!t.dead && t.node.get() == &node) end(t);
+}
+
+void Tweener::end(Tween& t) {
+    t.dead = true;
+    ++ended_;
+    running_.remove(t.node.handle());
+}
+
+std::size_t Tweener::count() const { return tweens_.size() - ended_; }
 
 void Tweener::advance() {
     const float dt = clock_.delta;
@@ -68,15 +69,14 @@ void Tweener::advance() {
             t.from = read(*n, t.property);
         }
         t.elapsed += dt;
-        if (t.elapsed >= t.duration) {
-            write(*n, t.property, t.to, t.mask);
-            end(t);
-            continue;
-        }
-        const float f = ease(t.curve, t.elapsed / t.duration);
-        write(*n, t.property, t.from + (t.to - t.from) * f, t.mask);
+        const bool done = t.elapsed >= t.duration;
+        write(*n, t.property, done ? t.to : t.from + (t.to - t.from) * ease(t.curve, t.elapsed / t.duration), t.mask);
+        if (done) end(t);
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }), tweens_.end());
+    if (ended_ * 2 > tweens_.size()) {
+        std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+        ended_ = 0;
+    }
 }
 
 }  // namespace eng

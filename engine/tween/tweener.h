@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/time/clock.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/node_counts.h"
 
 namespace eng {
-
-class Node;
 
 enum class TweenProperty { position, local_position, euler, local_euler, local_scale };
 
@@ -26,7 +25,7 @@ public:
     explicit Tweener(const Clock& clock) : clock_(clock) {}
 
     void start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask = axes::all);
-    bool any_running(const Node& node) const;
+    bool any_running(const Node& node) const { return node.alive() && running_.any(node.handle()); }
     void cancel(const Node& node);
     void advance();
     std::size_t count() const;
@@ -44,12 +43,13 @@ private:
         bool started;
         bool dead;
     };
-    static Vec3 read(const Node& n, TweenProperty p);
-    static void write(Node& n, TweenProperty p, Vec3 v, unsigned mask);
     void end(Tween& t);
 
     const Clock& clock_;
+    // Ended tweens stay in place, skipped, until they are half of all: a restarted tween costs
+    // no move of every later one, and the order of starts is kept.
     std::vector<Tween> tweens_;
+    std::size_t ended_ = 0;
     NodeCounts running_;
 };
 

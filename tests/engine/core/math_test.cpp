@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -61,6 +62,21 @@ TEST(Math, WrapDegreesIntoZeroTo360WithoutNegativeZero) {
         EXPECT_EQ(got, out) << in;
         EXPECT_FALSE(std::signbit(got)) << in;
     }
+}
+
+TEST(Math, FiniteOnlyWhenEveryComponentIsANumberAndNotInfinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float big = std::numeric_limits<float>::max(), tiny = std::numeric_limits<float>::denorm_min();
+    for (const float good : {0.0f, -0.0f, tiny, -tiny, 1.5f, big, -big})
+        for (int axis = 0; axis < 3; ++axis) {
+            Vec3 v(big);  // the others large too: their zero products must not hide anything
+            v[axis] = good;
+            EXPECT_TRUE(eng::is_finite(v)) << good << " on axis " << axis;
+            for (const float bad : {nan, -nan, inf, -inf}) {
+                v[axis] = bad;
+                EXPECT_FALSE(eng::is_finite(v)) << bad << " on axis " << axis;
+            }
+        }
 }
 
 }  // namespace

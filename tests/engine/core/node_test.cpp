@@ -153,4 +153,19 @@ TEST(Node, APlacementThatIsNotANumberIsRefused) {
     }
 }
 
+TEST(Node, LocalAnglesAreKeptWrappedBitForBit) {
+    // In range, at the ends of the range, negative, past a turn, and negative zero, in every
+    // mix: each stored angle is what wrapping it alone gives, to the bit and the sign.
+    const float angles[] = {0.0f, -0.0f, 12.5f, 359.99997f, 360.0f, -1e-8f, -90.0f, 450.0f, 1e6f, -1e6f};
+    Node n;
+    for (const float x : angles)
+        for (const float y : angles)
+            for (const float z : {0.0f, -0.0f, 90.0f, -270.0f}) {
+                n.set_local_euler({x, y, z});
+                const Vec3 got = n.local_euler();
+                const Vec3 want = eng::wrap_degrees(Vec3(x, y, z));
+                EXPECT_FALSE(eng::bits_differ(got, want)) << x << " " << y << " " << z;
+            }
+}
+
 }  // namespace

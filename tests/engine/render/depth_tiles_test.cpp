@@ -16,9 +16,9 @@ TEST(DepthTiles, HideOnlyWhatLiesStrictlyBehindTilesTaken) {
     Framebuffer fb(40, 24);
     fb.clear({0, 0, 0, 255}, 0.5f);
     DepthTiles tiles;
-    tiles.reset(fb.width(), 4, 20);
+    tiles.reset(fb, 4, 20);
     EXPECT_FALSE(tiles.hides(0, 4, 39, 19, 1.0f)) << "nothing taken yet";
-    tiles.take(fb, 9, 5, 20, 10);
+    tiles.take(9, 5, 20, 10);
     const float behind = std::nextafter(0.5f, 1.0f);
     struct Case {
         int x0, y0, x1, y1;
@@ -37,7 +37,7 @@ TEST(DepthTiles, HideOnlyWhatLiesStrictlyBehindTilesTaken) {
     fb.depth_row(6)[10] = 0.2f;
     EXPECT_TRUE(tiles.hides(8, 4, 15, 11, behind));
     fb.depth_row(7)[11] = 0.9f;
-    tiles.take(fb, 11, 7, 11, 7);
+    tiles.take(11, 7, 11, 7);
     EXPECT_FALSE(tiles.hides(8, 4, 15, 11, behind));
     EXPECT_TRUE(tiles.hides(8, 4, 15, 11, std::nextafter(0.9f, 1.0f)));
 }
@@ -54,7 +54,7 @@ TEST(DepthTiles, SkippingLeavesEveryPixelAsDrawn) {
         plain.clear({0, 0, 0, 255});
         coarse.clear({0, 0, 0, 255});
         DepthTiles tiles;
-        tiles.reset(kW, band.begin, band.end);
+        tiles.reset(coarse, band.begin, band.end);
         unsigned seed = 12345u;
         auto next = [&] {
             seed = seed * 1664525u + 1013904223u;
@@ -90,7 +90,7 @@ TEST(DepthTiles, SkippingLeavesEveryPixelAsDrawn) {
                 ++skippable;
             s.coarse_depth = &tiles;
             draw_triangle(coarse, tri, s);
-            if (s.depth_write) tiles.take(coarse, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+            if (s.depth_write) tiles.take(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
         }
         EXPECT_GT(skippable, 50) << "band " << band.begin;
         ASSERT_EQ(coarse.color(), plain.color()) << "band " << band.begin;

@@ -47,6 +47,30 @@ TEST_F(TweenTest, CancelStopsEveryTweenOfTheNodeWhereItIs) {
     EXPECT_FLOAT_EQ(other.position().y, 1.0f);
 }
 
+TEST_F(TweenTest, LaterStartsWinAndCountsHoldWhileEndedTweensAreCleared) {
+    Node& other = tw.world->create("o");
+    tweens.start(other, TweenProperty::local_scale, {3, 3, 3}, 1.0f, eng::Ease::linear);
+    for (int i = 1; i <= 9; ++i)
+        tweens.start(n, TweenProperty::local_position, {static_cast<float>(i), 0, 0}, 0.01f, eng::Ease::linear);
+    EXPECT_EQ(tweens.count(), 10u);
+    tw.step(0.25f);
+    EXPECT_EQ(n.local_position().x, 9.0f) << "the last started writes last";
+    EXPECT_EQ(tweens.count(), 1u);
+    tweens.start(n, TweenProperty::local_position, {1, 0, 0}, 0.5f, eng::Ease::linear);
+    tweens.start(n, TweenProperty::local_position, {2, 0, 0}, 0.5f, eng::Ease::linear);
+    EXPECT_EQ(tweens.count(), 3u);
+    tw.step(0.25f);
+    EXPECT_NEAR(other.local_scale().x, 2.0f, 1e-5f);
+    // The second starts where the first left the node this frame (5), and writes last.
+    EXPECT_NEAR(n.local_position().x, 3.5f, 1e-5f);
+    tweens.cancel(n);
+    EXPECT_EQ(tweens.count(), 1u);
+    tw.steps(3, 0.25f);
+    EXPECT_EQ(other.local_scale().x, 3.0f);
+    EXPECT_EQ(tweens.count(), 0u);
+    EXPECT_EQ(n.local_position().x, 3.5f);
+}
+
 TEST_F(TweenTest, TweenOfADestroyedNodeIsDropped) {
     tweens.start(n, TweenProperty::local_position, {1, 0, 0}, 1.0f, eng::Ease::linear);
     tw.world->destroy(n);
