@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/portability.h"
@@ -458,6 +459,13 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     keep_to_budget();
     // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
     sort_prepared();
+    rows_.resize(prepared_.size());
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < prepared_.size(); ++i) {
+        const Prepared& p = prepared_[i];
+        rows_[i] =
+            p.background || !p.visible ? Rows{kAll, -kAll} : (p.bounded ? Rows{p.top, p.bottom} : Rows{-kAll, kAll});
+    }
 }
 
 void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end) {
@@ -480,9 +488,9 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
     Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
     scratch.tiles.reset(fb, row_begin, row_end);
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
-    for (const Prepared& p : prepared_) {
-        if (p.background || !p.visible) continue;
-        if (p.bounded && (p.bottom < rows_begin || p.top >= rows_end)) continue;
+    for (std::size_t i = 0; i < prepared_.size(); ++i) {
+        if (rows_[i].bottom < rows_begin || rows_[i].top >= rows_end) continue;
+        const Prepared& p = prepared_[i];
         if (p.bounded && hidden(scratch.tiles, p, fb.width(), row_begin, row_end)) continue;
         DrawState state;
         state.perspective_correct = false;
