@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# CPU (percent of one core) and peak memory (VmHWM) of the desktop game in a virtual display, with
-# SDL's software renderer and with its OpenGL one: the idle menu, and the chase play once its five
-# creatures are on the field. Goals: menu at most 5%, chase at most 30% (software renderer);
-# peak memory at most 60 MB in both renderers.
+# CPU (percent of one core) and peak memory (VmHWM) of the desktop game in a virtual display, in
+# both of the window's ways of showing frames: SDL_RENDER_DRIVER=software (straight onto the
+# window's surface) and opengl (through SDL's OpenGL renderer; in a virtual display that is Mesa's
+# llvmpipe, a GL driver in software built on LLVM): the idle menu, and the chase play once its
+# five creatures are on the field. With OpenGL it also gives the resident size of the GL driver's
+# own libraries at the end of the run (Mesa, LLVM, the GL dispatch), which the game cannot shrink.
+# Goals: menu at most 5%, chase at most 30% (software); peak memory at most 60 MB in both.
 # Needs xvfb-run (Debian package xvfb). Usage: bench/desktop_cpu.sh [SECONDS] (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,10 +35,13 @@ measure() {
     sleep "$seconds"
     end=$(ticks)
     peak=$(awk "/VmHWM/ {print \$2}" "/proc/$pid/status")
+    gl_kb=$(awk "/^[0-9a-f]+-/ {gl = \$6 ~ /libLLVM|\/dri\/|libGL|libglapi|libEGL|libgbm/}
+                  /^Rss:/ && gl {kb += \$2} END {print kb + 0}" "/proc/$pid/smaps")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    awk -v t=$((end - start)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v p="$peak" \
-      "BEGIN { printf \"%5.1f%% of a core  peak %5.1f MB\n\", 100 * t / hz / s, p / 1024 }"
+    awk -v t=$((end - start)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v p="$peak" -v d="$gl_kb" \
+      "BEGIN { printf \"%5.1f%% of a core  peak %5.1f MB  GL driver libraries %5.1f MB\n\",
+                       100 * t / hz / s, p / 1024, d / 1024 }"
   ' _ "$seconds" "$warmup" "$@" --prefs "$work/run.db" | sed "s/^/$driver  $name  /"
 }
 

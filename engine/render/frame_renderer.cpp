@@ -63,8 +63,14 @@ void FrameRenderer::note_drawn(const World& world) {
     drawn_generation_ = world.visible_generation();
     drawn_screen_ = world.platform().screen;
     drawn_materials_.clear();
-    for (const SceneItem& item : scene_items_)
-        drawn_materials_.push_back({item.renderer->shared_material(), item.renderer->shared_material()->changes()});
+    // Parts of one creature mostly share a material: each is noted once in a row.
+    const Material* last = nullptr;
+    for (const SceneItem& item : scene_items_) {
+        const auto& material = item.renderer->shared_material();
+        if (material.get() == last) continue;
+        last = material.get();
+        drawn_materials_.push_back({material, material->changes()});
+    }
 }
 
 bool FrameRenderer::up_to_date(const World& world) const {

@@ -20,7 +20,14 @@ constexpr int kSubBits = 8;
 constexpr i64 kSub = i64{1} << kSubBits;
 constexpr i64 kHalf = kSub / 2;
 
-i64 to_fixed(float v) { return static_cast<i64>(std::lrint(v * static_cast<float>(kSub))); }
+// Rounds half to even as std::lrint does, without its library call: adding and taking away
+// 1.5 * 2^52 leaves a double a whole number, exactly, for magnitudes below 2^51 (a guard-band
+// coordinate times kSub is below 2^24).
+i64 to_fixed(float v) {
+    constexpr double kRound = 6755399441055744.0;
+    const double x = static_cast<double>(v * static_cast<float>(kSub));
+    return static_cast<i64>((x + kRound) - kRound);
+}
 
 struct Point {
     i64 x, y;
@@ -53,7 +60,8 @@ struct Setup {
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     Edge e[3];
     double inv_area = 0;
-    D2 at_a[kPairs]{}, to_b[kPairs]{}, to_c[kPairs]{}, dx[kPairs]{};
+    // All set by set_attributes; left uninitialised here, as clearing them cost every triangle.
+    D2 at_a[kPairs], to_b[kPairs], to_c[kPairs], dx[kPairs];
     Rgba8 flat;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "engine/core/portability.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
@@ -129,22 +131,27 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, B
                     prepared_.end());
 }
 
-// Sorted by small keys, then moved once: the meshes themselves are large to shuffle about.
-// Ties keep hierarchy order, so the order is the same whatever sorts it.
+// A float's order as an unsigned one's; -0 and 0 are one depth.
+std::uint32_t ordered_bits(float f) {
+    const auto u = port::bit_cast<std::uint32_t>(f + 0.0f);
+    return (u & 0x80000000u) != 0 ? ~u : u | 0x80000000u;
+}
+
+// Sorted by one integer key each (kind, then depth, then place in the hierarchy, which is the
+// meshes' order here), then moved once: the meshes themselves are large to shuffle about.
 void ScenePass::sort_prepared() {
+    constexpr int kIndexBits = 30;
     order_.resize(prepared_.size());
     for (std::size_t i = 0; i < prepared_.size(); ++i) {
         const Prepared& p = prepared_[i];
-        order_[i] = {p.background ? 0 : (p.transparent ? 2 : 1), p.depth, p.item, i};
+        const std::uint64_t kind = p.background ? 0 : (p.transparent ? 2 : 1);
+        const std::uint64_t depth = kind == 0 ? 0 : (kind == 1 ? ordered_bits(p.depth) : ~ordered_bits(p.depth));
+        order_[i] = kind << 62 | depth << kIndexBits | i;
     }
-    std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
-        if (a.kind != b.kind) return a.kind < b.kind;
-        if (a.kind == 1 && a.depth != b.depth) return a.depth < b.depth;
-        if (a.kind == 2 && a.depth != b.depth) return a.depth > b.depth;
-        return a.item < b.item;
-    });
+    std::sort(order_.begin(), order_.end());
     sorted_.resize(prepared_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) sorted_[i] = prepared_[order_[i].index];
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        sorted_[i] = prepared_[order_[i] & ((std::uint64_t{1} << kIndexBits) - 1)];
     std::swap(prepared_, sorted_);
 }
 
@@ -152,14 +159,17 @@ void ScenePass::sort_prepared() {
 // play shows) takes every round mesh a level coarser, as often as it needs. A coarser mesh lies
 // within the finer one's box, so the bounds stay good.
 void ScenePass::keep_to_budget() {
-    for (int coarser = 1; coarser < kMeshDetails; ++coarser) {
-        std::size_t triangles = 0;
-        for (const Prepared& p : prepared_)
-            if (p.visible && !p.background) triangles += p.mesh->triangles.size();
-        if (triangles <= kFrameTriangles) return;
-        for (Prepared& p : prepared_)
-            if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
+    std::size_t triangles[kMeshDetails - 1] = {};
+    for (const Prepared& p : prepared_) {
+        if (!p.visible || p.background) continue;
+        for (int coarser = 0; coarser < kMeshDetails - 1; ++coarser)
+            triangles[coarser] += mesh_data(p.item->renderer->mesh(), p.detail + coarser).triangles.size();
     }
+    int coarser = 0;
+    while (coarser < kMeshDetails - 1 && triangles[coarser] > kFrameTriangles) ++coarser;
+    if (coarser == 0) return;
+    for (Prepared& p : prepared_)
+        if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
 }
 
 // An opaque plane with everything else wholly on the camera's side of it can hide nothing, so it
@@ -449,6 +459,13 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     keep_to_budget();
     // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
     sort_prepared();
+    rows_.resize(prepared_.size());
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < prepared_.size(); ++i) {
+        const Prepared& p = prepared_[i];
+        rows_[i] =
+            p.background || !p.visible ? Rows{kAll, -kAll} : (p.bounded ? Rows{p.top, p.bottom} : Rows{-kAll, kAll});
+    }
 }
 
 void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end) {
@@ -471,9 +488,9 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
     Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
     scratch.tiles.reset(fb, row_begin, row_end);
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
-    for (const Prepared& p : prepared_) {
-        if (p.background || !p.visible) continue;
-        if (p.bounded && (p.bottom < rows_begin || p.top >= rows_end)) continue;
+    for (std::size_t i = 0; i < prepared_.size(); ++i) {
+        if (rows_[i].bottom < rows_begin || rows_[i].top >= rows_end) continue;
+        const Prepared& p = prepared_[i];
         if (p.bounded && hidden(scratch.tiles, p, fb.width(), row_begin, row_end)) continue;
         DrawState state;
         state.perspective_correct = false;

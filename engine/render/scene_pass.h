@@ -139,13 +139,13 @@ private:
     };
 
     std::vector<Prepared> prepared_, sorted_;
-    struct Order {
-        int kind;
-        float depth;
-        const SceneItem* item;
-        std::size_t index;
+    std::vector<std::uint64_t> order_;
+    // Rows each mesh may draw, none for those not drawn by the bands: what every band looks
+    // through, kept apart from the meshes so that look reads little memory.
+    struct Rows {
+        float top, bottom;
     };
-    std::vector<Order> order_;
+    std::vector<Rows> rows_;
     // One per band.
     std::vector<Scratch> scratch_;
     DirtyRows depth_written_;

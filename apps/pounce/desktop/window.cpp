@@ -19,6 +19,9 @@ Window::Window(const std::string& title, int width, int height, Uint32 flags) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | flags);
     if (!window_) fail("cannot open the window");
+    // Flat pictures need no depth buffer, which SDL asks OpenGL for unless told (2 MB in a
+    // software GL driver).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Pacing is ours (the game's target frame rate), so no vsync.
     if (!software_asked()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_ && !SDL_GetWindowSurface(window_)) {
