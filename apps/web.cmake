@@ -7,6 +7,7 @@ add_executable(pounce_web
   pounce/shipped_game.cpp
   pounce/played_world.cpp
   pounce/desktop/frame_shake.cpp
+  pounce/desktop/uncovered.cpp
   pounce/desktop/window.cpp
   pounce/web/web_app.cpp
   pounce/web/web_main.cpp
