@@ -35,11 +35,13 @@ const Image& FrameRenderer::render(const World& world) {
     if (frame_.width() != s.width || frame_.height() != s.height) frame_ = Framebuffer(s.width, s.height);
     gathered_.scene.clear();
     gathered_.ui.clear();
+    gathered_.camera = nullptr;
     for (const auto& root : world.roots()) collect(*root, Placement{}, UiContext{}, gathered_, true);
     // Ties in UI depth keep hierarchy order.
     for (std::size_t i = 0; i < gathered_.ui.size(); ++i) gathered_.ui[i].order = static_cast<int>(i);
 
-    const Camera* cam = Camera::main(world);
+    // Found on the walk above, which visits the nodes as Camera::main does.
+    const Camera* cam = gathered_.camera;
     const Vec3 bg = cam ? cam->background() : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
     const int height = frame_.height();
@@ -97,6 +99,8 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     at.position = parent.position + parent.rotation * (parent.scale * node.local_position());
     at.rotation = parent.rotation * node.local_rotation();
     at.scale = parent.scale * node.local_scale();
+    if (!out.camera && node.tag() == "MainCamera")
+        if (const auto* c = node.get<Camera>(); c && c->enabled()) out.camera = c;
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
         if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha();
@@ -131,6 +135,7 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
         Gathered& g = parts_[static_cast<std::size_t>(part)];
         g.scene.clear();
         g.ui.clear();
+        g.camera = nullptr;
         const std::size_t first = children.size() * static_cast<std::size_t>(part) / parts;
         const std::size_t last = children.size() * (static_cast<std::size_t>(part) + 1) / parts;
         for (std::size_t i = first; i < last; ++i) collect(*children[i], at, ui, g, false);
@@ -138,6 +143,7 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     for (const Gathered& g : parts_) {
         out.scene.insert(out.scene.end(), g.scene.begin(), g.scene.end());
         out.ui.insert(out.ui.end(), g.ui.begin(), g.ui.end());
+        if (!out.camera) out.camera = g.camera;
     }
 }
 

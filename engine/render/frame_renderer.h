@@ -16,6 +16,7 @@
 
 namespace eng {
 
+class Camera;
 class TextRenderer;
 class Material;
 class Node;
@@ -55,6 +56,8 @@ private:
     struct Gathered {
         std::vector<SceneItem> scene;
         std::vector<UiItem> ui;
+        // The first node tagged "MainCamera" with an enabled camera, as Camera::main finds it.
+        const Camera* camera = nullptr;
     };
     // `split`: a node with many children may share them out over the threads (not from inside
     // a share already).
