@@ -156,10 +156,11 @@ private:
     void shown_changed() {
         if (visible_changed_) *visible_changed_ = 1;
     }
-    // The same without a branch on `changed`: whether a creature's heading changed this frame
-    // is a coin toss a branch predictor loses.
+    // The same without a branch on `changed` (whether a creature's heading changed this frame is
+    // a coin toss a branch predictor loses). Once set, the flag stays set until the world next
+    // asks: the setters after the first change of a frame only look at it and compare nothing.
     void shown_changed_if(bool changed) {
-        if (visible_changed_) *visible_changed_ |= static_cast<std::uint32_t>(changed);
+        if (visible_changed_ && !*visible_changed_) *visible_changed_ = static_cast<std::uint32_t>(changed);
     }
     void set_world(World* world);
     void bind_world(World* world, bool in_scene);
