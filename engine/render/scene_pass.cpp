@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/portability.h"
 #include "engine/render/mesh_data.h"
@@ -138,6 +139,24 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, B
                     prepared_.end());
 }
 
+// Sorts keys whose low `low_bits` are already ascending in `keys`' order (and make the keys unique)
+// by their high bits, stably, a digit at a time: the same order as sorting the whole keys, in a
+// few passes over a crowd's thousands of meshes. `spare` is scratch.
+void radix_sort(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spare, int low_bits) {
+    constexpr int kDigitBits = 12;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    spare.resize(keys.size());
+    std::vector<std::size_t> count(kDigits);
+    for (int shift = low_bits; shift < 64; shift += kDigitBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (std::uint64_t k : keys) ++count[(k >> shift) & (kDigits - 1)];
+        std::size_t at = 0;
+        for (std::size_t& c : count) at += std::exchange(c, at);
+        for (std::uint64_t k : keys) spare[count[(k >> shift) & (kDigits - 1)]++] = k;
+        keys.swap(spare);
+    }
+}
+
 // A float's order as an unsigned one's; -0 and 0 are one depth.
 std::uint32_t ordered_bits(float f) {
     const auto u = port::bit_cast<std::uint32_t>(f + 0.0f);
@@ -155,7 +174,12 @@ void ScenePass::sort_prepared() {
         const std::uint64_t depth = kind == 0 ? 0 : (kind == 1 ? ordered_bits(p.depth) : ~ordered_bits(p.depth));
         order_[i] = kind << 62 | depth << kIndexBits | i;
     }
-    std::sort(order_.begin(), order_.end());
+    // Few meshes sort faster by comparison.
+    constexpr std::size_t kRadixFrom = 1024;
+    if (order_.size() < kRadixFrom)
+        std::sort(order_.begin(), order_.end());
+    else
+        radix_sort(order_, spare_order_, kIndexBits);
     sorted_.resize(prepared_.size());
     for (std::size_t i = 0; i < order_.size(); ++i)
         sorted_[i] = prepared_[order_[i] & ((std::uint64_t{1} << kIndexBits) - 1)];

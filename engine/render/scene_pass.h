@@ -140,7 +140,7 @@ private:
     };
 
     std::vector<Prepared> prepared_, sorted_;
-    std::vector<std::uint64_t> order_;
+    std::vector<std::uint64_t> order_, spare_order_;
     // Rows each mesh may draw, none for those not drawn by the bands: what every band looks
     // through, kept apart from the meshes so that look reads little memory.
     struct Rows {
