@@ -156,28 +156,41 @@ private:
     void shown_changed() {
         if (visible_changed_) *visible_changed_ = 1;
     }
-    // The same without a branch on `changed`: whether a creature's heading changed this frame
-    // is a coin toss a branch predictor loses.
+    // The same without a branch on `changed` (whether a creature's heading changed this frame is
+    // a coin toss a branch predictor loses). Once set, the flag stays set until the world next
+    // asks: the setters after the first change of a frame only look at it and compare nothing.
     void shown_changed_if(bool changed) {
-        if (visible_changed_) *visible_changed_ |= static_cast<std::uint32_t>(changed);
+        if (visible_changed_ && !*visible_changed_) *visible_changed_ = static_cast<std::uint32_t>(changed);
     }
     void set_world(World* world);
     void bind_world(World* world, bool in_scene);
     void activate_components();
     void end_routines();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What a frame's update reads and writes of a creature comes first, together: the fewer
+    // cache lines a node's setters touch, the more creatures a frame gets through.
+    Node* parent_ = nullptr;
+    World* world_ = nullptr;
+    std::uint32_t* visible_changed_ = nullptr;  // the world's
+    Vec3 local_pos_{0.0f};
+    // Angles and rotation are each made from the other only when asked: most rotations written
+    // are never read as angles, and angles written without a reader of the rotation cost nothing.
+    mutable Vec3 local_euler_{0.0f};
+    mutable bool euler_stale_ = false;
+    mutable bool rotation_stale_ = false;
+    mutable bool placement_stale_ = true;
     bool active_ = true;
+    mutable Quat local_rot_{1, 0, 0, 0};
+    Vec3 local_scale_{1.0f};
+    mutable Placement placed_;
     bool survives_load_ = false;
     bool in_scene_ = false;
     bool watched_ = false;
     bool move_reported_ = false;
     // Set once the node is placed among a world's roots; false for templates.
     bool root_ = false;
-    Node* parent_ = nullptr;
-    World* world_ = nullptr;
-    std::uint32_t* visible_changed_ = nullptr;  // the world's
+    std::string name_;
+    std::string tag_ = "Untagged";
     // Where the world's lookups by name and by tag keep this node (none outside a world).
     NodeBucket* name_bucket_ = nullptr;
     NodeBucket* tag_bucket_ = nullptr;
@@ -185,16 +198,6 @@ private:
     std::uint64_t order_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Vec3 local_pos_{0.0f};
-    // Angles and rotation are each made from the other only when asked: most rotations written
-    // are never read as angles, and angles written without a reader of the rotation cost nothing.
-    mutable Quat local_rot_{1, 0, 0, 0};
-    mutable Vec3 local_euler_{0.0f};
-    mutable bool euler_stale_ = false;
-    mutable bool rotation_stale_ = false;
-    Vec3 local_scale_{1.0f};
-    mutable Placement placed_;
-    mutable bool placement_stale_ = true;
 };
 
 inline World& Component::world() const { return *node_->world(); }

@@ -20,6 +20,9 @@ namespace {
 // that meshes straddling bands are not projected too often over.
 constexpr int kBandsPerThread = 8;
 
+// Children under one node from which the walk of the hierarchy shares them out over the threads.
+constexpr std::size_t kSplitChildren = 64;
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(TextRenderer* font, TextureLookup textures, int threads)
@@ -30,25 +33,28 @@ FrameRenderer::~FrameRenderer() = default;
 const Image& FrameRenderer::render(const World& world) {
     const Screen& s = world.platform().screen;
     if (frame_.width() != s.width || frame_.height() != s.height) frame_ = Framebuffer(s.width, s.height);
-    scene_items_.clear();
-    ui_items_.clear();
-    ui_order_ = 0;
-    for (const auto& root : world.roots()) collect(*root, Placement{}, UiContext{});
+    gathered_.scene.clear();
+    gathered_.ui.clear();
+    gathered_.camera = nullptr;
+    for (const auto& root : world.roots()) collect(*root, Placement{}, UiContext{}, gathered_, true);
+    // Ties in UI depth keep hierarchy order.
+    for (std::size_t i = 0; i < gathered_.ui.size(); ++i) gathered_.ui[i].order = static_cast<int>(i);
 
-    const Camera* cam = Camera::main(world);
+    // Found on the walk above, which visits the nodes as Camera::main does.
+    const Camera* cam = gathered_.camera;
     const Vec3 bg = cam ? cam->background() : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
     const int height = frame_.height();
     const int bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
     const Projection proj = cam ? projection_of(*cam, s.width, s.height) : Projection{};
     if (cam) {
-        scene_.begin(frame_, proj, background, scene_items_, drawn_, textures_, bands, &bands_);
+        scene_.begin(frame_, proj, background, gathered_.scene, drawn_, textures_, bands, &bands_);
     } else {
         scene_.forget_background();
         frame_.color().fill(background);
         drawn_.reset(s.width, s.height);
     }
-    ui_.record(ui_items_, font_, textures_);
+    ui_.record(gathered_.ui, font_, textures_);
     bands_.run(bands, [&](int band) {
         const int row_begin = height * band / bands, row_end = height * (band + 1) / bands;
         if (cam) scene_.draw_band(frame_, band, row_begin, row_end);
@@ -65,7 +71,7 @@ void FrameRenderer::note_drawn(const World& world) {
     drawn_materials_.clear();
     // Parts of one creature mostly share a material: each is noted once in a row.
     const Material* last = nullptr;
-    for (const SceneItem& item : scene_items_) {
+    for (const SceneItem& item : gathered_.scene) {
         const auto& material = item.renderer->shared_material();
         if (material.get() == last) continue;
         last = material.get();
@@ -87,12 +93,14 @@ bool FrameRenderer::up_to_date(const World& world) const {
 }
 
 // Placements compose as Node::position, rotation and lossy_scale do, once per node.
-void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext ui) {
+void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext ui, Gathered& out, bool split) {
     if (!node.alive() || !node.active_self()) return;
     Placement at;
     at.position = parent.position + parent.rotation * (parent.scale * node.local_position());
     at.rotation = parent.rotation * node.local_rotation();
     at.scale = parent.scale * node.local_scale();
+    if (!out.camera && node.tag() == "MainCamera")
+        if (const auto* c = node.get<Camera>(); c && c->enabled()) out.camera = c;
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
         if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha();
@@ -105,20 +113,42 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
         if (!c->alive() || !c->enabled()) continue;
         const Component& comp = *c;
         if (const auto* m = comp.as<MeshRenderer>()) {
-            if (m->shared_material()) scene_items_.push_back({at.position, at.rotation, at.scale, m});
+            if (m->shared_material()) out.scene.push_back({at.position, at.rotation, at.scale, m});
         } else if (const auto* t = comp.as<UITexture>()) {
-            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth());
+            add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth(), out);
         } else if (const auto* l = comp.as<Label>()) {
-            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth());
+            add_ui_item(comp, UiItem::Kind::label, at, ui, l->depth(), out);
         } else if (comp.is<Text>()) {
-            add_ui_item(comp, UiItem::Kind::text, at, ui, 0);
+            add_ui_item(comp, UiItem::Kind::text, at, ui, 0, out);
         }
     }
-    for (const auto& child : node.children()) collect(*child, at, ui);
+    const auto& children = node.children();
+    if (!split || bands_.threads() == 1 || children.size() < kSplitChildren) {
+        for (const auto& child : children) collect(*child, at, ui, out, split);
+        return;
+    }
+    // A crowd's parent: its children walked in runs at once, gathered in order after.
+    const std::size_t parts = std::min<std::size_t>(static_cast<std::size_t>(bands_.threads()) * kBandsPerThread,
+                                                    children.size() / (kSplitChildren / 2));
+    parts_.resize(parts);
+    bands_.run(static_cast<int>(parts), [&](int part) {
+        Gathered& g = parts_[static_cast<std::size_t>(part)];
+        g.scene.clear();
+        g.ui.clear();
+        g.camera = nullptr;
+        const std::size_t first = children.size() * static_cast<std::size_t>(part) / parts;
+        const std::size_t last = children.size() * (static_cast<std::size_t>(part) + 1) / parts;
+        for (std::size_t i = first; i < last; ++i) collect(*children[i], at, ui, g, false);
+    });
+    for (const Gathered& g : parts_) {
+        out.scene.insert(out.scene.end(), g.scene.begin(), g.scene.end());
+        out.ui.insert(out.ui.end(), g.ui.begin(), g.ui.end());
+        if (!out.camera) out.camera = g.camera;
+    }
 }
 
 void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui,
-                                int depth) {
+                                int depth, Gathered& out) const {
     if (!ui.root) return;
     const Placement& r = ui.root_placement;
     const Quat to_root = glm::inverse(r.rotation);
@@ -130,14 +160,14 @@ void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Pla
     const float px = ui.root->pixels_per_unit_x(), py = ui.root->pixels_per_unit_y();
     const Vec2 screen = ui.root->to_screen({local.x, local.y});
     const float height = static_cast<float>(frame_.height());
-    ui_items_.push_back({kind,
-                         &c,
-                         {screen.x, height - screen.y},
-                         {ax.x * px, -ax.y * py},
-                         {ay.x * px, -ay.y * py},
-                         ui.alpha,
-                         depth,
-                         ui_order_++});
+    out.ui.push_back({kind,
+                      &c,
+                      {screen.x, height - screen.y},
+                      {ax.x * px, -ax.y * py},
+                      {ay.x * px, -ay.y * py},
+                      ui.alpha,
+                      depth,
+                      0});
 }
 
 }  // namespace eng

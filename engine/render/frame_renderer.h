@@ -16,6 +16,7 @@
 
 namespace eng {
 
+class Camera;
 class TextRenderer;
 class Material;
 class Node;
@@ -51,8 +52,18 @@ private:
         float alpha = 1.0f;
     };
 
-    void collect(const Node& node, const Placement& parent, UiContext ui);
-    void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth);
+    // What a walk of the hierarchy gathers, in hierarchy order.
+    struct Gathered {
+        std::vector<SceneItem> scene;
+        std::vector<UiItem> ui;
+        // The first node tagged "MainCamera" with an enabled camera, as Camera::main finds it.
+        const Camera* camera = nullptr;
+    };
+    // `split`: a node with many children may share them out over the threads (not from inside
+    // a share already).
+    void collect(const Node& node, const Placement& parent, UiContext ui, Gathered& out, bool split);
+    void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth,
+                     Gathered& out) const;
     void note_drawn(const World& world);
 
     TextRenderer* font_;
@@ -61,11 +72,10 @@ private:
     ScenePass scene_;
     UiPass ui_;
     BandPool bands_;
-    std::vector<SceneItem> scene_items_;
-    std::vector<UiItem> ui_items_;
+    Gathered gathered_;
+    std::vector<Gathered> parts_;
     // Drawn over the scene's background since it was laid.
     DirtyRows drawn_;
-    int ui_order_ = 0;
     // What the last frame was drawn from.
     struct DrawnMaterial {
         std::weak_ptr<const Material> material;

@@ -123,8 +123,15 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, B
         const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
         const glm::mat3 linear =
             glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
-        p = {&item,        &mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
-             alpha < 1.0f, false};
+        p = {&item,
+             &mesh,
+             item.renderer->mesh(),
+             linear,
+             depth,
+             radius,
+             item.scale.x * item.scale.y * item.scale.z < 0.0f,
+             alpha < 1.0f,
+             false};
         p.detail = detail;
     });
     prepared_.erase(std::remove_if(prepared_.begin(), prepared_.end(), [](const Prepared& p) { return !p.kept; }),
@@ -163,13 +170,13 @@ void ScenePass::keep_to_budget() {
     for (const Prepared& p : prepared_) {
         if (!p.visible || p.background) continue;
         for (int coarser = 0; coarser < kMeshDetails - 1; ++coarser)
-            triangles[coarser] += mesh_data(p.item->renderer->mesh(), p.detail + coarser).triangles.size();
+            triangles[coarser] += mesh_data(p.kind, p.detail + coarser).triangles.size();
     }
     int coarser = 0;
     while (coarser < kMeshDetails - 1 && triangles[coarser] > kFrameTriangles) ++coarser;
     if (coarser == 0) return;
     for (Prepared& p : prepared_)
-        if (!p.background) p.mesh = &mesh_data(p.item->renderer->mesh(), p.detail + coarser);
+        if (!p.background) p.mesh = &mesh_data(p.kind, p.detail + coarser);
 }
 
 // An opaque plane with everything else wholly on the camera's side of it can hide nothing, so it

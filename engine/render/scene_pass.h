@@ -54,6 +54,7 @@ private:
     struct Prepared {
         const SceneItem* item;
         const MeshData* mesh;
+        Mesh kind;
         glm::mat3 linear;  // rotation times scale
         float depth;       // of the centre, along the view axis
         float radius;      // of a sphere holding the mesh, world units

@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"negative_zero", [](Scene& s) { s.other->set_local_position({-0.0f, 0, 0}); }},
                       Case{"world_position", [](Scene& s) { s.child->set_position({0, 0, 0}); }},
                       Case{"euler", [](Scene& s) { s.child->set_local_euler({10, 20, 31}); }},
+                      // Unchanged writes after a change leave it seen.
+                      Case{"change_then_same",
+                           [](Scene& s) {
+                               s.child->set_local_position({1, 2, 4});
+                               s.child->set_local_position({1, 2, 4});
+                               s.child->set_local_euler(s.child->local_euler());
+                           }},
                       Case{"rotation", [](Scene& s) { s.child->set_local_rotation(Quat(Vec3(0, 1, 0))); }},
                       // The same angles as before, but the rotation between them was another.
                       Case{"euler_after_rotation", [](Scene& s) { s.child->set_local_euler({10, 20, 30}); },
