@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "apps/pounce/desktop/desktop_app.h"
 #include "apps/pounce/product_game.h"
@@ -79,6 +81,21 @@ TEST_F(DesktopLoop, RunsTheGivenNumberOfFramesOnTheWindowsScreen) {
     EXPECT_EQ(seen.updates, 7);
     EXPECT_EQ(seen.screen.width, 300);
     EXPECT_EQ(seen.screen.height, 500);
+}
+
+// Across 640K pixels the frames are drawn on another number of threads, by a new renderer.
+TEST_F(DesktopLoop, TheGameFollowsTheWindowAsItIsResized) {
+    std::vector<std::pair<int, int>> screens;
+    seen.on_update = [&](eng::World& w, int n) {
+        screens.emplace_back(w.platform().screen.width, w.platform().screen.height);
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        if (n == 2) SDL_SetWindowSize(window, 1080, 1920);
+        if (n == 4) SDL_SetWindowSize(window, 300, 500);
+    };
+    EXPECT_EQ(run({"--frames", "6", "--screen", "300x500"}), 0);
+    const std::vector<std::pair<int, int>> expected{{300, 500},   {300, 500}, {1080, 1920},
+                                                    {1080, 1920}, {300, 500}, {300, 500}};
+    EXPECT_EQ(screens, expected);
 }
 
 TEST_F(DesktopLoop, QuittingAndClosingTheWindowEndTheLoop) {

@@ -76,8 +76,8 @@ TEST(WindowOnSurface, ShowsWhatTheSoftwareRendererWouldDraw) {
     EXPECT_EQ(pixels.height, 10);
     const eng::Image frame = pattern(8, 10, 255);
     const eng::Image banner = pattern(5, 3, 128);
-    const eng::Image speck = pattern(2, 2, 30);
-    const std::vector<eng::Layer> layers{{&banner, 1, 6}, {&speck, 6, 0}};
+    const eng::Image dot = pattern(2, 2, 30);
+    const std::vector<eng::Layer> layers{{&banner, 1, 6}, {&dot, 6, 0}};
     // One after another on the same surface: what a shake bared before must not stay.
     const pounce::ShakeOffset shakes[] = {{2, 0}, {5, 3}, {-3, -2}, {2, 0}, {14, 12}};
     for (const pounce::ShakeOffset at : shakes) {
