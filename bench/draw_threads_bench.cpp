@@ -6,8 +6,8 @@
 // thread count for a frame's size.
 #include <benchmark/benchmark.h>
 
+#include "bench/caustic_steps.h"
 #include "bench/chase_play.h"
-#include "content/pictures/grounds.h"
 #include "content/pictures/pictures.h"
 #include "engine/backend/desktop/font.h"
 #include "engine/render/frame_renderer.h"
@@ -38,16 +38,7 @@ void BM_CausticStepOnThreads(benchmark::State& state) {
     play.tw.steps(6 * 60);
     eng::Font font;
     eng::FrameRenderer renderer(&font, content::texture_lookup(), threads);
-    eng::Material& water = *play.tw.world->find("bg_ground")->get<eng::MeshRenderer>()->shared_material();
-    for (int frame : {1, 0}) {
-        water.set_texture(content::water_frame(frame));
-        renderer.render(*play.tw.world);
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        water.set_texture(content::water_frame(++frame % 2));
-        benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
-    }
+    bench::render_caustic_steps(state, play, renderer);
     state.counters["threads"] = threads;
 }
 

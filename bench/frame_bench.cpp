@@ -4,8 +4,8 @@
 // several threads.
 #include <benchmark/benchmark.h>
 
+#include "bench/caustic_steps.h"
 #include "bench/chase_play.h"
-#include "content/pictures/grounds.h"
 #include "content/pictures/pictures.h"
 #include "engine/backend/desktop/font.h"
 #include "engine/core/world.h"
@@ -64,23 +64,13 @@ BENCHMARK(BM_RenderChase5CreaturesFreshRenderer)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
-// A frame of the fish play where the water's caustics take their next step (four times a
-// second): the ground is laid again. Both frames of the water are painted before timing.
+// A frame of the fish play where the water's caustics take their next step.
 void BM_RenderFishCausticStep(benchmark::State& state) {
     ChasePlay play(5, "Fish");
     play.tw.steps(6 * 60);
     eng::Font font;
     eng::FrameRenderer renderer(&font, content::texture_lookup());
-    eng::Material& water = *play.tw.world->find("bg_ground")->get<eng::MeshRenderer>()->shared_material();
-    for (int frame : {1, 0}) {
-        water.set_texture(content::water_frame(frame));
-        renderer.render(*play.tw.world);
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        water.set_texture(content::water_frame(++frame % 2));
-        benchmark::DoNotOptimize(renderer.render(*play.tw.world).data());
-    }
+    bench::render_caustic_steps(state, play, renderer);
 }
 BENCHMARK(BM_RenderFishCausticStep)
     ->Unit(benchmark::kMillisecond)
