@@ -55,19 +55,24 @@ const Image& FrameRenderer::render(const World& world) {
         drawn_.reset(s.width, s.height);
     }
     ui_.record(gathered_.ui, font_, textures_);
-    bands_.run(bands, [&](int band) {
+    // The materials drawn are noted beside the bands, as one more job: it only reads what they read.
+    bands_.run(bands + 1, [&](int job) {
+        if (job == 0) {
+            note_materials();
+            return;
+        }
+        const int band = job - 1;
         const int row_begin = height * band / bands, row_end = height * (band + 1) / bands;
         if (cam) scene_.draw_band(frame_, band, row_begin, row_end);
         ui_.draw_band(frame_, row_begin, row_end, drawn_);
     });
-    note_drawn(world);
-    return frame_.color();
-}
-
-void FrameRenderer::note_drawn(const World& world) {
     drawn_world_ = world.serial();
     drawn_generation_ = world.visible_generation();
     drawn_screen_ = world.platform().screen;
+    return frame_.color();
+}
+
+void FrameRenderer::note_materials() {
     drawn_materials_.clear();
     // Parts of one creature mostly share a material: each is noted once in a row.
     const Material* last = nullptr;

@@ -64,7 +64,8 @@ private:
     void collect(const Node& node, const Placement& parent, UiContext ui, Gathered& out, bool split);
     void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth,
                      Gathered& out) const;
-    void note_drawn(const World& world);
+    // Each material the gathered meshes use, with its count of changes, for up_to_date.
+    void note_materials();
 
     TextRenderer* font_;
     TextureLookup textures_;

@@ -1,5 +1,6 @@
 #include "engine/render/rasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/clip.h"
@@ -104,7 +105,7 @@ void draw_triangle(Framebuffer& fb, const std::array<ClipVertex, 3>& v, const Dr
 
 void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
                   std::span<const std::array<std::uint16_t, 3>> triangles, const DrawState& state,
-                  std::vector<ProjectedVertex>& scratch) {
+                  std::vector<ProjectedVertex>& scratch, const std::uint8_t* used) {
     if (fb.width() == 0 || fb.height() == 0) return;
     const ClipPlanes planes = clip_planes(fb);
     const RasterMap to_raster(fb);
@@ -112,6 +113,10 @@ void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const ClipVertex& c = vertices[i];
         ProjectedVertex& p = scratch[i];
+        if (used && !used[i]) {
+            p.finite = false;
+            continue;
+        }
         p.finite = finite(c);
         p.outside = 0;
         for (int k = 0; k < 7; ++k)
@@ -124,6 +129,9 @@ void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
             p.q = r.q;
         }
     }
+    // Rows a triangle wholly misses by more than a pixel, far above the snapping of its vertices.
+    const float above = static_cast<float>(state.row_begin) - 1.0f;
+    const float below = static_cast<float>(state.row_end) + 1.0f;
     for (const auto& t : triangles) {
         const ProjectedVertex &a = scratch[t[0]], &b = scratch[t[1]], &c = scratch[t[2]];
         if (!a.finite || !b.finite || !c.finite) continue;
@@ -134,6 +142,7 @@ void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
             draw_clipped(fb, {va, vb, vc}, planes.p, state, to_raster);
             continue;
         }
+        if (std::max({a.y, b.y, c.y}) < above || std::min({a.y, b.y, c.y}) > below) continue;
         detail::rasterize_triangle(fb, {a.x, a.y, a.z, a.q, va.color, va.uv}, {b.x, b.y, b.z, b.q, vb.color, vb.uv},
                                    {c.x, c.y, c.z, c.q, vc.color, vc.uv}, state);
     }

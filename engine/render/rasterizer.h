@@ -77,9 +77,11 @@ struct ProjectedVertex {
 };
 // Draws each triangle (three indices into `vertices`) exactly as draw_triangle would, projecting
 // each vertex once however many triangles share it. `scratch` is reused from call to call.
+// `used`, when given, is 0 for each vertex that only triangles missing the band's rows share:
+// those are neither projected nor drawn.
 void draw_indexed(Framebuffer& fb, std::span<const ClipVertex> vertices,
                   std::span<const std::array<std::uint16_t, 3>> triangles, const DrawState& state,
-                  std::vector<ProjectedVertex>& scratch);
+                  std::vector<ProjectedVertex>& scratch, const std::uint8_t* used = nullptr);
 // A triangle with a non-finite value is skipped; far-off vertices are clipped, never overflow.
 void draw_triangle(Framebuffer& fb, const std::array<ScreenVertex, 3>& v, const DrawState& state);
 

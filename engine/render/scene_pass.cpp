@@ -84,7 +84,7 @@ void ScenePass::take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& 
 }
 
 // A mesh wholly behind what the band has drawn where it reaches draws nothing there.
-bool ScenePass::hidden(DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end) {
+bool ScenePass::hidden(DepthTiles& tiles, const Reach& p, int width, int row_begin, int row_end) {
     const int x0 = static_cast<int>(std::max(0.0f, std::floor(p.left)));
     const int x1 = static_cast<int>(std::min(static_cast<float>(width - 1), std::ceil(p.right)));
     const int y0 = static_cast<int>(std::max(static_cast<float>(row_begin), std::floor(p.top)));
@@ -190,17 +190,26 @@ void ScenePass::sort_prepared() {
 // play shows) takes every round mesh a level coarser, as often as it needs. A coarser mesh lies
 // within the finer one's box, so the bounds stay good.
 void ScenePass::keep_to_budget() {
+    // Meshes counted by kind and detail first: a crowd's thousands come to a few dozen sums.
+    constexpr std::size_t kKinds = static_cast<std::size_t>(Mesh::cylinder) + 1;
+    std::size_t meshes[kKinds][kMeshDetails] = {};
+    for (const Prepared& p : prepared_)
+        if (p.visible && !p.background) ++meshes[static_cast<std::size_t>(p.kind)][p.detail];
     std::size_t triangles[kMeshDetails - 1] = {};
-    for (const Prepared& p : prepared_) {
-        if (!p.visible || p.background) continue;
-        for (int coarser = 0; coarser < kMeshDetails - 1; ++coarser)
-            triangles[coarser] += mesh_data(p.kind, p.detail + coarser).triangles.size();
-    }
+    for (std::size_t kind = 0; kind < kKinds; ++kind)
+        for (int detail = 0; detail < kMeshDetails; ++detail)
+            for (int coarser = 0; coarser < kMeshDetails - 1; ++coarser)
+                triangles[coarser] +=
+                    meshes[kind][detail] * mesh_data(static_cast<Mesh>(kind), detail + coarser).triangles.size();
     int coarser = 0;
     while (coarser < kMeshDetails - 1 && triangles[coarser] > kFrameTriangles) ++coarser;
     if (coarser == 0) return;
+    const MeshData* coarse[kKinds][kMeshDetails];
+    for (std::size_t kind = 0; kind < kKinds; ++kind)
+        for (int detail = 0; detail < kMeshDetails; ++detail)
+            coarse[kind][detail] = &mesh_data(static_cast<Mesh>(kind), detail + coarser);
     for (Prepared& p : prepared_)
-        if (!p.background) p.mesh = &mesh_data(p.kind, p.detail + coarser);
+        if (!p.background) p.mesh = coarse[static_cast<std::size_t>(p.kind)][p.detail];
 }
 
 // An opaque plane with everything else wholly on the camera's side of it can hide nothing, so it
@@ -305,30 +314,58 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
     const bool two_sided = !mesh.closed;
     const bool needs_eye = two_sided || surface.metallic > 0.0f;
     const float half_w = 0.5f * static_cast<float>(fb.width()), half_h = 0.5f * static_cast<float>(fb.height());
-    vertices.resize(mesh.positions.size());
+    const std::size_t count = mesh.positions.size();
+    vertices.resize(count);
+    scratch.rows.resize(count);
     Box box;
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        const Vec3 wp = p.linear * mesh.positions[i] + p.item->position;
-        const glm::vec4 clip = proj.view_proj * glm::vec4(wp, 1.0f);
-        Vec3 n = unit_or(normal_matrix * mesh.normals[i], rot_only * mesh.normals[i]);
-        Vec3 to_eye(0.0f, 1.0f, 0.0f);
-        if (needs_eye) {
-            to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - wp, -proj.forward);
-            if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
-        }
-        vertices[i] = {clip, shade(surface, n, to_eye), {0.0f, 0.0f}};
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec4 clip = proj.view_proj * glm::vec4(p.linear * mesh.positions[i] + p.item->position, 1.0f);
+        vertices[i] = {clip, {0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}};
+        scratch.rows[i] = std::numeric_limits<float>::quiet_NaN();
         if (clip.w < kMinW) {
             box.all = true;
         } else {
             const float x = (clip.x / clip.w + 1.0f) * half_w, y = (1.0f - clip.y / clip.w) * half_h;
+            scratch.rows[i] = y;
             box.x0 = std::min(box.x0, x);
             box.x1 = std::max(box.x1, x);
             box.y0 = std::min(box.y0, y);
             box.y1 = std::max(box.y1, y);
         }
     }
+    // A mesh reaching past the band's rows lights only the vertices of triangles that may reach
+    // them: the others are drawn by other bands. A triangle wholly before the eye projects (and,
+    // clipped, draws) within its vertices' rows; the margin is far above their rounding.
+    std::vector<std::uint8_t>& lit = scratch.lit;
+    const bool part = box.all || box.y0 < static_cast<float>(state.row_begin) - 1.0f ||
+                      box.y1 > static_cast<float>(state.row_end) + 1.0f;
+    lit.assign(count, part ? 0 : 1);
+    if (part) {
+        constexpr float kRowMargin = 2.0f, kFarRows = 1e5f;
+        const float above = static_cast<float>(state.row_begin) - kRowMargin;
+        const float below = static_cast<float>(state.row_end) + kRowMargin;
+        for (const auto& t : mesh.triangles) {
+            const float y0 = scratch.rows[t[0]], y1 = scratch.rows[t[1]], y2 = scratch.rows[t[2]];
+            const float lo = std::min({y0, y1, y2}), hi = std::max({y0, y1, y2});
+            // NaN (a vertex at or behind the eye) fails every test and keeps the triangle.
+            const bool near = std::abs(y0) < kFarRows && std::abs(y1) < kFarRows && std::abs(y2) < kFarRows;
+            if (near && (hi < above || lo > below)) continue;
+            lit[t[0]] = lit[t[1]] = lit[t[2]] = 1;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!lit[i]) continue;
+        const Vec3 wp = p.linear * mesh.positions[i] + p.item->position;
+        Vec3 n = unit_or(normal_matrix * mesh.normals[i], rot_only * mesh.normals[i]);
+        Vec3 to_eye(0.0f, 1.0f, 0.0f);
+        if (needs_eye) {
+            to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - wp, -proj.forward);
+            if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
+        }
+        vertices[i].color = shade(surface, n, to_eye);
+    }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
-    draw_indexed(fb, vertices, mesh.triangles, state, scratch.projected);
+    draw_indexed(fb, vertices, mesh.triangles, state, scratch.projected, lit.data());
     return box;
 }
 
@@ -490,12 +527,16 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     keep_to_budget();
     // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
     sort_prepared();
-    rows_.resize(prepared_.size());
+    reach_.resize(prepared_.size());
     constexpr float kAll = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < prepared_.size(); ++i) {
         const Prepared& p = prepared_[i];
-        rows_[i] =
-            p.background || !p.visible ? Rows{kAll, -kAll} : (p.bounded ? Rows{p.top, p.bottom} : Rows{-kAll, kAll});
+        if (p.background || !p.visible)
+            reach_[i] = {kAll, -kAll, 0, 0, 0, false};
+        else if (p.bounded)
+            reach_[i] = {p.top, p.bottom, p.left, p.right, p.nearest, true};
+        else
+            reach_[i] = {-kAll, kAll, 0, 0, 0, false};
     }
 }
 
@@ -520,9 +561,10 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
     scratch.tiles.reset(fb, row_begin, row_end);
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (std::size_t i = 0; i < prepared_.size(); ++i) {
-        if (rows_[i].bottom < rows_begin || rows_[i].top >= rows_end) continue;
+        const Reach& r = reach_[i];
+        if (r.bottom < rows_begin || r.top >= rows_end) continue;
+        if (r.bounded && hidden(scratch.tiles, r, fb.width(), row_begin, row_end)) continue;
         const Prepared& p = prepared_[i];
-        if (p.bounded && hidden(scratch.tiles, p, fb.width(), row_begin, row_end)) continue;
         DrawState state;
         state.perspective_correct = false;
         state.depth_test = true;

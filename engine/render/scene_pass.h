@@ -69,8 +69,17 @@ private:
         bool bounded = false;
         float top = 0, bottom = 0, left = 0, right = 0, nearest = 0;
     };
+    // Where each mesh may draw (no rows for those the bands do not draw) and the depth it lies
+    // behind when bounded: all every band looks at before drawing, kept apart from the meshes so
+    // that look reads little memory.
+    struct Reach {
+        float top, bottom, left, right, nearest;
+        bool bounded;
+    };
     struct Scratch {
         std::vector<ClipVertex> vertices;
+        std::vector<float> rows;        // each vertex's row on screen, NaN at or behind the eye
+        std::vector<std::uint8_t> lit;  // vertices whose colour the band needs
         std::vector<ProjectedVertex> projected;
         DepthTiles tiles;
     };
@@ -86,7 +95,7 @@ private:
     void keep_to_budget();
     void find_background(const Projection& proj);
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
-    static bool hidden(DepthTiles& tiles, const Prepared& p, int width, int row_begin, int row_end);
+    static bool hidden(DepthTiles& tiles, const Reach& r, int width, int row_begin, int row_end);
     static void take_depth(DepthTiles& tiles, const Framebuffer& fb, const Box& box);
     void bound(Prepared& p, const Projection& proj, int width, int height) const;
     bool covers_screen(const Prepared& p, const Projection& proj, int width, int height) const;
@@ -141,12 +150,7 @@ private:
 
     std::vector<Prepared> prepared_, sorted_;
     std::vector<std::uint64_t> order_, spare_order_;
-    // Rows each mesh may draw, none for those not drawn by the bands: what every band looks
-    // through, kept apart from the meshes so that look reads little memory.
-    struct Rows {
-        float top, bottom;
-    };
-    std::vector<Rows> rows_;
+    std::vector<Reach> reach_;
     // One per band.
     std::vector<Scratch> scratch_;
     DirtyRows depth_written_;
