@@ -29,8 +29,13 @@ inline float wrap_degrees(float degrees) {
 }
 inline Vec3 wrap_degrees(Vec3 d) { return {wrap_degrees(d.x), wrap_degrees(d.y), wrap_degrees(d.z)}; }
 // All three in [0, 360), so also finite: angles that need no wrapping, told with one branch.
+// Positive floats order as their bits do, so each test is one unsigned compare; a negative
+// zero fails it too and is made a zero the slow way.
 inline bool in_degree_range(Vec3 d) {
-    return (d.x >= 0.0f) & (d.x < 360.0f) & (d.y >= 0.0f) & (d.y < 360.0f) & (d.z >= 0.0f) & (d.z < 360.0f);
+    constexpr std::uint32_t k360 = port::bit_cast<std::uint32_t>(360.0f);
+    const auto x = port::bit_cast<std::uint32_t>(d.x), y = port::bit_cast<std::uint32_t>(d.y),
+               z = port::bit_cast<std::uint32_t>(d.z);
+    return (x < k360) & (y < k360) & (z < k360);
 }
 
 // False when a component is not a number or infinite. A finite number times zero is a zero and

@@ -27,7 +27,7 @@ void Node::set_tag(std::string tag) {
 
 void Node::set_world(World* world) {
     world_ = world;
-    visible_changed_ = world ? &world->visible_changed_ : nullptr;
+    visible_changed_ = world ? &world->visible_changed_ : &unseen_change_;
 }
 
 void Node::set_active(bool active) {

@@ -64,7 +64,7 @@ public:
     }
     void set_local_euler(Vec3 degrees) {
         if (in_degree_range(degrees)) [[likely]]
-            place_euler(degrees + Vec3(0.0f));  // no negative zero
+            place_euler(degrees);
         else
             set_local_euler_wrapped(degrees);
     }
@@ -153,14 +153,12 @@ private:
     void mark_moved();
     // Tells the world that what a frame shows may have changed. Inline, through a pointer to the
     // world's change flag: placements are written for every creature on every frame.
-    void shown_changed() {
-        if (visible_changed_) *visible_changed_ = 1;
-    }
+    void shown_changed() { *visible_changed_ = 1; }
     // The same without a branch on `changed` (whether a creature's heading changed this frame is
     // a coin toss a branch predictor loses). Once set, the flag stays set until the world next
     // asks: the setters after the first change of a frame only look at it and compare nothing.
     void shown_changed_if(bool changed) {
-        if (visible_changed_ && !*visible_changed_) *visible_changed_ = static_cast<std::uint32_t>(changed);
+        if (!*visible_changed_) *visible_changed_ = static_cast<std::uint32_t>(changed);
     }
     void set_world(World* world);
     void bind_world(World* world, bool in_scene);
@@ -171,7 +169,9 @@ private:
     // cache lines a node's setters touch, the more creatures a frame gets through.
     Node* parent_ = nullptr;
     World* world_ = nullptr;
-    std::uint32_t* visible_changed_ = nullptr;  // the world's
+    // The world's; outside a world, a word that nobody reads, so that setters need no test.
+    std::uint32_t* visible_changed_ = &unseen_change_;
+    static inline std::uint32_t unseen_change_ = 0;
     Vec3 local_pos_{0.0f};
     // Angles and rotation are each made from the other only when asked: most rotations written
     // are never read as angles, and angles written without a reader of the rotation cost nothing.

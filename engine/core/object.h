@@ -25,10 +25,12 @@ public:
     // table: one look at the generation tells a live object from a gone one. Most refs asked
     // are live; said so, the compiler also lays out a walk past gone ones without a detour.
     Object* resolve(Handle h) const {
-        if (generation_at_[h.index] != h.generation) [[unlikely]]
+        if (!live(h)) [[unlikely]]
             return nullptr;
         return slots_[h.index].object;
     }
+    // Whether the object a handle was made for is still there, without reading its slot.
+    bool live(Handle h) const { return generation_at_[h.index] == h.generation; }
 
 private:
     struct Slot {

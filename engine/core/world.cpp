@@ -151,7 +151,7 @@ void World::awake_tree(Node& node) {
 void World::awake_component(Component& c) {
     c.awoken_ = true;
     live_.emplace_back(&c);
-    if (c.updates_) updaters_.emplace_back(&c);
+    if (c.updates_) updaters_.push_back({c.handle(), &c});
     pending_start_.emplace_back(&c);
     guarded(c.type_name(), "awake", [&] { c.awake(); });
 }
@@ -311,9 +311,11 @@ void World::start_pending() {
 void World::update_components() {
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i].get();
+        const Updater u = updaters_[i];
+        if (!detail::slots().live(u.handle)) continue;
+        Component* c = u.component;
         // active_and_enabled(), with the node's test seen here so it needs no call.
-        if (!c || !c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
+        if (!c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
         // guarded(), with the class's name asked only when there is an error to name it in.
         try {
             c->update();
@@ -359,7 +361,7 @@ void World::sweep() {
     prune(roots_);
     auto gone = [](const Ref<Component>& r) { return !r; };
     live_.erase(std::remove_if(live_.begin(), live_.end(), gone), live_.end());
-    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
+    std::erase_if(updaters_, [](const Updater& u) { return !detail::slots().live(u.handle); });
     pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), gone), pending_start_.end());
     dead_ = 0;
 }

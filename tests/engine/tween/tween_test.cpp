@@ -78,6 +78,19 @@ TEST_F(TweenTest, TweenOfADestroyedNodeIsDropped) {
     EXPECT_EQ(tweens.count(), 0u);
 }
 
+TEST_F(TweenTest, TweenOfANodeFreedAfterItsAdvanceMovesNoNewNode) {
+    // Freed at the end of the frame, after the tweens advanced: the memory may hold a new node
+    // by the next advance, which must find the tween's node gone rather than write there.
+    tweens.start(n, TweenProperty::local_position, {1, 0, 0}, 1.0f, eng::Ease::linear);
+    tw.world->destroy_at_frame_end(n);
+    tw.step();
+    Node& next = tw.world->create("next");
+    tweens.cancel(next);
+    tw.step();
+    EXPECT_EQ(next.local_position(), Vec3(0.0f));
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
 TEST_F(TweenTest, ShakesAreVisibleAndReturnTheNodeToItsPlacement) {
     n.set_local_scale({1, 1, 1});
     n.set_local_euler({0, 30, 0});
