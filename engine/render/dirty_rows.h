@@ -47,6 +47,14 @@ public:
             last_[static_cast<std::size_t>(y)] = std::max(last_[static_cast<std::size_t>(y)], c1);
         }
     }
+    // Grows the spans of rows [row_begin, row_end) to hold `other`'s too (the same size).
+    void add(const DirtyRows& other, int row_begin, int row_end) {
+        const std::size_t e = static_cast<std::size_t>(std::clamp(row_end, 0, height()));
+        for (std::size_t y = static_cast<std::size_t>(std::max(0, row_begin)); y < e; ++y) {
+            first_[y] = std::min(first_[y], other.first_[y]);
+            last_[y] = std::max(last_[y], other.last_[y]);
+        }
+    }
     void mark_all() { mark(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height())); }
 
     // fn(row, first, last) for each touched row, of those in [row_begin, row_end).

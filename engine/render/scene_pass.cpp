@@ -559,6 +559,8 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
     }
     Scratch& scratch = scratch_[static_cast<std::size_t>(band)];
     scratch.tiles.reset(fb, row_begin, row_end);
+    for (DirtyRows* rows : {&scratch.drawn, &scratch.depth_written})
+        if (rows->width() != fb.width() || rows->height() != fb.height()) rows->reset(fb.width(), fb.height());
     const auto rows_begin = static_cast<float>(row_begin), rows_end = static_cast<float>(row_end);
     for (std::size_t i = 0; i < prepared_.size(); ++i) {
         const Reach& r = reach_[i];
@@ -576,12 +578,16 @@ void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end)
         else
             state.depth_write = true;
         const Box box = draw_item(fb, proj_, p, state, scratch);
-        mark(*drawn_, box, row_begin, row_end);
+        mark(scratch.drawn, box, row_begin, row_end);
         if (state.depth_write) {
-            mark(depth_written_, box, row_begin, row_end);
+            mark(scratch.depth_written, box, row_begin, row_end);
             take_depth(scratch.tiles, fb, box);
         }
     }
+    drawn_->add(scratch.drawn, row_begin, row_end);
+    depth_written_.add(scratch.depth_written, row_begin, row_end);
+    scratch.drawn.clear_rows(row_begin, row_end);
+    scratch.depth_written.clear_rows(row_begin, row_end);
 }
 
 }  // namespace eng

@@ -80,6 +80,9 @@ private:
         std::vector<ClipVertex> vertices;
         std::vector<float> rows;        // each vertex's row on screen, NaN at or behind the eye
         std::vector<std::uint8_t> lit;  // vertices whose colour the band needs
+        // What the band drew and where it wrote depth, added to the frame's when it is done:
+        // bands marking one array at once share its cache lines at their edges.
+        DirtyRows drawn, depth_written;
         std::vector<ProjectedVertex> projected;
         DepthTiles tiles;
     };
