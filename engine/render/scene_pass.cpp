@@ -107,7 +107,7 @@ void for_each_index(BandPool* pool, std::size_t n, Fn fn) {
     });
 }
 
-void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, BandPool* pool) {
+void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, int width, int height, BandPool* pool) {
     prepared_.resize(items.size());
     for_each_index(pool, items.size(), [&](std::size_t i) {
         const SceneItem& item = items[i];
@@ -134,6 +134,8 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, B
              alpha < 1.0f,
              false};
         p.detail = detail;
+        // Bounded here too, saving the threads a second start; a background's bounds go unused.
+        bound(p, proj, width, height);
     });
     prepared_.erase(std::remove_if(prepared_.begin(), prepared_.end(), [](const Prepared& p) { return !p.kept; }),
                     prepared_.end());
@@ -164,8 +166,9 @@ std::uint32_t ordered_bits(float f) {
 }
 
 // Sorted by one integer key each (kind, then depth, then place in the hierarchy, which is the
-// meshes' order here), then moved once: the meshes themselves are large to shuffle about.
-void ScenePass::sort_prepared() {
+// meshes' order here), then moved once, on the pool's threads: the meshes themselves are large to
+// shuffle about. The move also takes each to the detail the budget chose and notes its reach.
+void ScenePass::sort_prepared(BandPool* pool) {
     constexpr int kIndexBits = 30;
     order_.resize(prepared_.size());
     for (std::size_t i = 0; i < prepared_.size(); ++i) {
@@ -181,8 +184,19 @@ void ScenePass::sort_prepared() {
     else
         radix_sort(order_, spare_order_, kIndexBits);
     sorted_.resize(prepared_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        sorted_[i] = prepared_[order_[i] & ((std::uint64_t{1} << kIndexBits) - 1)];
+    reach_.resize(prepared_.size());
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    for_each_index(pool, order_.size(), [&](std::size_t i) {
+        Prepared& p = sorted_[i];
+        p = prepared_[order_[i] & ((std::uint64_t{1} << kIndexBits) - 1)];
+        if (coarser_ > 0 && !p.background) p.mesh = coarse_[static_cast<std::size_t>(p.kind)][p.detail];
+        if (p.background || !p.visible)
+            reach_[i] = {kAll, -kAll, 0, 0, 0, false};
+        else if (p.bounded)
+            reach_[i] = {p.top, p.bottom, p.left, p.right, p.nearest, true};
+        else
+            reach_[i] = {-kAll, kAll, 0, 0, 0, false};
+    });
     std::swap(prepared_, sorted_);
 }
 
@@ -191,7 +205,6 @@ void ScenePass::sort_prepared() {
 // within the finer one's box, so the bounds stay good.
 void ScenePass::keep_to_budget() {
     // Meshes counted by kind and detail first: a crowd's thousands come to a few dozen sums.
-    constexpr std::size_t kKinds = static_cast<std::size_t>(Mesh::cylinder) + 1;
     std::size_t meshes[kKinds][kMeshDetails] = {};
     for (const Prepared& p : prepared_)
         if (p.visible && !p.background) ++meshes[static_cast<std::size_t>(p.kind)][p.detail];
@@ -203,13 +216,10 @@ void ScenePass::keep_to_budget() {
                     meshes[kind][detail] * mesh_data(static_cast<Mesh>(kind), detail + coarser).triangles.size();
     int coarser = 0;
     while (coarser < kMeshDetails - 1 && triangles[coarser] > kFrameTriangles) ++coarser;
-    if (coarser == 0) return;
-    const MeshData* coarse[kKinds][kMeshDetails];
+    coarser_ = coarser;
     for (std::size_t kind = 0; kind < kKinds; ++kind)
         for (int detail = 0; detail < kMeshDetails; ++detail)
-            coarse[kind][detail] = &mesh_data(static_cast<Mesh>(kind), detail + coarser);
-    for (Prepared& p : prepared_)
-        if (!p.background) p.mesh = coarse[static_cast<std::size_t>(p.kind)][p.detail];
+            coarse_[kind][detail] = &mesh_data(static_cast<Mesh>(kind), detail + coarser);
 }
 
 // An opaque plane with everything else wholly on the camera's side of it can hide nothing, so it
@@ -518,26 +528,12 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     scratch_.resize(static_cast<std::size_t>(std::max(1, bands)));
     proj_ = proj;
     drawn_ = &drawn;
-    prepare(proj, items, pool);
+    prepare(proj, items, w, h, pool);
     find_background(proj);
     plan_background(fb, proj, background, drawn, textures);
-    for_each_index(pool, prepared_.size(), [&](std::size_t i) {
-        if (!prepared_[i].background) bound(prepared_[i], proj, w, h);
-    });
     keep_to_budget();
     // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
-    sort_prepared();
-    reach_.resize(prepared_.size());
-    constexpr float kAll = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i < prepared_.size(); ++i) {
-        const Prepared& p = prepared_[i];
-        if (p.background || !p.visible)
-            reach_[i] = {kAll, -kAll, 0, 0, 0, false};
-        else if (p.bounded)
-            reach_[i] = {p.top, p.bottom, p.left, p.right, p.nearest, true};
-        else
-            reach_[i] = {-kAll, kAll, 0, 0, 0, false};
-    }
+    sort_prepared(pool);
 }
 
 void ScenePass::draw_band(Framebuffer& fb, int band, int row_begin, int row_end) {

@@ -10,14 +10,13 @@
 #include "engine/render/depth_tiles.h"
 #include "engine/render/dirty_rows.h"
 #include "engine/render/framebuffer.h"
+#include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projection.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/textured_plane.h"
 
 namespace eng {
-
-struct MeshData;
 
 // A mesh with its node's world placement, composed as Node::transform_point does.
 struct SceneItem {
@@ -92,9 +91,10 @@ private:
         bool all = false;
     };
 
-    void prepare(const Projection& proj, std::vector<SceneItem>& items, BandPool* pool);
+    void prepare(const Projection& proj, std::vector<SceneItem>& items, int width, int height, BandPool* pool);
     // Opaque near to far, then transparent far to near.
-    void sort_prepared();
+    void sort_prepared(BandPool* pool);
+    // Chooses how much coarser every round mesh is drawn; sort_prepared applies it.
     void keep_to_budget();
     void find_background(const Projection& proj);
     static void mark(DirtyRows& rows, const Box& box, int row_begin, int row_end);
@@ -152,6 +152,9 @@ private:
     };
 
     std::vector<Prepared> prepared_, sorted_;
+    static constexpr std::size_t kKinds = static_cast<std::size_t>(Mesh::cylinder) + 1;
+    int coarser_ = 0;
+    const MeshData* coarse_[kKinds][kMeshDetails] = {};
     std::vector<std::uint64_t> order_, spare_order_;
     std::vector<Reach> reach_;
     // One per band.
