@@ -114,7 +114,8 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, i
         Prepared& p = prepared_[i];
         p.kept = false;
         const Material& mat = *item.renderer->shared_material();
-        const float alpha = mat.color(kColor).a;
+        const Vec4 colour = mat.color(kColor);
+        const float alpha = colour.a;
         if (!(alpha > 0.0f)) return;
         const Vec3 s = glm::abs(item.scale);
         const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
@@ -134,6 +135,8 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, i
              alpha < 1.0f,
              false};
         p.detail = detail;
+        p.surface = {
+            {colour.r, colour.g, colour.b}, alpha, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
         // Bounded here too, saving the threads a second start; a background's bounds go unused.
         bound(p, proj, width, height);
     });
@@ -313,9 +316,7 @@ bool ScenePass::covers_screen(const Prepared& p, const Projection& proj, int wid
 ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, const Prepared& p, DrawState state,
                                     Scratch& scratch) const {
     std::vector<ClipVertex>& vertices = scratch.vertices;
-    const Material& mat = *p.item->renderer->shared_material();
-    const Vec4 c = mat.color(kColor);
-    const Surface surface{{c.r, c.g, c.b}, c.a, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
+    const Surface& surface = p.surface;
     const glm::mat3 normal_matrix = glm::mat3_cast(p.item->rotation) * glm::mat3(inverse_scale(p.item->scale).x, 0, 0,
                                                                                  0, inverse_scale(p.item->scale).y, 0,
                                                                                  0, 0, inverse_scale(p.item->scale).z);

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projection.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/shading.h"
 #include "engine/render/textured_plane.h"
 
 namespace eng {
@@ -60,8 +61,9 @@ private:
         bool mirrored;
         bool transparent;
         bool background;
-        bool kept = true;  // drawn at all: seen, and not wholly clear
-        int detail = 0;    // by its size on screen
+        bool kept = true;   // drawn at all: seen, and not wholly clear
+        int detail = 0;     // by its size on screen
+        Surface surface{};  // from its material, read once a frame rather than once a band
         bool visible = true;
         // Framebuffer rows and columns the mesh may reach, and a depth it lies wholly behind, when
         // its box lies wholly before the eye.
