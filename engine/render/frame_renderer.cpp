@@ -16,9 +16,9 @@ namespace eng {
 namespace {
 
 // Bands per drawing thread: enough that a crowd in one part of the frame still spreads over
-// every thread (a crowd of 1,000 drew in 70-75 ms with 8 a thread, 98-123 ms with 3), few enough
-// that meshes straddling bands are not projected too often over.
-constexpr int kBandsPerThread = 8;
+// every thread, few enough that meshes straddling bands are not drawn too often over (a crowd of
+// 1,000 on 8 threads: 10.7 ms with 6 a thread, 11.0-11.3 with 5.5 or 8, 11.7 with 5 or 10).
+constexpr int kBandsPerThread = 6;
 
 // Children under one node from which the walk of the hierarchy shares them out over the threads.
 constexpr std::size_t kSplitChildren = 64;
