@@ -39,13 +39,25 @@ Ray Camera::screen_ray(Vec2 pixel, int width, int height) const {
     return {node().position(), glm::normalize(rot * dir)};
 }
 
+namespace {
+
+// The active nodes depth first in hierarchy order, as World::visit_active walks them, stopping
+// at the first camera found: the rest of a crowded world is not walked.
+Camera* first_main(Node& n) {
+    if (!n.alive() || !n.active_self()) return nullptr;
+    if (n.tag() == "MainCamera")
+        if (auto* c = n.get<Camera>(); c && c->enabled()) return c;
+    for (const auto& child : n.children())
+        if (Camera* c = first_main(*child)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
 Camera* Camera::main(const World& world) {
-    Camera* found = nullptr;
-    world.visit_active([&](Node& n) {
-        if (found || n.tag() != "MainCamera") return;
-        if (auto* c = n.get<Camera>(); c && c->enabled()) found = c;
-    });
-    return found;
+    for (const auto& root : world.roots())
+        if (Camera* c = first_main(*root)) return c;
+    return nullptr;
 }
 
 }  // namespace eng
