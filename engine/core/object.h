@@ -120,4 +120,20 @@ private:
     Handle handle_;
 };
 
+// A weak handle that keeps its object's address beside it: one look at the generation, then the
+// address, with no read of the slot table. For lists walked every frame (the update walk, the
+// tweens); not for refs a template holds, since copying a tree does not point these at the copy.
+template <class T>
+class AddressedRef {
+public:
+    explicit AddressedRef(T& object) : handle_(object.handle()), object_(&object) {}
+
+    T* get() const { return detail::slots().live(handle_) ? object_ : nullptr; }
+    Handle handle() const { return handle_; }
+
+private:
+    Handle handle_;
+    T* object_;
+};
+
 }  // namespace eng

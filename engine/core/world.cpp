@@ -151,7 +151,7 @@ void World::awake_tree(Node& node) {
 void World::awake_component(Component& c) {
     c.awoken_ = true;
     live_.emplace_back(&c);
-    if (c.updates_) updaters_.push_back({c.handle(), &c});
+    if (c.updates_) updaters_.emplace_back(c);
     pending_start_.emplace_back(&c);
     guarded(c.type_name(), "awake", [&] { c.awake(); });
 }
@@ -311,11 +311,9 @@ void World::start_pending() {
 void World::update_components() {
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Updater u = updaters_[i];
-        if (!detail::slots().live(u.handle)) continue;
-        Component* c = u.component;
+        Component* c = updaters_[i].get();
         // active_and_enabled(), with the node's test seen here so it needs no call.
-        if (!c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
+        if (!c || !c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
         // guarded(), with the class's name asked only when there is an error to name it in.
         try {
             c->update();
@@ -361,7 +359,7 @@ void World::sweep() {
     prune(roots_);
     auto gone = [](const Ref<Component>& r) { return !r; };
     live_.erase(std::remove_if(live_.begin(), live_.end(), gone), live_.end());
-    std::erase_if(updaters_, [](const Updater& u) { return !detail::slots().live(u.handle); });
+    std::erase_if(updaters_, [](const AddressedRef<Component>& u) { return !u.get(); });
     pending_start_.erase(std::remove_if(pending_start_.begin(), pending_start_.end(), gone), pending_start_.end());
     dead_ = 0;
 }

@@ -182,14 +182,8 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>> templates_;
     std::vector<Ref<Component>> live_;
-    // The live components whose class has a per-frame call, in creation order. Each keeps its
-    // address beside its handle: the walk checks the handle's generation and calls through the
-    // address, with no look into the slot table standing between a component and its call.
-    struct Updater {
-        Handle handle;
-        Component* component;
-    };
-    std::vector<Updater> updaters_;
+    // The live components whose class has a per-frame call, in creation order.
+    std::vector<AddressedRef<Component>> updaters_;
     std::vector<Ref<Component>> pending_start_;
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;

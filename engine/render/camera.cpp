@@ -45,14 +45,19 @@ namespace {
 // at the first camera found: the rest of a crowded world is not walked.
 Camera* first_main(Node& n) {
     if (!n.alive() || !n.active_self()) return nullptr;
-    if (n.tag() == "MainCamera")
-        if (auto* c = n.get<Camera>(); c && c->enabled()) return c;
+    if (Camera* c = Camera::main_candidate(n)) return c;
     for (const auto& child : n.children())
         if (Camera* c = first_main(*child)) return c;
     return nullptr;
 }
 
 }  // namespace
+
+Camera* Camera::main_candidate(const Node& node) {
+    if (node.tag() != "MainCamera") return nullptr;
+    Camera* c = node.get<Camera>();
+    return c && c->enabled() ? c : nullptr;
+}
 
 Camera* Camera::main(const World& world) {
     for (const auto& root : world.roots())

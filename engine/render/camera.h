@@ -38,6 +38,9 @@ public:
     Vec3 to_view(Vec3 world) const;
 
     static Camera* main(const World& world);
+    // The node's camera when it is one the main camera may be (tagged "MainCamera", enabled);
+    // the main one is the first such in hierarchy order among active nodes.
+    static Camera* main_candidate(const Node& node);
 
 private:
     bool orthographic_ = false;

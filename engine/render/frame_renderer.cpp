@@ -104,8 +104,7 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     at.position = parent.position + parent.rotation * (parent.scale * node.local_position());
     at.rotation = parent.rotation * node.local_rotation();
     at.scale = parent.scale * node.local_scale();
-    if (!out.camera && node.tag() == "MainCamera")
-        if (const auto* c = node.get<Camera>(); c && c->enabled()) out.camera = c;
+    if (!out.camera) out.camera = Camera::main_candidate(node);
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
         if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha();

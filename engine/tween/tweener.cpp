@@ -37,20 +37,20 @@ void write(Node& n, TweenProperty p, Vec3 v, unsigned mask) {
 }  // namespace
 
 void Tweener::start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask) {
-    tweens_.push_back({node.handle(), &node, 0.0f, duration, Vec3(0.0f), to, property, mask, curve, false, false});
+    tweens_.push_back({AddressedRef<Node>(node), 0.0f, duration, Vec3(0.0f), to, property, mask, curve, false, false});
     running_.add(node.handle());
 }
 
 void Tweener::cancel(const Node& node) {
     if (!any_running(node)) return;
     for (auto& t : tweens_)
-        if (!t.dead && node_of(t) == &node) end(t);
+        if (!t.dead && t.node.get() == &node) end(t);
 }
 
 void Tweener::end(Tween& t) {
     t.dead = true;
     ++ended_;
-    running_.remove(t.handle);
+    running_.remove(t.node.handle());
 }
 
 std::size_t Tweener::count() const { return tweens_.size() - ended_; }
@@ -59,7 +59,7 @@ void Tweener::advance() {
     const float dt = clock_.delta;
     for (auto& t : tweens_) {
         if (t.dead) continue;
-        Node* n = node_of(t);
+        Node* n = t.node.get();
         if (!n) {
             end(t);
             continue;

@@ -31,11 +31,8 @@ public:
     std::size_t count() const;
 
 private:
-    // The node's address beside its handle: the handle's generation tells whether the node is
-    // still there, and the write goes through the address with no look into the slot table.
     struct Tween {
-        Handle handle;
-        Node* node;
+        AddressedRef<Node> node;
         float elapsed;
         float duration;
         Vec3 from;
@@ -46,8 +43,6 @@ private:
         bool started;
         bool dead;
     };
-    // The node of a tween, none once it is gone.
-    static Node* node_of(const Tween& t) { return detail::slots().live(t.handle) ? t.node : nullptr; }
     void end(Tween& t);
 
     const Clock& clock_;
