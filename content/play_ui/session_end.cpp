@@ -3,6 +3,7 @@
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
 #include "engine/core/world.h"
+#include "game/localization/Label_localized.h"
 #include "game/session/Play_session.h"
 
 namespace content {
@@ -15,12 +16,14 @@ Play_session& add_session_end(eng::World& w, eng::Node& ui) {
     paw.set_local_position({0, 300, 0});
     picture(paw, "fx_paw", 620, 620, rgb(255, 236, 200, 230), 6);
     auto& count = text(end, "label_session_catches", "0", {0, -250}, 320, 7, rgb(255, 236, 200));
-    localized(text(end, "label_session_caught", "", {0, -520}, 80, 7), "SESSION_CAUGHT");
+    auto& words = localized(text(end, "label_session_caught", "", {0, -520}, 80, 7), "SESSION_CAUGHT");
+    words.set_width(1500);
     end.set_active(false);
 
     auto& session = w.create("PlaySession").add<Play_session>();
     session.session_end = &end;
     session.label_catches = &count;
+    session.label_words = words.node().get<Label_localized>();
     return session;
 }
 

@@ -50,6 +50,14 @@ eng::Node* One_obj_movement::get_current_target() {
 
 void One_obj_movement::set_to_ready() { movement_status = MOVEMENT_STATUS::NOTHING; }
 
+void One_obj_movement::leave_by(eng::Node& exit) {
+    is_leaving = true;
+    is_having_to_wait = false;
+    session_pace = kLeavingPace;
+    movement_status = MOVEMENT_STATUS::GOINT_TO_END;
+    current_target = &exit;
+}
+
 float One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
     eng::Node& n = node();
     const eng::Vec3 d = current_target->position() - n.position();
@@ -103,7 +111,7 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
         delta_times += dt;
         auto& planner = eng::require<One_obj_manager>(node(), kNoPlanner);
         const bool moving = !planner.is_pausing;
-        if (moving && delta_times > kWaitCheckDelay && !is_ignoreStoping_at_duplication)
+        if (moving && delta_times > kWaitCheckDelay && !is_ignoreStoping_at_duplication && !is_leaving)
             is_having_to_wait = check_is_having_to_wait();
         if (moving && !is_having_to_wait) {
             eng::Node& n = node();
@@ -111,6 +119,10 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
             n.set_position(n.position() + m * (dt * n.forward() * Statics::object_speed_factor * speed_weight));
             turned += rotate_to_target_in_aFrame(dt);
             if (glm::distance(n.position(), current_target->position()) < kArrivalRadius) {
+                if (is_leaving) {
+                    world().destroy(n);
+                    co_return;
+                }
                 turned = 0.0f;
                 if (movement_status == MOVEMENT_STATUS::GOINT_TO_END) {
                     planner.refresh_point();
@@ -122,7 +134,7 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
                 }
                 if (!ugm) ugm.emplace(world());
                 ugm->set_local_y(n, kArrivalHeight);
-            } else if (turned > kFullTurn) {
+            } else if (turned > kFullTurn && !is_leaving) {
                 // Too fast to turn onto a point inside its turning circle: a fresh route.
                 turned = 0.0f;
                 planner.refresh_point();

@@ -21,6 +21,8 @@ public:
     bool is_having_to_wait = false;
     // Below 1 when the session is running out: the cat gets to finish the hunt.
     float session_pace = 1.0f;
+    // Set when the session is over: the creature hurries to its exit and is gone there.
+    bool is_leaving = false;
     std::optional<SceneObj_manager> ugm;
 
     static constexpr float kArrivalRadius = 2.0f;
@@ -28,11 +30,13 @@ public:
     static constexpr float kWaitCheckDelay = 0.2f;
     // A creature that has turned this far without reaching its point circles it for ever.
     static constexpr float kFullTurn = 6.2831853f;
+    static constexpr float kLeavingPace = 1.5f;
 
     void start() override;
     // Started by the route planner as one of its routines.
     eng::Routine IEnum_operate_move();
     void set_to_ready();
+    void leave_by(eng::Node& exit);
     eng::Node* get_current_target();
     // Returns the angle turned, in radians.
     float rotate_to_target_in_aFrame(float deltaTime);

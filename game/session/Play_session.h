@@ -11,6 +11,7 @@
 #include "game/core/Cat_options.h"
 
 class CatchLog_recorder;
+class Label_localized;
 class SceneManager_game1;
 class SceneManager_HATE;
 class TouchEffect_manager;
@@ -29,6 +30,7 @@ public:
 
     eng::Ref<eng::Node> session_end;  // inactive until the session ends
     eng::Ref<eng::Label> label_catches;
+    eng::Ref<Label_localized> label_words;  // what the count counts, or a kind word for none
     eng::Ref<CatchLog_recorder> catch_log;
     eng::Ref<SceneManager_game1> chase;  // one of these two
     eng::Ref<SceneManager_HATE> scare;
@@ -36,6 +38,8 @@ public:
     Cat_options cat_options;
 
     static constexpr double kFinishSeconds = 30.0;
+    // Creatures still about then run for the nearest edge; any not off by this time fade away.
+    static constexpr double kLeaveSeconds = 4.0;
     static constexpr float kFinishPace = 0.5f;
     static constexpr double kMusicFadeSeconds = 2.0;
     static constexpr int kMusicFadeSteps = 10;
@@ -46,6 +50,7 @@ public:
 private:
     double session_started_at();
     eng::Routine finish_hunt();
+    eng::Routine clear_field(SceneManager_game1& game);
     eng::Routine fade_music();
     void show_end();
 };

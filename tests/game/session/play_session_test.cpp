@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Cat_options.h"
+#include "game/localization/Label_localized.h"
 #include "game/scare/SceneManager_HATE.h"
 #include "tests/support/game_fixture.h"
 
@@ -39,18 +40,25 @@ TEST_F(PlaySession, AFiveMinuteChaseSpawnsNothingAfterItsTimeAndEndsOnTheLastCat
     EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "session over"));
 }
 
-TEST_F(PlaySession, CreaturesLeftAfterTheTimeSlowDownAndTheEndFollowsThirtySecondsLater) {
+TEST_F(PlaySession, CreaturesLeftAfterTheTimeSlowDownThenRunOffAndNoneWalkUnderTheEndScreen) {
     with_session(5);
-    Statics::max_obj = 2;
+    Statics::max_obj = 3;
     choose_set("Mice");
     load();
     seconds(301.0);
+    ASSERT_EQ(creatures().size(), 3u);
     for (eng::Node* c : creatures()) EXPECT_FLOAT_EQ(c->get<One_obj_movement>()->session_pace, 0.5f);
-    seconds(25.0);
+    seconds(28.0);
     EXPECT_FALSE(end_shows());
-    seconds(6.0);
+    EXPECT_EQ(creatures().size(), 3u) << "the cat still has its half minute";
+    seconds(2.0);
+    for (eng::Node* c : creatures()) EXPECT_TRUE(c->get<One_obj_movement>()->is_leaving);
+    seconds(5.0);
+    EXPECT_TRUE(creatures().empty());
     EXPECT_TRUE(end_shows());
-    EXPECT_EQ(tw.world->find("label_session_catches")->get<eng::Label>()->text(), "0");
+    seconds(120.0);
+    EXPECT_TRUE(creatures().empty()) << "the field stays calm under the end screen";
+    EXPECT_EQ(tw.world->find("label_session_catches"), nullptr) << "creatures that ran off were not caught";
 }
 
 TEST_F(PlaySession, TheScarePlaySendsNoMoreObjectsAndEndsWhenTheLastHasGone) {
@@ -63,6 +71,57 @@ TEST_F(PlaySession, TheScarePlaySendsNoMoreObjectsAndEndsWhenTheLastHasGone) {
     EXPECT_EQ(tw.world->find_with_tag("hater_obj"), nullptr);
     EXPECT_TRUE(end_shows());
 }
+
+// The end screen's words fit the play and the count: a kind word in place of a bare zero.
+struct EndWords {
+    const char* scene;
+    bool one_caught;
+    const char* code;
+};
+
+class SessionEndWords : public PlaySession, public ::testing::WithParamInterface<EndWords> {
+protected:
+    void catch_one() {
+        if (eng::Node* obj = tw.world->find_with_tag("hater_obj")) {
+            obj->get_in_children<eng::ButtonMessage>()->click();
+            return;
+        }
+        const auto* cam = eng::Camera::main(*tw.world);
+        const eng::Vec3 at =
+            cam->world_to_screen(creatures().at(0)->position(), tw.platform.screen.width, tw.platform.screen.height);
+        tw.platform.input.touches = {{0, {at.x, at.y}}};
+        step();
+        tw.platform.input.touches.clear();
+    }
+};
+
+TEST_P(SessionEndWords, NameWhatThePlayCounts) {
+    const EndWords& w = GetParam();
+    with_session(5);
+    Statics::max_obj = 1;
+    Statics::hate_MODE = HATE_MODE::WOLF;
+    choose_set("Ladybugs");
+    load("main_ios");  // brings the translations
+    load(w.scene);
+    seconds(6.0);
+    if (w.one_caught) catch_one();
+    seconds(400.0);
+    ASSERT_TRUE(end_shows());
+    eng::Node* count = tw.world->find("label_session_catches");
+    EXPECT_EQ(count != nullptr, w.one_caught) << "a zero is left unsaid";
+    if (count) {
+        EXPECT_EQ(count->get<eng::Label>()->text(), "1");
+    }
+    eng::Node* words = tw.world->find("label_session_caught");
+    EXPECT_EQ(words->get<Label_localized>()->localizedCode, w.code);
+    EXPECT_FALSE(words->get<eng::Label>()->text().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlays, SessionEndWords,
+                         ::testing::Values(EndWords{"GamePlay_ios", true, "SESSION_CAUGHT"},
+                                           EndWords{"GamePlay_ios", false, "SESSION_CAUGHT_NONE"},
+                                           EndWords{"HatePlay", true, "SESSION_SCARED"},
+                                           EndWords{"HatePlay", false, "SESSION_SCARED_NONE"}));
 
 TEST_F(PlaySession, AnUnlimitedSessionNeverEnds) {
     Statics::max_obj = 1;
