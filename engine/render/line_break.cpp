@@ -55,6 +55,31 @@ bool is_wide(Kind k) {
 
 bool in(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 
+// Joins the character before it into one grapheme cluster: combining and voicing marks,
+// variation selectors, the zero-width joiner, skin tones, tag characters, Hangul vowel and final jamo.
+bool extends(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x3099 || c == 0x309A || c == 0xFF9E ||
+           c == 0xFF9F || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) ||
+           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0x1160 && c <= 0x11FF);
+}
+
+bool regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+// Whether glyph i starts a grapheme cluster: not a mark on the one before, not after a joiner,
+// not the second letter of a flag.
+std::vector<bool> cluster_starts(const std::vector<Glyph>& glyphs) {
+    std::vector<bool> starts(glyphs.size() + 1, true);
+    std::size_t indicators = 0;  // regional indicators in a row just before glyph i
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const char32_t c = glyphs[i].cp;
+        if (i > 0)
+            starts[i] = !extends(c) && glyphs[i - 1].cp != 0x200D && !(regional_indicator(c) && indicators % 2 == 1);
+        indicators = regional_indicator(c) ? indicators + 1 : 0;
+    }
+    return starts;
+}
+
 // Closing punctuation, small kana, the long-vowel and iteration marks: never at a line's start.
 bool no_break_before(char32_t c) {
     return in(c, U",.:;!?)]}%\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301F"
@@ -78,6 +103,7 @@ Break break_between(char32_t a, char32_t b, bool japanese) {
     if (no_break_before(b)) return Break::never;
     if (ka == Kind::space || ka == Kind::zwsp) return Break::well;
     if (no_break_after(a)) return Break::never;
+    if (no_break_after(b) && is_wide(kb)) return Break::well;   // before an opening mark: 画面|（オプション）
     if (ka == Kind::digit && is_wide(kb)) return Break::never;  // a number keeps its unit: 5秒, 1回
     if (!is_wide(ka) && !is_wide(kb)) return Break::never;      // words, Korean included, break at spaces
     if (!japanese) return Break::well;
@@ -98,16 +124,18 @@ bool counts_alone(char32_t c) {
     return k != Kind::space && k != Kind::zwsp && !no_break_before(c);
 }
 
+bool is_digit(char32_t c) { return kind_of(c) == Kind::digit; }
+
 class Paragraph {
 public:
     Paragraph(std::string_view text, const TextWidth& width_of)
-        : text_(text), glyphs_(decode(text)), width_of_(width_of) {
+        : text_(text), glyphs_(decode(text)), cluster_starts_(cluster_starts(glyphs_)), width_of_(width_of) {
         bool japanese = false;
         for (const Glyph& g : glyphs_)
             japanese = japanese || kind_of(g.cp) == Kind::hiragana || kind_of(g.cp) == Kind::katakana;
         breaks_.assign(glyphs_.size() + 1, Break::never);
         for (std::size_t i = 1; i < glyphs_.size(); ++i)
-            breaks_[i] = break_between(glyphs_[i - 1].cp, glyphs_[i].cp, japanese);
+            if (cluster_starts_[i]) breaks_[i] = break_between(glyphs_[i - 1].cp, glyphs_[i].cp, japanese);
         breaks_[glyphs_.size()] = Break::well;
     }
 
@@ -119,6 +147,14 @@ public:
         return k == Kind::space || k == Kind::zwsp;
     }
     char32_t at(std::size_t i) const { return glyphs_[i].cp; }
+    bool starts_cluster(std::size_t i) const { return cluster_starts_[i]; }
+    // A cut at i that a reader would not mind: between clusters, with no closing mark after it,
+    // no opening mark before it, and not inside a number with its unit (12.5km, 15分).
+    bool cuts_cleanly(std::size_t i) const {
+        if (i == size()) return true;
+        if (!starts_cluster(i) || no_break_before(at(i)) || no_break_after(at(i - 1))) return false;
+        return !in_number(i);
+    }
 
     // Glyphs [from, to) as drawn: no space at either end, no zero-width space.
     std::string line(std::size_t from, std::size_t to) const {
@@ -134,15 +170,29 @@ public:
     bool fits(std::size_t from, std::size_t to, float max_width) const { return width(from, to) <= max_width; }
 
 private:
+    // Whether a cut at i falls inside a number (digits with a point or comma between them) or
+    // between it and the unit that follows it (letters, or one wide character).
+    bool in_number(std::size_t i) const {
+        const char32_t before = at(i - 1), after = at(i);
+        if (is_digit(before)) return kind_of(after) != Kind::space && kind_of(after) != Kind::zwsp;
+        if ((before == U'.' || before == U',') && i >= 2 && is_digit(at(i - 2))) return is_digit(after);
+        if (!is_latin_letter(before) || !is_latin_letter(after)) return false;
+        std::size_t j = i - 1;
+        while (j > 0 && is_latin_letter(at(j - 1))) --j;
+        return j > 0 && is_digit(at(j - 1));
+    }
+    static bool is_latin_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
     std::string_view text_;
     std::vector<Glyph> glyphs_;
+    std::vector<bool> cluster_starts_;
     std::vector<Break> breaks_;
     const TextWidth& width_of_;
 };
 
-// The end of the line that starts at `from`: the last break that fits, else a cut between
-// characters that fits and leaves no closing mark at the next line's start, else the shortest
-// cut that leaves none.
+// The end of the line that starts at `from`: the last break that fits, else the last clean cut
+// that fits, else the last cut between clusters that fits, else the shortest clean cut, else the
+// shortest cut between clusters.
 std::size_t line_end(const Paragraph& p, std::size_t from, float max_width) {
     std::size_t well = 0, any = 0;
     for (std::size_t i = from + 1; i <= p.size(); ++i) {
@@ -155,12 +205,17 @@ std::size_t line_end(const Paragraph& p, std::size_t from, float max_width) {
     // A good break that leaves the line less than half full gives way to a lesser one.
     if (well && (well == any || p.width(from, well) >= kFullEnough * max_width)) return well;
     if (any) return any;
-    std::size_t cut = from + 1;
-    while (cut < p.size() && p.fits(from, cut + 1, max_width)) ++cut;
-    for (std::size_t c = cut; c > from; --c)
-        if (c == p.size() || !no_break_before(p.at(c))) return c;
-    while (cut < p.size() && no_break_before(p.at(cut))) ++cut;
-    return cut;
+    std::size_t fit = from;
+    for (std::size_t i = from + 1; i <= p.size() && p.fits(from, i, max_width); ++i) fit = i;
+    for (std::size_t c = fit; c > from; --c)
+        if (p.cuts_cleanly(c)) return c;
+    for (std::size_t c = fit; c > from; --c)
+        if (p.starts_cluster(c)) return c;
+    for (std::size_t c = from + 1; c <= p.size(); ++c)
+        if (p.cuts_cleanly(c)) return c;
+    std::size_t c = from + 1;
+    while (!p.starts_cluster(c)) ++c;
+    return c;
 }
 
 }  // namespace
@@ -175,14 +230,15 @@ std::vector<std::string> break_lines(std::string_view paragraph, float max_width
         from = line_end(p, from, max_width);
         while (from < p.size() && p.space_at(from)) ++from;
     }
-    // A last line of one character takes more from the line above, at its latest break that fits.
+    // A last line of one character takes more from the line above, at its latest good break that
+    // fits; none inside a word (知らない|猫 stays, never 知らな|い猫).
     if (starts.size() >= 2) {
         const std::size_t last = starts.back(), above = starts[starts.size() - 2];
         std::size_t alone = 0;
-        for (std::size_t i = last; i < p.size(); ++i) alone += counts_alone(p.at(i)) ? 1 : 0;
+        for (std::size_t i = last; i < p.size(); ++i) alone += p.starts_cluster(i) && counts_alone(p.at(i)) ? 1 : 0;
         if (alone <= 1)
             for (std::size_t i = last - 1; i > above; --i)
-                if (p.can_break(i) && !p.space_at(i) && p.fits(i, p.size(), max_width)) {
+                if (p.breaks_well(i) && !p.space_at(i) && p.fits(i, p.size(), max_width)) {
                     starts.back() = i;
                     break;
                 }
