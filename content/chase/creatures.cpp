@@ -251,32 +251,34 @@ Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings, float m
 
 }  // namespace
 
-std::vector<CreatureSet> make_creatures(eng::World& w) {
-    return {
-        {"Ladybugs",
-         {ladybug(w, "ladybug_red", rgb(225, 35, 30), kBlack), ladybug(w, "ladybug_yellow", rgb(250, 205, 30), kBlack)},
-         false},
-        {"Mice",
-         {mouse(w, "mouse_grey", rgb(125, 125, 138), rgb(245, 160, 180)),
-          mouse(w, "mouse_brown", rgb(70, 45, 30), rgb(230, 150, 140))},
-         false},
-        {"Beetles",
-         {beetle(w, "beetle_green", rgb(40, 190, 90), rgb(20, 30, 20)),
-          beetle(w, "beetle_blue", rgb(60, 110, 250), rgb(15, 15, 40))},
-         false},
-        {"Fish",
-         {fish(w, "fish_orange", rgb(255, 128, 24), rgb(255, 200, 150, 230), rgb(220, 80, 20)),
-          fish(w, "fish_blue", rgb(225, 232, 240), rgb(250, 205, 60, 230), rgb(40, 70, 150))},
-         false},
-        {"Butterflies",
-         {butterfly(w, "butterfly_blue", rgb(70, 130, 255), rgb(150, 90, 240), rgb(30, 30, 30)),
-          butterfly(w, "butterfly_orange", rgb(255, 150, 30), rgb(250, 220, 60), rgb(40, 30, 20))},
-         true},
-        {"Flies",
-         {fly(w, "fly_black", rgb(45, 45, 52), rgb(215, 225, 240, 150), 0.2f),
-          fly(w, "fly_green", rgb(30, 140, 80), rgb(215, 235, 225, 150), 0.6f)},
-         true},
-    };
+std::vector<Node*> make_ladybugs(eng::World& w) {
+    return {ladybug(w, "ladybug_red", rgb(225, 35, 30), kBlack),
+            ladybug(w, "ladybug_yellow", rgb(250, 205, 30), kBlack)};
+}
+
+std::vector<Node*> make_mice(eng::World& w) {
+    return {mouse(w, "mouse_grey", rgb(125, 125, 138), rgb(245, 160, 180)),
+            mouse(w, "mouse_brown", rgb(70, 45, 30), rgb(230, 150, 140))};
+}
+
+std::vector<Node*> make_beetles(eng::World& w) {
+    return {beetle(w, "beetle_green", rgb(40, 190, 90), rgb(20, 30, 20)),
+            beetle(w, "beetle_blue", rgb(60, 110, 250), rgb(15, 15, 40))};
+}
+
+std::vector<Node*> make_fish(eng::World& w) {
+    return {fish(w, "fish_orange", rgb(255, 128, 24), rgb(255, 200, 150, 230), rgb(220, 80, 20)),
+            fish(w, "fish_blue", rgb(225, 232, 240), rgb(250, 205, 60, 230), rgb(40, 70, 150))};
+}
+
+std::vector<Node*> make_butterflies(eng::World& w) {
+    return {butterfly(w, "butterfly_blue", rgb(70, 130, 255), rgb(150, 90, 240), rgb(30, 30, 30)),
+            butterfly(w, "butterfly_orange", rgb(255, 150, 30), rgb(250, 220, 60), rgb(40, 30, 20))};
+}
+
+std::vector<Node*> make_flies(eng::World& w) {
+    return {fly(w, "fly_black", rgb(45, 45, 52), rgb(215, 225, 240, 150), 0.2f),
+            fly(w, "fly_green", rgb(30, 140, 80), rgb(215, 235, 225, 150), 0.6f)};
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #pragma once
 // The chase object templates: crawling and flying creatures, two looks per set.
-#include <string>
 #include <vector>
 
 namespace eng {
@@ -14,12 +13,12 @@ namespace content {
 inline constexpr float kCrawlY = 9.8f;
 inline constexpr float kGroundY = kCrawlY - 0.3f;
 
-struct CreatureSet {
-    std::string name;
-    std::vector<eng::Node*> templates;
-    bool flying = false;
-};
-
-std::vector<CreatureSet> make_creatures(eng::World& world);
+// Each set's two looks, as templates.
+std::vector<eng::Node*> make_ladybugs(eng::World& world);
+std::vector<eng::Node*> make_mice(eng::World& world);
+std::vector<eng::Node*> make_beetles(eng::World& world);
+std::vector<eng::Node*> make_fish(eng::World& world);
+std::vector<eng::Node*> make_butterflies(eng::World& world);
+std::vector<eng::Node*> make_flies(eng::World& world);
 
 }  // namespace content

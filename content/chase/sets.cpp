@@ -1,6 +1,8 @@
 #include "content/chase/sets.h"
 
-#include "content/chase/creatures.h"
+#include <stdexcept>
+
+#include "content/chase/set_records.h"
 #include "content/sound/clips.h"
 #include "engine/core/world.h"
 #include "game/chase/TotalSet_manager.h"
@@ -11,38 +13,36 @@ namespace content {
 
 namespace {
 
-struct Dressing {
-    const char* ground;
-    const char* clip;
-    const char* hit;
-};
-
-// The grounds carry their own colours: the material stays white and unpolished.
-Dressing dressing_for(const std::string& set) {
-    if (set == "Ladybugs") return {"ground_grass", "bg_garden", "crunch"};
-    if (set == "Mice") return {"ground_wood", "bg_kitchen", "squeak"};
-    if (set == "Beetles") return {"ground_dry_grass", "bg_cellar", "crunch"};
-    if (set == "Fish") return {"ground_water", "bg_pond", "splash"};
-    if (set == "Butterflies") return {"ground_meadow", "bg_meadow", "flutter"};
-    return {"ground_counter", "bg_sky", "flutter"};
+// A set that lacks a piece would play silently wrong (no sound, a blank ground): refuse to start.
+void check_records() {
+    std::string gaps;
+    for (const CreatureSetRecord& r : creature_set_records())
+        for (const std::string& gap : creature_set_gaps(r)) gaps += (gaps.empty() ? "" : "; ") + gap;
+    if (!gaps.empty()) throw std::logic_error(gaps);
 }
 
 }  // namespace
 
 std::vector<eng::Node*> make_object_sets(eng::World& world) {
+    check_records();
+    const std::vector<CreatureSetRecord>& records = creature_set_records();
     std::vector<eng::Node*> sets;
     eng::Node& rotation = world.make_template("TotalSet_manager_obj");
     auto& total = rotation.add<TotalSet_manager>();
-    for (const CreatureSet& c : make_creatures(world)) {
-        eng::Node& n = world.make_template(c.name);
+    // Every creature first, then the sets: the templates keep the order the traces know.
+    std::vector<std::vector<eng::Node*>> looks;
+    for (const CreatureSetRecord& r : records) looks.push_back(r.creatures(world));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CreatureSetRecord& r = records[i];
+        eng::Node& n = world.make_template(r.name);
         auto& set = n.add<Obj_set_manager>();
-        for (eng::Node* t : c.templates) set.obj_set.emplace_back(t);
-        const Dressing d = dressing_for(c.name);
+        for (eng::Node* t : looks[i]) set.obj_set.emplace_back(t);
+        // The grounds carry their own colours: the material stays white and unpolished.
         set.bg_color = {255, 255, 255, 255};
-        set.bg_texture = d.ground;
-        set.bg_clip = clip(d.clip);
-        set.hit_clip = hit_clip(d.hit);
-        world.platform().resources.add_template(kObjectSetsFolder + c.name, &n);
+        set.bg_texture = r.ground;
+        set.bg_clip = clip(r.background);
+        set.hit_clip = hit_clip(r.hit);
+        world.platform().resources.add_template(kObjectSetsFolder + r.name, &n);
         total.obj_set_managers.emplace_back(&set);
         sets.push_back(&n);
     }

@@ -1,11 +1,15 @@
 #include "content/menu/menu_scene.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "content/chase/set_records.h"
 #include "content/chase/sets.h"
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
 #include "content/localization/localization.h"
+#include "content/scare/scare_records.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -68,9 +72,6 @@ std::string upper(const std::string& s) {
     return out;
 }
 
-// "Ladybugs" -> "SET_LADYBUGS"
-std::string set_code(const std::string& set) { return "SET_" + upper(set); }
-
 void main_panel(Node& c, Node& m, Node& links) {
     title(c, "title_main", "MENU_TITLE");
     button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kButton, m, "onclick_goLike", "MENU_LIKE");
@@ -80,15 +81,20 @@ void main_panel(Node& c, Node& m, Node& links) {
     button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kButton, m, "onClick_quit", "MENU_QUIT");
 }
 
+// Two buttons a row, a last odd one centred; more than three rows shrink to fit where three stand.
 void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
     title(c, "title_like", "MENU_LIKE");
-    const char* icons[] = {"ic_ladybug", "ic_mouse", "ic_beetle", "ic_fish", "ic_butterfly", "ic_fly"};
-    for (std::size_t i = 0; i < sets.size() && i < 6; ++i) {
-        const float x = i % 2 == 0 ? -450.0f : 450.0f;
-        const float y = 760.0f - static_cast<float>(i / 2) * 480.0f;
-        Node& b = button(c, "btn_like_" + sets[i]->name(), {x, y}, 760, 340, icons[i], kButton, m, "onClick_goto_game",
-                         set_code(sets[i]->name()));
-        b.add<TargetSet_info>().target_anim_set = sets[i];
+    const std::vector<CreatureSetRecord>& records = creature_set_records();
+    const std::size_t rows = (records.size() + 1) / 2;
+    const float scale = std::min(1.0f, 3.0f / static_cast<float>(std::max<std::size_t>(rows, 1)));
+    const int w = static_cast<int>(std::lround(760.0f * scale)), h = static_cast<int>(std::lround(340.0f * scale));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool alone = i + 1 == records.size() && i % 2 == 0;
+        const float x = alone ? 0.0f : (i % 2 == 0 ? -450.0f : 450.0f);
+        const float y = 930.0f - 170.0f * scale - static_cast<float>(i / 2) * 480.0f * scale;
+        Node& b = button(c, "btn_like_" + records[i].name, {x, y}, w, h, records[i].icon, kButton, m,
+                         "onClick_goto_game", text_code(records[i]));
+        b.add<TargetSet_info>().target_anim_set = sets.at(i);
     }
     Node& mixed =
         button(c, "btn_like_mixed", {0, -640}, 1000, 260, "ic_mixed", kButton, m, "onClick_goto_game", "MENU_MIXED");
@@ -97,23 +103,20 @@ void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
     button(c, "btn_like_back", {450, -990}, 380, 180, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 
+// Two buttons a row, as the like panel's.
 void hate_panel(Node& c, Node& m) {
     title(c, "title_hate", "MENU_HATE");
-    // The cat button stores the vacuum and the vacuum button the cat; each shows what it brings.
-    struct Scare {
-        const char* node;
-        const char* handler;
-        const char* icon;
-        const char* caption;
-        Vec2 at;
-    };
-    const Scare scares[] = {
-        {"btn_scare_zombie", "onClick_hate_zombie", "ic_zombie", "HATE_ZOMBIE", {-450, 550}},
-        {"btn_scare_wolf", "onClick_hate_wolf", "ic_wolf", "HATE_WOLF", {450, 550}},
-        {"btn_scare_vacuum", "onClick_hate_cat", "ic_vacuum", "HATE_VACUUM", {-450, -100}},
-        {"btn_scare_cat", "onClick_hate_vacuum", "ic_cat", "HATE_CAT", {450, -100}},
-    };
-    for (const Scare& s : scares) button(c, s.node, s.at, 760, 480, s.icon, kButton, m, s.handler, s.caption);
+    const std::vector<ScareSetRecord>& records = scare_set_records();
+    const std::size_t rows = (records.size() + 1) / 2;
+    const float scale = std::min(1.0f, 2.0f / static_cast<float>(std::max<std::size_t>(rows, 1)));
+    const int w = static_cast<int>(std::lround(760.0f * scale)), h = static_cast<int>(std::lround(480.0f * scale));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ScareSetRecord& r = records[i];
+        const bool alone = i + 1 == records.size() && i % 2 == 0;
+        const float x = alone ? 0.0f : (i % 2 == 0 ? -450.0f : 450.0f);
+        const float y = 790.0f - 240.0f * scale - static_cast<float>(i / 2) * 650.0f * scale;
+        button(c, r.button, {x, y}, w, h, r.icon, kButton, m, r.handler, r.caption);
+    }
     button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 

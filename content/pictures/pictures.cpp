@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "content/chase/set_records.h"
 #include "content/pictures/grounds.h"
 #include "content/pictures/symbols.h"
+#include "content/scare/scare_records.h"
 
 namespace content {
 
@@ -71,17 +73,9 @@ void backdrop(Canvas& c) {
 std::map<std::string, Picture> catalogue() {
     std::map<std::string, Picture> p;
     // Widths over heights follow each button in the menu and play scenes.
-    p.emplace("ic_ladybug", icon(760.0f / 340, sym::ladybug));
-    p.emplace("ic_mouse", icon(760.0f / 340, sym::mouse));
-    p.emplace("ic_beetle", icon(760.0f / 340, sym::beetle));
-    p.emplace("ic_fish", icon(760.0f / 340, sym::fish));
-    p.emplace("ic_butterfly", icon(760.0f / 340, sym::butterfly));
-    p.emplace("ic_fly", icon(760.0f / 340, sym::fly));
+    for (const CreatureSetRecord& set : creature_set_records()) p.emplace(set.icon, icon(760.0f / 340, set.draw_icon));
     p.emplace("ic_mixed", icon(1000.0f / 280, mixed));
-    p.emplace("ic_zombie", icon(760.0f / 480, sym::zombie));
-    p.emplace("ic_wolf", icon(760.0f / 480, sym::wolf));
-    p.emplace("ic_vacuum", icon(760.0f / 480, sym::vacuum));
-    p.emplace("ic_cat", icon(760.0f / 480, sym::cat));
+    for (const ScareSetRecord& set : scare_set_records()) p.emplace(set.icon, icon(760.0f / 480, set.draw_icon));
     p.emplace("ic_like", icon(1100.0f / 340, sym::heart));
     p.emplace("ic_scare", icon(1100.0f / 340, sym::alarm));
     p.emplace("ic_info", icon(380.0f / 300, sym::info));

@@ -1,9 +1,13 @@
 #include "content/scare/hate_scene.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "content/common/build.h"
 #include "content/play_ui/play_controls.h"
 #include "content/play_ui/session_end.h"
 #include "content/scare/music_notes.h"
+#include "content/scare/scare_records.h"
 #include "content/scare/scare_sets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -49,18 +53,18 @@ void build(eng::World& w) {
     eng::Node& stage = w.create("HateStage");
     catch_log.watched = &stage;
     stage.set_local_scale(Vec3(1.0f / MusicIconEffect_maker::kStageUnitsPerWorldUnit));
-    const ScareSets sets = make_scare_sets(stage);
+    // The looks go on the stage in the order of their modes, whatever the menu's order.
+    std::vector<const ScareSetRecord*> by_mode;
+    for (const ScareSetRecord& r : scare_set_records()) by_mode.push_back(&r);
+    std::ranges::stable_sort(by_mode, {}, &ScareSetRecord::mode);
+    std::vector<std::vector<eng::Node*>> looks;
+    for (const ScareSetRecord* r : by_mode) looks.push_back(r->looks(stage, r->sound));
 
     make_music_notes(w);
 
     auto& m = w.create("SceneManager").add<SceneManager_HATE>();
-    auto refs = [](const std::vector<eng::Node*>& nodes) {
-        return SceneManager_HATE::ObjSet(nodes.begin(), nodes.end());
-    };
-    m.zombie_set = refs(sets.zombies);
-    m.wolf_set = refs(sets.wolves);
-    m.cat_set = refs(sets.cats);
-    m.vacuum_set = refs(sets.vacuums);
+    for (std::size_t i = 0; i < by_mode.size(); ++i)
+        m.*(by_mode[i]->slot) = SceneManager_HATE::ObjSet(looks[i].begin(), looks[i].end());
 
     eng::Node& ui = w.create("UIRoot");
     ui.add<eng::UIRoot>();
@@ -73,6 +77,13 @@ void build(eng::World& w) {
 
 }  // namespace
 
-void register_hate_scene(eng::World& world) { world.register_scene("HatePlay", build); }
+void register_hate_scene(eng::World& world) {
+    // A set that lacks a piece would play silently wrong: refuse to start.
+    std::string gaps;
+    for (const ScareSetRecord& r : scare_set_records())
+        for (const std::string& gap : scare_set_gaps(r)) gaps += (gaps.empty() ? "" : "; ") + gap;
+    if (!gaps.empty()) throw std::logic_error(gaps);
+    world.register_scene("HatePlay", build);
+}
 
 }  // namespace content

@@ -14,6 +14,7 @@ namespace {
 using eng::Mesh;
 using eng::Vec3;
 using eng::Vec4;
+using Sound = std::string;
 
 // Every object waits this far under the floor, and walks from far behind to near the viewer.
 constexpr float kSunk = 6.0f;
@@ -41,8 +42,9 @@ eng::Node& limb(eng::Node& parent, const std::string& name, Vec3 a, Vec3 b, floa
 // Bodies face -z, towards the viewer; their feet are at the figure's origin.
 // A zombie lurching forward with both arms out, in torn clothes: a ragged hem, a ripped sleeve,
 // a patch; a round head with tufts of hair and glowing eyes.
-eng::Node* zombie(eng::Node& stage, const char* name, ScarePath way, Vec4 skin, Vec4 shirt, Vec4 pants, float hunch) {
-    eng::Node& f = scare_object(stage, {name, way, 1.0f, "groan", {1.9f, 4.0f, 2.2f}});
+eng::Node* zombie(eng::Node& stage, const Sound& sound, const char* name, ScarePath way, Vec4 skin, Vec4 shirt,
+                  Vec4 pants, float hunch) {
+    eng::Node& f = scare_object(stage, {name, way, 1.0f, sound, {1.9f, 4.0f, 2.2f}});
     f.set_local_euler({hunch, 0, hunch * 0.3f});
     limb(f, "leg_l", {-0.32f, 1.6f, 0.0f}, {-0.36f, 0.0f, 0.1f}, 0.45f, pants);
     limb(f, "leg_r", {0.32f, 1.6f, 0.0f}, {0.3f, 0.0f, -0.35f}, 0.45f, pants);
@@ -78,8 +80,9 @@ eng::Node* zombie(eng::Node& stage, const char* name, ScarePath way, Vec4 skin, 
 
 // A wolf in three-quarter view: long body, deep chest, pointed ears, a long snout, a bushy tail
 // and four legs. `howl` raises the head to the sky; without it the wolf prowls, head low.
-eng::Node* wolf(eng::Node& stage, const char* name, ScarePath way, Vec4 fur, Vec4 chest, bool howl, float turn) {
-    eng::Node& f = scare_object(stage, {name, way, 1.5f, "howl", {1.6f, 3.0f, 5.2f}});
+eng::Node* wolf(eng::Node& stage, const Sound& sound, const char* name, ScarePath way, Vec4 fur, Vec4 chest, bool howl,
+                float turn) {
+    eng::Node& f = scare_object(stage, {name, way, 1.5f, sound, {1.6f, 3.0f, 5.2f}});
     f.set_local_euler({0, turn, 0});
     const Vec4 dark = fur * 0.7f;
     part(f, "body", Mesh::sphere, {0, 1.55f, 0.3f}, {1.15f, 1.05f, 2.7f}, fur);
@@ -114,8 +117,9 @@ eng::Node* wolf(eng::Node& stage, const char* name, ScarePath way, Vec4 fur, Vec
 }
 
 // A cat in three-quarter view, its back arched high, its fur and tail puffed up, legs stiff.
-eng::Node* cat(eng::Node& stage, const char* name, ScarePath way, Vec4 fur, Vec4 marks, float turn) {
-    eng::Node& f = scare_object(stage, {name, way, 2.0f, "hiss", {1.4f, 2.6f, 2.8f}});
+eng::Node* cat(eng::Node& stage, const Sound& sound, const char* name, ScarePath way, Vec4 fur, Vec4 marks,
+               float turn) {
+    eng::Node& f = scare_object(stage, {name, way, 2.0f, sound, {1.4f, 2.6f, 2.8f}});
     f.set_local_euler({0, turn, 0});
     // The arch: a curve of rounded pieces, high in the middle.
     const Vec3 spine[] = {{0, 1.05f, -0.75f}, {0, 1.5f, -0.35f}, {0, 1.7f, 0.1f}, {0, 1.5f, 0.55f}, {0, 1.1f, 0.85f}};
@@ -162,8 +166,8 @@ void hose(eng::Node& f, std::initializer_list<Vec3> points, Vec4 colour) {
     }
 }
 
-eng::Node* canister_vacuum(eng::Node& stage, const char* name, ScarePath way, Vec4 shell) {
-    eng::Node& f = scare_object(stage, {name, way, 1.25f, "hum", {1.6f, 1.6f, 3.2f}});
+eng::Node* canister_vacuum(eng::Node& stage, const Sound& sound, const char* name, ScarePath way, Vec4 shell) {
+    eng::Node& f = scare_object(stage, {name, way, 1.25f, sound, {1.6f, 1.6f, 3.2f}});
     f.set_local_euler({0, 20, 0});
     part(f, "canister", Mesh::sphere, {0, 0.6f, 0.6f}, {1.2f, 1.0f, 1.6f}, shell);
     part(f, "lid", Mesh::sphere, {0, 1.0f, 0.55f}, {0.85f, 0.3f, 1.1f}, rgb(40, 40, 45));
@@ -179,8 +183,8 @@ eng::Node* canister_vacuum(eng::Node& stage, const char* name, ScarePath way, Ve
     return template_of(f);
 }
 
-eng::Node* upright_vacuum(eng::Node& stage, const char* name, ScarePath way, Vec4 shell) {
-    eng::Node& f = scare_object(stage, {name, way, 1.25f, "hum", {1.4f, 3.6f, 1.6f}});
+eng::Node* upright_vacuum(eng::Node& stage, const Sound& sound, const char* name, ScarePath way, Vec4 shell) {
+    eng::Node& f = scare_object(stage, {name, way, 1.25f, sound, {1.4f, 3.6f, 1.6f}});
     f.set_local_euler({8, -15, 0});
     part(f, "base", Mesh::box, {0, 0.25f, -0.2f}, {1.3f, 0.5f, 1.2f}, rgb(50, 50, 55));
     part(f, "body", Mesh::box, {0, 1.35f, 0.2f}, {0.8f, 1.6f, 0.55f}, shell);
@@ -195,20 +199,29 @@ eng::Node* upright_vacuum(eng::Node& stage, const char* name, ScarePath way, Vec
 
 }  // namespace
 
-ScareSets make_scare_sets(eng::Node& stage) {
-    ScareSets s;
-    s.zombies = {zombie(stage, "zombie_green", path(-0.8f, 0.5f, 1.0f), rgb(120, 170, 90), rgb(60, 90, 150),
-                        rgb(70, 60, 50), 0.0f),
-                 zombie(stage, "zombie_pale", path(0.8f, -0.4f, 0.5f), rgb(190, 195, 200), rgb(130, 80, 50),
-                        rgb(40, 40, 60), 12.0f)};
-    s.wolves = {
-        wolf(stage, "wolf_grey", path(-1.0f, 0.8f, 2.5f, 26.0f), rgb(130, 130, 140), rgb(205, 205, 210), true, 40.0f),
-        wolf(stage, "wolf_black", path(1.0f, -0.6f, 2.0f, 26.0f), rgb(45, 45, 52), rgb(85, 85, 95), false, -45.0f)};
-    s.cats = {cat(stage, "cat_black", path(0.0f, 0.0f, 0.0f, 22.0f), rgb(34, 34, 40), rgb(60, 60, 68), 60.0f),
-              cat(stage, "cat_orange", path(-0.6f, 0.6f, 0.5f, 22.0f), rgb(235, 140, 50), rgb(180, 90, 30), -60.0f)};
-    s.vacuums = {canister_vacuum(stage, "vacuum_red", path(0.5f, -0.3f, 1.0f), rgb(210, 40, 40)),
-                 upright_vacuum(stage, "vacuum_blue", path(-0.5f, 0.4f, 1.0f), rgb(40, 90, 210))};
-    return s;
+std::vector<eng::Node*> make_zombies(eng::Node& stage, const std::string& sound) {
+    return {zombie(stage, sound, "zombie_green", path(-0.8f, 0.5f, 1.0f), rgb(120, 170, 90), rgb(60, 90, 150),
+                   rgb(70, 60, 50), 0.0f),
+            zombie(stage, sound, "zombie_pale", path(0.8f, -0.4f, 0.5f), rgb(190, 195, 200), rgb(130, 80, 50),
+                   rgb(40, 40, 60), 12.0f)};
+}
+
+std::vector<eng::Node*> make_wolves(eng::Node& stage, const std::string& sound) {
+    return {wolf(stage, sound, "wolf_grey", path(-1.0f, 0.8f, 2.5f, 26.0f), rgb(130, 130, 140), rgb(205, 205, 210),
+                 true, 40.0f),
+            wolf(stage, sound, "wolf_black", path(1.0f, -0.6f, 2.0f, 26.0f), rgb(45, 45, 52), rgb(85, 85, 95), false,
+                 -45.0f)};
+}
+
+std::vector<eng::Node*> make_cats(eng::Node& stage, const std::string& sound) {
+    return {
+        cat(stage, sound, "cat_black", path(0.0f, 0.0f, 0.0f, 22.0f), rgb(34, 34, 40), rgb(60, 60, 68), 60.0f),
+        cat(stage, sound, "cat_orange", path(-0.6f, 0.6f, 0.5f, 22.0f), rgb(235, 140, 50), rgb(180, 90, 30), -60.0f)};
+}
+
+std::vector<eng::Node*> make_vacuums(eng::Node& stage, const std::string& sound) {
+    return {canister_vacuum(stage, sound, "vacuum_red", path(0.5f, -0.3f, 1.0f), rgb(210, 40, 40)),
+            upright_vacuum(stage, sound, "vacuum_blue", path(-0.5f, 0.4f, 1.0f), rgb(40, 90, 210))};
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
-// The four scare sets, two looks each, as inactive templates on the scare scene's stage.
+// The four scare sets, two looks each, as inactive templates on the scare scene's stage; every
+// look loops the set's sound while it walks.
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -8,16 +10,12 @@ class Node;
 
 namespace content {
 
-struct ScareSets {
-    std::vector<eng::Node*> zombies;
-    std::vector<eng::Node*> wolves;
-    std::vector<eng::Node*> cats;
-    std::vector<eng::Node*> vacuums;
-};
-
 // The floor the scare objects stand on, in world units; they wait under it.
 inline constexpr float kFloorY = -3.0f;
 
-ScareSets make_scare_sets(eng::Node& stage);
+std::vector<eng::Node*> make_zombies(eng::Node& stage, const std::string& sound);
+std::vector<eng::Node*> make_wolves(eng::Node& stage, const std::string& sound);
+std::vector<eng::Node*> make_cats(eng::Node& stage, const std::string& sound);
+std::vector<eng::Node*> make_vacuums(eng::Node& stage, const std::string& sound);
 
 }  // namespace content

@@ -201,33 +201,67 @@ std::vector<float> at_hit_level(std::vector<float> v) {
     return v;
 }
 
+}  // namespace
+
+const std::vector<SoundRecipe>& sound_table() {
+    static const std::vector<SoundRecipe> table = {
+        {"crunch", SoundKind::hit, crunch},
+        {"squeak", SoundKind::hit, squeak},
+        {"splash", SoundKind::hit, splash},
+        {"flutter", SoundKind::hit, flutter},
+        {"touch", SoundKind::cue, [] { return blip(880.0f, 0.16f); }},
+        {"note", SoundKind::cue, [] { return blip(660.0f, 0.3f); }},
+        {"bg_garden", SoundKind::background,
+         [] {
+             return ambience(262.0f, {0, 4, 7, 12}, 0.3f, 0.05f);
+         }},
+        {"bg_meadow", SoundKind::background,
+         [] {
+             return ambience(294.0f, {0, 5, 9, 5}, 0.2f, 0.06f);
+         }},
+        {"bg_cellar", SoundKind::background,
+         [] {
+             return ambience(196.0f, {0, 3, 7, 3}, 0.1f, 0.03f);
+         }},
+        {"bg_pond", SoundKind::background,
+         [] {
+             return ambience(220.0f, {0, 7, 12, 7}, 0.4f, 0.1f);
+         }},
+        {"bg_sky", SoundKind::background,
+         [] {
+             return ambience(330.0f, {0, 4, 9, 11}, 0.25f, 0.04f);
+         }},
+        {"bg_kitchen", SoundKind::background,
+         [] {
+             return ambience(247.0f, {0, 2, 4, 7}, 0.35f, 0.03f);
+         }},
+        {"bg_menu", SoundKind::background,
+         [] {
+             return ambience(262.0f, {0, 7, 4, 9, 7, 4}, 0.15f, 0.0f);
+         }},
+        {"groan", SoundKind::scare, groan},
+        {"howl", SoundKind::scare, howl},
+        {"hiss", SoundKind::scare, hiss},
+        {"hum", SoundKind::scare, hum},
+    };
+    return table;
+}
+
+const SoundRecipe* find_sound(std::string_view name) {
+    for (const SoundRecipe& s : sound_table())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+namespace {
+
 std::vector<float> make(const std::string& name) {
-    if (name == "crunch") return at_hit_level(crunch());
-    if (name == "squeak") return at_hit_level(squeak());
-    if (name == "splash") return at_hit_level(splash());
-    if (name == "flutter") return at_hit_level(flutter());
-    if (name == "touch") return blip(880.0f, 0.16f);
-    if (name == "note") return blip(660.0f, 0.3f);
-    if (name == "bg_garden") return ambience(262.0f, {0, 4, 7, 12}, 0.3f, 0.05f);
-    if (name == "bg_meadow") return ambience(294.0f, {0, 5, 9, 5}, 0.2f, 0.06f);
-    if (name == "bg_cellar") return ambience(196.0f, {0, 3, 7, 3}, 0.1f, 0.03f);
-    if (name == "bg_pond") return ambience(220.0f, {0, 7, 12, 7}, 0.4f, 0.1f);
-    if (name == "bg_sky") return ambience(330.0f, {0, 4, 9, 11}, 0.25f, 0.04f);
-    if (name == "bg_kitchen") return ambience(247.0f, {0, 2, 4, 7}, 0.35f, 0.03f);
-    if (name == "bg_menu") return ambience(262.0f, {0, 7, 4, 9, 7, 4}, 0.15f, 0.0f);
-    if (name == "groan") return groan();
-    if (name == "howl") return howl();
-    if (name == "hiss") return hiss();
-    if (name == "hum") return hum();
-    return std::vector<float>(kRate / 10, 0.0f);
+    const SoundRecipe* recipe = find_sound(name);
+    if (!recipe) return std::vector<float>(kRate / 10, 0.0f);
+    return recipe->kind == SoundKind::hit ? at_hit_level(recipe->make()) : recipe->make();
 }
 
 }  // namespace
-
-std::vector<std::string> clip_names() {
-    return {"crunch",  "squeak", "splash",     "flutter", "touch", "note", "bg_garden", "bg_meadow", "bg_cellar",
-            "bg_pond", "bg_sky", "bg_kitchen", "bg_menu", "groan", "howl", "hiss",      "hum"};
-}
 
 eng::ClipRef hit_clip(const std::string& kind) {
     static std::map<std::string, eng::ClipRef> cache;

@@ -1,20 +1,36 @@
 #pragma once
 // The game's sounds, synthesised in code so that every asset is our own, each when it is first
-// played (eng::ready).
+// played (eng::ready). One table holds them all: what the mixer's lookups find and the sound
+// checks measure.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/mixer.h"
 
 namespace content {
 
-// Known names: "crunch", "squeak", "splash", "flutter", "touch", "bg_garden", "bg_meadow", "bg_cellar", "bg_pond",
-// "bg_sky", "bg_kitchen", "bg_menu", "groan", "howl", "hiss", "hum", "note". Unknown names give a short silence.
+enum class SoundKind {
+    hit,         // a paw's hit: short, at one level well above the backgrounds
+    background,  // the loop under a play or the menu
+    scare,       // a scare object's own loop while it walks
+    cue,         // a short sign (a touch, a note)
+};
+
+struct SoundRecipe {
+    std::string_view name;
+    SoundKind kind;
+    std::vector<float> (*make)();
+};
+
+const std::vector<SoundRecipe>& sound_table();
+// The table's row of that name, or null.
+const SoundRecipe* find_sound(std::string_view name);
+
+// A sound of the table; an unknown name gives a short silence.
 eng::ClipRef clip(const std::string& name);
-// Every name clip() knows, for checks.
-std::vector<std::string> clip_names();
-// The hit sound of one kind ("crunch", "squeak", "splash" or "flutter"); every kind reports itself
-// as "crunch", the hit sound's name in traces, so a set's own hit changes what is heard only.
+// The hit sound of one kind (a hit of the table); every kind reports itself as "crunch", the hit
+// sound's name in traces, so a set's own hit changes what is heard only.
 eng::ClipRef hit_clip(const std::string& kind);
 
 }  // namespace content

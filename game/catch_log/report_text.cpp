@@ -1,8 +1,7 @@
 #include "game/catch_log/report_text.h"
 
-#include <cctype>
-
 #include "engine/core/portability.h"
+#include "game/core/set_code.h"
 
 namespace {
 
@@ -35,9 +34,7 @@ std::string fill_placeholders(std::string_view pattern, const std::vector<std::s
 
 std::string catch_log_set_code(CatchLog_kind kind, const std::string& set) {
     if (kind == CatchLog_kind::scare) return set == "ZOMIBE" ? "HATE_ZOMBIE" : "HATE_" + set;
-    std::string code = "SET_";
-    for (char c : set) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code;
+    return set_code(set);
 }
 
 CatchLog_texts catch_log_texts(const CatchLog_report& report, const CatchLog_translate& translate) {

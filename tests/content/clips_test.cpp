@@ -6,18 +6,16 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <set>
+#include <string_view>
 
 #include "content/sound/clips.h"
 
 namespace {
 
-bool is_loop(const std::string& name) {
-    return name.rfind("bg_", 0) == 0 || name == "groan" || name == "howl" || name == "hiss" || name == "hum";
-}
+using content::SoundKind;
 
-bool is_hit(const std::string& name) {
-    return name == "crunch" || name == "squeak" || name == "splash" || name == "flutter";
-}
+bool is_loop(SoundKind kind) { return kind == SoundKind::background || kind == SoundKind::scare; }
 
 float peak(const eng::Clip& c) {
     float p = 0.0f;
@@ -51,8 +49,10 @@ bool repeats_within(const eng::Clip& c, double within) {
 }
 
 TEST(Clips, EachHasItsLengthAndLevelAndLoopsDoNotRepeatWithinTwentySeconds) {
-    float loudest_loop = 0.0f;  // of the backgrounds that hits play over
-    for (const std::string& name : content::clip_names()) {
+    float loudest_background = 0.0f;  // of the loops that hits play over
+    std::vector<std::string> hits;
+    for (const content::SoundRecipe& recipe : content::sound_table()) {
+        const std::string name(recipe.name);
         const eng::ClipRef c = content::clip(name);
         ASSERT_TRUE(c) << name;
         eng::ready(*c);
@@ -60,22 +60,31 @@ TEST(Clips, EachHasItsLengthAndLevelAndLoopsDoNotRepeatWithinTwentySeconds) {
         EXPECT_LT(p, 0.99f) << name << " clips";
         std::cout << name << ": " << seconds(*c) << " s, peak " << p << "\n";
         EXPECT_GT(p, 0.05f) << name << " is silent";
-        if (is_hit(name)) {
+        if (recipe.kind == SoundKind::hit) {
+            hits.push_back(name);
             EXPECT_GE(seconds(*c), 0.15) << name;
             EXPECT_LE(seconds(*c), 0.3) << name;
         }
-        if (is_loop(name)) {
-            if (name.rfind("bg_", 0) == 0) loudest_loop = std::max(loudest_loop, p);
+        if (is_loop(recipe.kind)) {
+            if (recipe.kind == SoundKind::background) loudest_background = std::max(loudest_background, p);
             EXPECT_GE(seconds(*c), 20.0) << name;
             EXPECT_FALSE(repeats_within(*c, 20.0)) << name << " repeats exactly within 20 s";
         }
     }
-    for (const char* kind : {"crunch", "squeak", "splash", "flutter"}) {
+    ASSERT_FALSE(hits.empty());
+    for (const std::string& kind : hits) {
         const eng::ClipRef hit = content::hit_clip(kind);
         eng::ready(*hit);
         EXPECT_EQ(hit->name, "crunch") << "traces know one hit sound";
-        EXPECT_GE(peak(*hit), 1.5f * loudest_loop) << kind << " does not stand out over the loops";
+        EXPECT_GE(peak(*hit), 1.5f * loudest_background) << kind << " does not stand out over the backgrounds";
     }
+}
+
+// A second row of one name would never be heard: lookups find the first.
+TEST(Clips, EachNameHasOneRow) {
+    std::set<std::string_view> seen;
+    for (const content::SoundRecipe& recipe : content::sound_table())
+        EXPECT_TRUE(seen.insert(recipe.name).second) << recipe.name << " twice";
 }
 
 TEST(Clips, TheRepeatCheckFindsALoopThatRepeats) {

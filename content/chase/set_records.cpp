@@ -1,0 +1,60 @@
+#include "content/chase/set_records.h"
+
+#include "content/chase/creatures.h"
+#include "content/pictures/grounds.h"
+#include "content/pictures/symbols.h"
+#include "content/sound/clips.h"
+#include "game/core/set_code.h"
+
+namespace content {
+
+namespace {
+
+bool is_ground(const std::string& name) {
+    for (const std::string& g : ground_names())
+        if (g == name) return true;
+    return false;
+}
+
+bool is_sound(const std::string& name, SoundKind kind) {
+    const SoundRecipe* s = find_sound(name);
+    return s && s->kind == kind;
+}
+
+}  // namespace
+
+const std::vector<CreatureSetRecord>& creature_set_records() {
+    namespace sym = symbols;
+    static const std::vector<CreatureSetRecord> records = {
+        {"Ladybugs", make_ladybugs, "ground_grass", "bg_garden", "crunch", "ic_ladybug", sym::ladybug,
+         "docs/gallery/ladybugs.png"},
+        {"Mice", make_mice, "ground_wood", "bg_kitchen", "squeak", "ic_mouse", sym::mouse, "docs/gallery/mice.png"},
+        {"Beetles", make_beetles, "ground_dry_grass", "bg_cellar", "crunch", "ic_beetle", sym::beetle,
+         "docs/gallery/beetles.png"},
+        {"Fish", make_fish, "ground_water", "bg_pond", "splash", "ic_fish", sym::fish, "docs/gallery/fish.png"},
+        {"Butterflies", make_butterflies, "ground_meadow", "bg_meadow", "flutter", "ic_butterfly", sym::butterfly,
+         "docs/gallery/butterflies.png"},
+        {"Flies", make_flies, "ground_counter", "bg_sky", "flutter", "ic_fly", sym::fly, "docs/gallery/flies.png"},
+    };
+    return records;
+}
+
+std::vector<std::string> creature_set_gaps(const CreatureSetRecord& r) {
+    const std::string set = "creature set \"" + r.name + "\": ";
+    std::vector<std::string> gaps;
+    auto lacks = [&](bool missing, const std::string& what) {
+        if (missing) gaps.push_back(set + what);
+    };
+    lacks(r.name.empty(), "no name");
+    lacks(!r.creatures, "no creatures");
+    lacks(!is_ground(r.ground), "no ground picture \"" + r.ground + "\"");
+    lacks(!is_sound(r.background, SoundKind::background), "no background sound \"" + r.background + "\"");
+    lacks(!is_sound(r.hit, SoundKind::hit), "no hit sound \"" + r.hit + "\"");
+    lacks(r.icon.empty() || !r.draw_icon, "no menu icon");
+    lacks(r.gallery.empty(), "no gallery picture");
+    return gaps;
+}
+
+std::string text_code(const CreatureSetRecord& record) { return set_code(record.name); }
+
+}  // namespace content
