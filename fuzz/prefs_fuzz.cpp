@@ -16,7 +16,7 @@
 
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/core/world.h"
-#include "engine/device/log.h"
+#include "engine/device/platform.h"
 #include "game/core/SceneObj_manager.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/device/platform.h"
+
 namespace pounce {
 
 PlayedWorld::PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const std::string& font_path,

@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "content/pictures/pictures.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/report.h"
 #include "game/chase/button_values.h"

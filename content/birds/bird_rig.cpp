@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/time/clock.h"
 
 namespace content {
 

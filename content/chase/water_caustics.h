@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/time/clock.h"
 
 namespace content {
 

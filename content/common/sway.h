@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/time/clock.h"
 
 namespace content {
 

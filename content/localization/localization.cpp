@@ -5,6 +5,7 @@
 
 #include "content/localization/embedded_tables.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace content {

@@ -13,6 +13,7 @@
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/key_binding.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 
 namespace eng {
 

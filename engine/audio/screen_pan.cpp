@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/render/camera.h"
 
 namespace eng {

@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/time/scheduler.h"
 
 namespace eng {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/time/scheduler.h"
 
 namespace eng {
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/device/platform.h"
+#include "engine/time/scheduler.h"
+#include "engine/tween/shaker.h"
+#include "engine/tween/tweener.h"
+
 namespace eng {
 
 namespace {
@@ -44,19 +49,22 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
 
 World::World(Platform& platform)
     : platform_(platform),
-      scheduler_(platform.clock),
-      tweens_(platform.clock),
-      shakes_(platform.clock, platform.random),
+      scheduler_(std::make_unique<Scheduler>(platform.clock)),
+      tweens_(std::make_unique<Tweener>(platform.clock)),
+      shakes_(std::make_unique<Shaker>(platform.clock, platform.random)),
       serial_(next_world_serial()) {
-    scheduler_.set_error_hook([this](const std::string& what) { log().error(what); });
+    scheduler_->set_error_hook([this](const std::string& what) { log().error(what); });
 }
 
 World::~World() {
     closing_ = true;
-    scheduler_.stop_all();
+    scheduler_->stop_all();
     roots_.clear();
     templates_.clear();
 }
+
+Log& World::log() const { return *platform_.log; }
+const Clock& World::clock() const { return platform_.clock; }
 
 void World::register_scene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
 
@@ -171,7 +179,7 @@ void World::destroy(Node& node) {
 void World::destroy(Component& c) {
     if (!c.alive()) return;
     if (c.awoken_) guarded(c.type_name(), "on_destroy", [&] { c.on_destroy(); });
-    scheduler_.stop_owned_by(c);
+    scheduler_->stop_owned_by(c);
     c.mark_destroyed();
     mark_visible_change();
     ++dead_;
@@ -331,9 +339,9 @@ void World::frame() {
     start_pending();
     if (input_hook_) guarded("input", input_hook_);
     update_components();
-    scheduler_.resume_due();
-    tweens_.advance();
-    shakes_.advance();
+    scheduler_->resume_due();
+    tweens_->advance();
+    shakes_->advance();
     if (draw_hook_) draw_hook_();
     for (auto& r : destroy_at_end_)
         if (Node* n = r.get()) destroy(*n);

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/device/platform.h"
-#include "engine/time/scheduler.h"
-#include "engine/tween/shaker.h"
-#include "engine/tween/tweener.h"
 
 namespace eng {
+
+// Kept out of this header, which most of the tree includes: include them where they are used.
+struct Platform;
+class Log;
+struct Clock;
+class Scheduler;
+class Tweener;
+class Shaker;
 
 class World {
 public:
@@ -24,11 +28,11 @@ public:
     World(const World&) = delete;
 
     Platform& platform() const { return platform_; }
-    Log& log() const { return *platform_.log; }
-    const Clock& clock() const { return platform_.clock; }
-    Scheduler& scheduler() { return scheduler_; }
-    Tweener& tweens() { return tweens_; }
-    Shaker& shakes() { return shakes_; }
+    Log& log() const;
+    const Clock& clock() const;
+    Scheduler& scheduler() { return *scheduler_; }
+    Tweener& tweens() { return *tweens_; }
+    Shaker& shakes() { return *shakes_; }
 
     void register_scene(const std::string& name, SceneBuilder builder);
     bool has_scene(const std::string& name) const { return scenes_.count(name) != 0; }
@@ -172,9 +176,9 @@ private:
     std::vector<std::unique_ptr<Node>>& siblings_of(Node& node);
 
     Platform& platform_;
-    Scheduler scheduler_;
-    Tweener tweens_;
-    Shaker shakes_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Tweener> tweens_;
+    std::unique_ptr<Shaker> shakes_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string scene_name_;
     std::string pending_scene_;

@@ -4,6 +4,7 @@
 // style. A once tween disables itself at the end. T::set_value writes the value to the node.
 #include "engine/core/component.h"
 #include "engine/core/world.h"
+#include "engine/time/clock.h"
 #include "engine/ui/tween_repeat.h"
 
 namespace eng {

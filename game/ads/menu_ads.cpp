@@ -1,6 +1,7 @@
 #include "game/ads/menu_ads.h"
 
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 #include "game/ads/Ad_manager.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Statics.h"

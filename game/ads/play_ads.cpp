@@ -1,6 +1,7 @@
 #include "game/ads/play_ads.h"
 
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 #include "game/ads/Ad_manager.h"
 
 Ad_manager* hide_banner_for_paws(eng::Component& controller) {

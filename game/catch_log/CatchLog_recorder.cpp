@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/click_router.h"
 #include "game/catch_log/history_store.h"

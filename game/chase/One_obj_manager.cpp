@@ -2,6 +2,8 @@
 
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
+#include "engine/tween/shaker.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Tween_shortcuts.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/time/clock.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/field_entries.h"
 #include "game/core/Statics.h"

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/ads/check_interAD.h"

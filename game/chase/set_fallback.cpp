@@ -1,6 +1,7 @@
 #include "game/chase/set_fallback.h"
 
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "game/chase/TotalSet_manager.h"
 #include "game/core/Statics.h"
 

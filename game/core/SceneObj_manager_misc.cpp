@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/render/line_renderer.h"
 #include "game/core/SceneObj_manager.h"
 

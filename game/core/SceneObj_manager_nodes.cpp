@@ -1,6 +1,7 @@
 // The toolkit's searches, removals, activation and button switches.
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 #include "engine/ui/button_message.h"
 #include "game/core/SceneObj_manager.h"
 

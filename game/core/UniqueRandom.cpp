@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 
 std::vector<int> UniqueRandom::getRandoms(int totalNum, int count) { return draw(totalNum, count, {}); }
 

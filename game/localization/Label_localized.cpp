@@ -1,6 +1,7 @@
 #include "game/localization/Label_localized.h"
 
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 #include "game/localization/LocalizationManager.h"
 
 void Label_localized::start() {

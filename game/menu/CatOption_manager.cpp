@@ -2,6 +2,7 @@
 
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/widget.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/ui/widget.h"
 #include "game/chase/button_values.h"
 #include "game/core/Statics.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
+#include "engine/tween/tweener.h"
 #include "game/ads/menu_ads.h"
 #include "game/chase/TotalSet_manager.h"
 #include "game/chase/button_values.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Tween_shortcuts.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/portability.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 
 void CheckFPS_manager::awake() { world().platform().device->set_target_frame_rate(60); }
 

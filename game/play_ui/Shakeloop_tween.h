@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "engine/tween/shaker.h"
 
 class Shakeloop_tween : public eng::Behaviour<Shakeloop_tween> {
 public:

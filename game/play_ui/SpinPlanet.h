@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "engine/time/clock.h"
 
 class SpinPlanet : public eng::Behaviour<SpinPlanet> {
 public:

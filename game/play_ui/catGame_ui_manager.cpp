@@ -4,6 +4,7 @@
 
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/ui/widget.h"
 #include "game/core/Statics.h"
 

@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
+#include "engine/tween/tweener.h"
 #include "engine/ui/button_message.h"
 #include "game/core/Tween_shortcuts.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "game/ads/check_interAD.h"
 #include "game/ads/play_ads.h"
 

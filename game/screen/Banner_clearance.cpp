@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/ui/ui_root.h"
 
 void Banner_clearance::start() {

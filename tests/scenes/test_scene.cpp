@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 

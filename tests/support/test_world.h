@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/prefs/memory_prefs.h"
 
 namespace test {

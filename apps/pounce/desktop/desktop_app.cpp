@@ -26,6 +26,7 @@
 #include "engine/backend/desktop/stream_log.h"
 #include "engine/backend/desktop/system_language.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/device/screen_fit.h"
 #include "engine/prefs/memory_prefs.h"
 

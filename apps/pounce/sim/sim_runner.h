@@ -12,6 +12,7 @@
 #include "engine/backend/sim/sim_services.h"
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/device/screen_fit.h"
 #include "engine/render/ad_overlay.h"
 #include "engine/render/frame_renderer.h"

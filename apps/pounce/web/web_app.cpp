@@ -22,6 +22,7 @@
 #include "engine/backend/web/web_prefs.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
+#include "engine/device/platform.h"
 #include "engine/device/screen_fit.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_root.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/log.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/log.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/shaker.h"
+#include "engine/tween/tweener.h"
 #include "tests/support/test_world.h"
 
 namespace {

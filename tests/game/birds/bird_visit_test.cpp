@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/tween/shaker.h"
 #include "tests/game/birds/bird_fixture.h"
 
 namespace {

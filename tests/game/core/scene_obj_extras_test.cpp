@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/tween_alpha.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tweener.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/device/log.h"
 #include "tests/support/test_world.h"
 
 namespace {

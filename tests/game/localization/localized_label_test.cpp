@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/log.h"
 #include "tests/game/localization/localization_test_world.h"
 
 namespace {

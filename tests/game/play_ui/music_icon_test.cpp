@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 #include "game/scare/One_hateObj_manager.h"
 #include "tests/support/test_world.h"
 
