@@ -98,10 +98,10 @@ void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
         b.add<TargetSet_info>().target_anim_set = sets.at(i);
     }
     Node& mixed =
-        button(c, "btn_like_mixed", {0, -640}, 1000, 260, "ic_mixed", kButton, m, "onClick_goto_game", "MENU_MIXED");
+        button(c, "btn_like_mixed", {0, -640}, 1000, 280, "ic_mixed", kButton, m, "onClick_goto_game", "MENU_MIXED");
     mixed.add<TargetSet_info>();
-    button(c, "btn_like_options", {-450, -990}, 380, 180, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
-    button(c, "btn_like_back", {450, -990}, 380, 180, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
+    button(c, "btn_like_options", {-450, -990}, 380, 200, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
+    button(c, "btn_like_back", {450, -990}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 
 // Two buttons a row, as the like panel's.
@@ -221,7 +221,7 @@ void catch_log_report(Node& c) {
     panel.label_last = &wide(text(c, "label_report_last", "", {0, 430}, 44, 30), 1700);
     panel.label_favourite = &wide(text(c, "label_report_favourite", "", {0, 365}, 44, 30, kTitle), 1700);
     report_picture(c, kCatchLogHeatMapTexture, {-650, 50}, 300, 500);
-    wide(localized(text(c, "label_report_heatmap", "", {-650, -240}, 36, 30), "REPORT_HEATMAP"), 400);
+    wide(localized(text(c, "label_report_heatmap", "", {-650, -250}, 36, 30), "REPORT_HEATMAP"), 400);
     panel.bars_picture = &report_picture(c, kCatchLogBarsTexture, {250, 175}, 1100, 250);
     wide(localized(text(c, "label_report_bars", "", {250, -60}, 36, 30), "REPORT_BARS"), 1100);
     panel.label_sets = &wide(text(c, "label_report_sets", "", {250, -210}, 36, 30), 1100);
