@@ -344,6 +344,12 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
             box.y1 = std::max(box.y1, y);
         }
     }
+    if (p.plane >= 0) {
+        const Plane& plane = planes_[static_cast<std::size_t>(p.plane)];
+        draw_textured_plane(fb, plane.plane, plane_mips_[static_cast<std::size_t>(plane.mips)], state.row_begin,
+                            state.row_end, nullptr, true);
+        return box;
+    }
     // A mesh reaching past the band's rows lights only the vertices of triangles that may reach
     // them: the others are drawn by other bands. A triangle wholly before the eye projects (and,
     // clipped, draws) within its vertices' rows; the margin is far above their rounding.
@@ -486,6 +492,28 @@ void ScenePass::plan_background(const Framebuffer& fb, const Projection& proj, R
     drawn.reset(fb.width(), fb.height());
 }
 
+// A ground that a mesh reaches under (a shadow or a wing tip dipping for a frame) is no
+// background; it keeps its picture all the same, depth-tested with the rest.
+void ScenePass::plan_planes(const Projection& proj, const TextureLookup& textures) {
+    planes_.clear();
+    std::vector<const Image*> chain_images;
+    for (Prepared& p : prepared_) {
+        p.plane = -1;
+        if (p.background || p.transparent) continue;
+        const Image* texture = texture_of(p, textures);
+        if (!texture) continue;
+        const auto same = std::find(chain_images.begin(), chain_images.end(), texture);
+        const auto mips = static_cast<int>(same - chain_images.begin());
+        if (same == chain_images.end()) {
+            chain_images.push_back(texture);
+            if (plane_mips_.size() < chain_images.size()) plane_mips_.resize(chain_images.size());
+            plane_mips_[static_cast<std::size_t>(mips)].use(*texture);
+        }
+        p.plane = static_cast<int>(planes_.size());
+        planes_.push_back({textured_plane(proj, p), mips});
+    }
+}
+
 void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) {
     Image& frame = fb.color();
     if (fill_)
@@ -532,6 +560,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     prepare(proj, items, w, h, pool);
     find_background(proj);
     plan_background(fb, proj, background, drawn, textures);
+    plan_planes(proj, textures);
     keep_to_budget();
     // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
     sort_prepared(pool);

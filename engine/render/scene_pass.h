@@ -64,6 +64,7 @@ private:
         bool kept = true;   // drawn at all: seen, and not wholly clear
         int detail = 0;     // by its size on screen
         Surface surface{};  // from its material, read once a frame rather than once a band
+        int plane = -1;     // a textured plane drawn among the meshes: its entry in planes_
         bool visible = true;
         // Framebuffer rows and columns the mesh may reach, and a depth it lies wholly behind, when
         // its box lies wholly before the eye.
@@ -111,6 +112,8 @@ private:
                          const TextureLookup& textures);
     // The background of rows [row_begin, row_end) laid afresh, and kept.
     void lay_rows(Framebuffer& fb, int band, int row_begin, int row_end);
+    // Readies each textured plane that is no background to be drawn, textured, among the meshes.
+    void plan_planes(const Projection& proj, const TextureLookup& textures);
     TexturedPlane textured_plane(const Projection& proj, const Prepared& p) const;
     const Image* texture_of(const Prepared& p, const TextureLookup& textures) const;
 
@@ -175,6 +178,13 @@ private:
     glm::dmat3 turn_{1.0};
     std::vector<Layer> layers_;
     std::vector<MipChain> mips_;
+    // Textured planes that are no background, with their textures' chains (chain per plane).
+    struct Plane {
+        TexturedPlane plane;
+        int mips;
+    };
+    std::vector<Plane> planes_;
+    std::vector<MipChain> plane_mips_;
     bool fill_ = false;
     Rgba8 fill_colour_;
     // The layers are painted last first, `cover_` marking the pixels already painted.

@@ -95,7 +95,7 @@ void MipChain::use(const Image& image) {
 }
 
 void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row,
-                         int end_row, std::uint8_t* cover) {
+                         int end_row, std::uint8_t* cover, bool depth_tested) {
     if (texture.levels() == 0 || texture.level(0).empty()) return;
     const int width = fb.width(), height = fb.height();
     const double hw = 0.5 * width, hh = 0.5 * height;
@@ -108,6 +108,9 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
     const glm::dmat3 h(screen_row(cu), screen_row(cv), screen_row(co));
     if (std::abs(glm::determinant(h)) < 1e-12) return;
     const glm::dmat3 g = glm::inverse(h);
+    // Clip z over w is affine on screen: (s, t, 1) / W is g times the pixel, so z / W is a row of
+    // coefficients times (px, py, 1). Depth is (z / W + 1) / 2, as the rasterizer writes it.
+    const glm::dvec3 z_row = glm::dvec3(cu.z, cv.z, co.z) * g;
     const Image& base = texture.level(0);
     const double tile = plane.tile > 0.0f ? plane.tile : 10.0f;
     const double tex_w = base.width() / tile, tex_h = base.height() / tile;
@@ -144,8 +147,16 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         const double scale = static_cast<double>(level_image.width()) / base.width();
         Rgba8* row = fb.color().row(y);
         std::uint8_t* covered = cover ? cover + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) : nullptr;
-        // True for a pixel a plane in front painted; marks the others as painted now.
-        auto taken = [covered](int x) {
+        float* depth = depth_tested ? fb.depth_row(y) : nullptr;
+        const double row_depth = 0.5 * (z_row.y * py + z_row.z) + 0.5;
+        // True for a pixel a plane in front painted, or something nearer covers; marks the others
+        // as painted now.
+        auto taken = [&](int x) {
+            if (depth) {
+                const auto z = static_cast<float>(row_depth + 0.5 * z_row.x * (x + 0.5));
+                if (!(z < depth[x])) return true;
+                depth[x] = z;
+            }
             if (!covered) return false;
             if (covered[x]) return true;
             covered[x] = 1;

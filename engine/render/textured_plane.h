@@ -3,7 +3,7 @@
 // and z, pixel by pixel through the screen-to-plane mapping. Anchored to the world, so planes
 // with the same texture join without a seam; distant texels read from smaller copies, so a lawn
 // seen at a slant stays calm instead of sparkling. Used for grounds, which the scene pass lays
-// once and keeps.
+// once and keeps, or draws with the other meshes while one of them reaches under the ground.
 #include <cstdint>
 #include <vector>
 
@@ -40,8 +40,10 @@ struct TexturedPlane {
 // Rows first_row up to end_row only (clamped to the frame), so a frame can be laid in bands; each
 // pixel comes out the same however the frame is banded. With `cover` (a byte a pixel, rows of the
 // frame's width), pixels it marks are left as they are and those painted are marked: planes in
-// front painted first leave nothing to paint twice.
+// front painted first leave nothing to paint twice. With `depth_tested`, a pixel is painted only
+// where the plane lies nearer than the frame's depth, which it then takes: a plane that something
+// reaches under is drawn among the meshes rather than under them all.
 void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row = 0,
-                         int end_row = Framebuffer::kMaxSide, std::uint8_t* cover = nullptr);
+                         int end_row = Framebuffer::kMaxSide, std::uint8_t* cover = nullptr, bool depth_tested = false);
 
 }  // namespace eng

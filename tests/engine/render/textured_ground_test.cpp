@@ -1,5 +1,6 @@
 // Textured grounds: a plane laid over another shows where it lies, the one under it elsewhere,
-// however the frame's lay orders its work.
+// however the frame's lay orders its work; a ground that a mesh reaches under keeps its picture
+// and hides what lies below it.
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -44,6 +45,43 @@ TEST(TexturedGround, ANearPlaneOverAFarOneShowsWhereItLies) {
         const Rgba8 at_middle = frame.at(static_cast<int>(middle.x), 300 - static_cast<int>(middle.y));
         EXPECT_GT(at_middle.b, at_middle.r) << threads << " threads: the far plane is over the near one";
         EXPECT_GT(frame.at(5, 5).r, frame.at(5, 5).b) << threads << " threads: the far plane is missing";
+    }
+}
+
+TEST(TexturedGround, KeepsItsPictureAndHidesWhatReachesUnderIt) {
+    test::TestWorld tw;
+    tw.platform.screen = {200, 300};
+    tw.enter_scene("Grounds");
+    Node& cam = tw.world->create("cam");
+    cam.set_tag("MainCamera");
+    cam.set_local_position({0, 8, -10});
+    cam.set_local_euler({38.66f, 0, 0});
+    cam.add<Camera>();
+    ground(tw, "ground", 4.0f, "blue");
+    // A red post standing in the ground: its lower half lies under it.
+    Node& post = tw.world->create("post");
+    post.set_local_position({0, 0, 0});
+    post.set_local_scale({1, 4, 1});
+    auto& r = post.add<MeshRenderer>();
+    r.set_mesh(Mesh::box);
+    r.set_shared_material(std::make_shared<Material>());
+    r.shared_material()->set_color("_Color", {1, 0, 0, 1});
+    const Image blue(8, 8, {30, 30, 200, 255});
+    const auto lookup = [&](const std::string& name) { return name == "blue" ? &blue : nullptr; };
+    const Camera& camera = *Camera::main(*tw.world);
+    const auto pixel = [&](const Image& frame, Vec3 world) {
+        const Vec3 at = camera.world_to_screen(world, 200, 300);
+        return frame.at(static_cast<int>(at.x), 300 - static_cast<int>(at.y));
+    };
+    for (int threads : {1, 3}) {
+        FrameRenderer renderer(nullptr, lookup, threads);
+        const Image frame = renderer.render(*tw.world);
+        const Rgba8 beside = pixel(frame, {2.5f, 0, 2.5f});
+        EXPECT_GT(beside.b, 150) << threads << " threads: the ground lost its picture";
+        EXPECT_LT(beside.r, 100) << threads << " threads: the ground lost its picture";
+        EXPECT_GT(pixel(frame, {0, 1.5f, 0}).r, 100) << threads << " threads: the post above the ground is missing";
+        // Seen from above and behind, the buried half would show just in front of the post's foot.
+        EXPECT_GT(pixel(frame, {0, 0, -0.9f}).b, 150) << threads << " threads: the buried half shows";
     }
 }
 
