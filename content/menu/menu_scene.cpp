@@ -265,7 +265,8 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     Node& links = manager.add_child("MenuLinks");
     links.add<Menu_links>();
     Node& base = ui.add_child("baseUI");
-    picture(base, "menu_backdrop", 2000, 4000, rgb(120, 90, 170), 0);
+    // Taller than the UI root's 2000 units are wide on a 9:21 phone (4667).
+    picture(base, "menu_backdrop", 2000, 4800, rgb(120, 90, 170), 0);
     Node& panels = ui.add_child("Panels");
     panels.set_local_scale({kPanelUnit, kPanelUnit, 1});
     panels.add<Banner_clearance>().content_height = kCardHeight;

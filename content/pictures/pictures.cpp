@@ -61,8 +61,10 @@ void backdrop(Canvas& c) {
     const float h = 100.0f * static_cast<float>(c.height()) / static_cast<float>(c.width());
     c.fill(box({50, h / 2}, {50, h / 2}), {255, 255, 255, 255});
     const Rgba8 print{215, 215, 230, 255};
-    for (int i = 0; i < 40; ++i) {
-        const float x = static_cast<float>((i * 37) % 90) + 5.0f, y = static_cast<float>(i) * h / 40.0f + 2.0f;
+    // A print every 5 units down, however tall the picture.
+    constexpr float kStep = 5.0f;
+    for (int i = 0; static_cast<float>(i) * kStep < h; ++i) {
+        const float x = static_cast<float>((i * 37) % 90) + 5.0f, y = static_cast<float>(i) * kStep + 2.0f;
         c.set_box((x - 4.0f) * static_cast<float>(c.width()) / 100.0f,
                   (y - 1.0f) * static_cast<float>(c.width()) / 100.0f, static_cast<float>(c.width()) * 0.08f);
         sym::paw(c, print, print);
@@ -112,7 +114,8 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("fx_splash", bare(kEffectSide, kEffectSide, sym::splash));
     p.emplace("fx_dim", bare(8, 8, [](Canvas& c) { c.fill(box({50, 50}, {60, 60}), {255, 255, 255, 255}); }));
     p.emplace("panel_card", bare(380, 500, card));
-    p.emplace("menu_backdrop", bare(256, 512, backdrop));
+    // 5:12, as tall as the menu's backdrop: it covers every screen from 3:4 to 9:21.
+    p.emplace("menu_backdrop", bare(240, 576, backdrop));
     return p;
 }
 
