@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,42 @@ TEST_F(Cli, HelpListsTheScriptLines) {
         for (const char* line : {"usage: pounce", "  touch X Y [X Y ...]", "  screenshot FILE"})
             EXPECT_NE(r.out.find(line), std::string::npos) << asked << " lacks " << line << ":\n" << r.out;
     }
+}
+
+// The README's table of script lines names each line `pounce sim --help` lists, with the same
+// arguments, and no other: a line added to the parser and not to the page fails here.
+TEST_F(Cli, ReadmeTableHoldsTheScriptLinesOfTheHelp) {
+    const Result r = pounce({"sim", "--help"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::set<std::string> helped;
+    std::istringstream help(r.out.substr(r.out.find("script lines for pounce sim")));
+    std::string line;
+    std::getline(help, line);
+    while (std::getline(help, line) && line.rfind("  ", 0) == 0) {
+        const std::size_t end = line.find("  ", 2);
+        helped.insert(line.substr(2, end - 2));
+    }
+
+    std::istringstream readme(slurp(fs::path(POUNCE_SOURCE_DIR) / "README.md"));
+    while (std::getline(readme, line) && !line.ends_with("Script lines:")) continue;
+    while (std::getline(readme, line) && line.rfind("| line |", 0) != 0) continue;
+    std::set<std::string> tabled;
+    while (std::getline(readme, line) && line.rfind("|", 0) == 0) {
+        // A bar inside a cell is escaped as \|.
+        std::string first;
+        for (std::size_t i = 1; i < line.size() && line[i] != '|'; ++i)
+            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '|')
+                first += line[++i];
+            else
+                first += line[i];
+        for (std::size_t open = first.find('`'); open != std::string::npos; open = first.find('`', open + 1)) {
+            const std::size_t close = first.find('`', open + 1);
+            tabled.insert(first.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    ASSERT_FALSE(helped.empty()) << r.out;
+    EXPECT_EQ(tabled, helped);
 }
 
 TEST_F(Cli, DoubtfulSettingsWarnAndTheGameGoesOn) {

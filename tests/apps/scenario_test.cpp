@@ -1,11 +1,13 @@
-// Runs every simulator script under tests/scenarios on the shipped game. A script says what its
-// trace must hold with "# expect:", "# expect-next:" and "# expect-not:" lines
-// (tests/apps/trace_expectations.h).
+// Runs one simulator script on the shipped game: `scenario_test FILE`. CTest runs it once per file
+// under tests/scenarios, found when the build is configured, so a new script runs at the next build
+// without a relink. A script says what its trace must hold with "# expect:", "# expect-next:" and
+// "# expect-not:" lines (tests/apps/trace_expectations.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#include <string>
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
@@ -14,20 +16,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+std::string script_path;
 
-std::vector<fs::path> scenarios() {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(POUNCE_SCENARIO_DIR))
-        if (e.path().extension() == ".txt") out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-class Scenario : public ::testing::TestWithParam<fs::path> {};
-
-TEST_P(Scenario, TraceHoldsWhatTheScriptExpects) {
-    std::ifstream file(GetParam());
+TEST(Scenario, TraceHoldsWhatTheScriptExpects) {
+    std::ifstream file(script_path);
+    ASSERT_TRUE(file) << "cannot read the script " << script_path;
     std::stringstream text;
     text << file.rdbuf();
     Statics::reset();
@@ -42,7 +35,14 @@ TEST_P(Scenario, TraceHoldsWhatTheScriptExpects) {
     for (const std::string& unmet : test::unmet_expectations(text.str(), out.str())) ADD_FAILURE() << unmet;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& param_info) { return param_info.param.stem().string(); });
-
 }  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: scenario_test [gtest options] SCRIPT\n";
+        return 2;
+    }
+    script_path = argv[1];
+    return RUN_ALL_TESTS();
+}
