@@ -82,18 +82,35 @@ void main_panel(Node& c, Node& m, Node& links) {
     button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kButton, m, "onClick_quit", "MENU_QUIT");
 }
 
-// Two buttons a row, a last odd one centred; more than three rows shrink to fit where three stand.
+// Room under a button for its caption, in UI units.
+constexpr float kCaptionRoom = 100.0f;
+
+struct Grid {
+    int w, h;
+    std::vector<Vec2> at;
+};
+
+// Two buttons a row from `top` down, a last odd one centred, within `room` captions included.
+// Where the rows do not fit at `full` size the buttons shrink, keeping their shape and the gap
+// between rows, so that any number of sets finds its place.
+Grid two_columns(std::size_t count, float top, float room, Vec2 full, float row_gap) {
+    const auto rows = static_cast<float>((count + 1) / 2);
+    const float h = std::min(full.y, (room - kCaptionRoom - row_gap * (rows - 1.0f)) / std::max(rows, 1.0f));
+    Grid g{static_cast<int>(std::lround(full.x * h / full.y)), static_cast<int>(std::lround(h)), {}};
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool alone = i + 1 == count && i % 2 == 0;
+        const float x = alone ? 0.0f : (i % 2 == 0 ? -450.0f : 450.0f);
+        g.at.push_back({x, top - h / 2 - static_cast<float>(i / 2) * (h + row_gap)});
+    }
+    return g;
+}
+
 void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
     title(c, "title_like", "MENU_LIKE");
     const std::vector<CreatureSetRecord>& records = creature_set_records();
-    const std::size_t rows = (records.size() + 1) / 2;
-    const float scale = std::min(1.0f, 3.0f / static_cast<float>(std::max<std::size_t>(rows, 1)));
-    const int w = static_cast<int>(std::lround(760.0f * scale)), h = static_cast<int>(std::lround(340.0f * scale));
+    const Grid g = two_columns(records.size(), 930, 1400, {760, 340}, 140);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const bool alone = i + 1 == records.size() && i % 2 == 0;
-        const float x = alone ? 0.0f : (i % 2 == 0 ? -450.0f : 450.0f);
-        const float y = 930.0f - 170.0f * scale - static_cast<float>(i / 2) * 480.0f * scale;
-        Node& b = button(c, "btn_like_" + records[i].name, {x, y}, w, h, records[i].icon, kButton, m,
+        Node& b = button(c, "btn_like_" + records[i].name, g.at[i], g.w, g.h, records[i].icon, kButton, m,
                          "onClick_goto_game", text_code(records[i]));
         b.add<TargetSet_info>().target_anim_set = sets.at(i);
     }
@@ -104,19 +121,13 @@ void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
     button(c, "btn_like_back", {450, -990}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
 
-// Two buttons a row, as the like panel's.
 void hate_panel(Node& c, Node& m) {
     title(c, "title_hate", "MENU_HATE");
     const std::vector<ScareSetRecord>& records = scare_set_records();
-    const std::size_t rows = (records.size() + 1) / 2;
-    const float scale = std::min(1.0f, 2.0f / static_cast<float>(std::max<std::size_t>(rows, 1)));
-    const int w = static_cast<int>(std::lround(760.0f * scale)), h = static_cast<int>(std::lround(480.0f * scale));
+    const Grid g = two_columns(records.size(), 790, 1230, {760, 480}, 170);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ScareSetRecord& r = records[i];
-        const bool alone = i + 1 == records.size() && i % 2 == 0;
-        const float x = alone ? 0.0f : (i % 2 == 0 ? -450.0f : 450.0f);
-        const float y = 790.0f - 240.0f * scale - static_cast<float>(i / 2) * 650.0f * scale;
-        button(c, r.button, {x, y}, w, h, r.icon, kButton, m, r.handler, r.caption);
+        button(c, r.button, g.at[i], g.w, g.h, r.icon, kButton, m, r.handler, r.caption);
     }
     button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
 }
