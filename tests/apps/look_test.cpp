@@ -8,6 +8,7 @@
 
 #include "engine/render/image.h"
 #include "tests/apps/shipped_sim.h"
+#include "tests/support/set_names.h"
 
 namespace {
 
@@ -87,8 +88,7 @@ TEST_P(SetLook, GroundShowsTextureAndEveryCreatureStandsOutFromIt) {
         << field.spread;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, SetLook,
-                         ::testing::Values("Ladybugs", "Mice", "Beetles", "Fish", "Butterflies", "Flies"));
+INSTANTIATE_TEST_SUITE_P(Sets, SetLook, ::testing::ValuesIn(test::creature_set_names()));
 
 class BirdLawn : public test::ShippedSim<std::pair<int, int>> {};
 

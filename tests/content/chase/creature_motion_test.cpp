@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/set_names.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -53,7 +54,6 @@ TEST_P(CreatureLook, EveryCreatureOfTheSetMovesItsParts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, CreatureLook,
-                         ::testing::Values("Ladybugs", "Mice", "Beetles", "Fish", "Butterflies", "Flies"));
+INSTANTIATE_TEST_SUITE_P(Sets, CreatureLook, ::testing::ValuesIn(test::creature_set_names()));
 
 }  // namespace
