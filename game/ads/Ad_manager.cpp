@@ -58,6 +58,8 @@ void Ad_manager::request_banner() {
     banner_ad->on_event([self = eng::Ref<Ad_manager>(this)](eng::AdEvent e) {
         if (Ad_manager* m = self.get()) m->on_ad_event(e);
     });
+    // A play or the bird scene that started before the banner existed keeps it out of view.
+    if (banner_hidden_) swallowing([&] { banner_ad->hide(); });
 }
 
 void Ad_manager::request_interstitial() {
@@ -82,6 +84,7 @@ void Ad_manager::request_interAd_show() {
 }
 
 void Ad_manager::hide_banner() {
+    banner_hidden_ = true;
     swallowing([&] {
         if (!banner_ad) throw std::runtime_error("no banner yet");
         banner_ad->hide();
@@ -91,11 +94,14 @@ void Ad_manager::hide_banner() {
 
 void Ad_manager::show_banner() {
     world().log().log("pomi, show banner!!");
+    banner_hidden_ = false;
     start_routine(IEnum_show_banner());
 }
 
 eng::Routine Ad_manager::IEnum_show_banner() {
     co_await eng::wait_seconds(0.01);
+    // A scene without the banner may have started within the wait.
+    if (banner_hidden_) co_return;
     swallowing([&] {
         if (!banner_ad) throw std::runtime_error("no banner yet");
         banner_ad->show();

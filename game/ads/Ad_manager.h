@@ -64,4 +64,6 @@ private:
         }
     }
     AdIds ids_;
+    // The last word from the scenes was "hide": a banner made or shown after it stays hidden.
+    bool banner_hidden_ = false;
 };

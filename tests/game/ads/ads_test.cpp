@@ -101,6 +101,50 @@ TEST_F(AdsTest, TimeScaleZeroDoesNotDelayTheTimer) {
     EXPECT_TRUE(Statics::is_to_show_interAD);
 }
 
+// A scene without the banner entered soon after a menu start: the banner may not exist yet, may
+// be loading, or a show may be on its way. Whichever, it never shows there.
+struct EarlyEntry {
+    const char* scene;
+    int frames;        // after the menu's start
+    bool later_start;  // a menu start after a play, which shows the banner rather than making it
+};
+
+void PrintTo(const EarlyEntry& e, std::ostream* os) {
+    *os << e.scene << " " << e.frames << " frames after the " << (e.later_start ? "later" : "first") << " menu start";
+}
+
+class BannerlessScene : public AdsTest, public ::testing::WithParamInterface<EarlyEntry> {};
+
+TEST_P(BannerlessScene, NeverShowsTheBannerWhateverTheTiming) {
+    const EarlyEntry e = GetParam();
+    choose_set("Mice");
+    menu();
+    if (e.later_start) {
+        seconds(1.0);
+        load("HatePlay");
+        seconds(1.0);
+        menu();
+    }
+    for (int i = 0; i < e.frames; ++i) step();
+    tw.world->load_scene(e.scene);
+    for (int i = 0; i < 180; ++i) {
+        step();
+        ASSERT_FALSE(ads->state().banner_visible) << "frame " << i << " in " << e.scene;
+    }
+    ASSERT_EQ(tw.world->scene_name(), e.scene);
+    menu();
+    seconds(0.1);
+    EXPECT_TRUE(ads->state().banner_visible) << "the menu shows the banner again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, BannerlessScene,
+                         ::testing::Values(EarlyEntry{"BirdPlay", 0, false}, EarlyEntry{"BirdPlay", 5, false},
+                                           EarlyEntry{"BirdPlay", 10, false}, EarlyEntry{"BirdPlay", 20, false},
+                                           EarlyEntry{"BirdPlay", 30, false}, EarlyEntry{"GamePlay_ios", 5, false},
+                                           EarlyEntry{"GamePlay_ios", 20, false}, EarlyEntry{"HatePlay", 5, false},
+                                           EarlyEntry{"HatePlay", 20, false}, EarlyEntry{"BirdPlay", 0, true},
+                                           EarlyEntry{"GamePlay_ios", 0, true}, EarlyEntry{"HatePlay", 0, true}));
+
 TEST(AdIds, UnitsFollowTheTestSwitchAndThePlatform) {
     std::vector<std::string> problems;
     const AdIds ids = parse_ad_ids("banner_android = ca-app-pub-1111111111111111/2222222222\n"
