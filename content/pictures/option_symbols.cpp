@@ -52,6 +52,12 @@ void creature_size(Canvas& c, int size) {
     ladybug(c);
 }
 
+void held_lock(Canvas& c, bool hold) {
+    // Blue stays apart from the padlock's yellow for a dichromat's eyes as well.
+    if (hold) c.outlined(arc({50, 50}, 45, 7, -90, 180), {50, 110, 220, 255}, kInk, 2.0f);
+    padlock(c, true);
+}
+
 void more_dots(Canvas& c) {
     for (float x : {24.0f, 50.0f, 76.0f}) c.outlined(circle({x, 50}, 9), kInk, kInk, 1.0f);
 }

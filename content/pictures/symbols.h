@@ -37,6 +37,8 @@ void resting_paw(Canvas& c, bool filtered);
 void session_clock(Canvas& c, int minutes);
 // 1 small, 2 normal, 3 large.
 void creature_size(Canvas& c, int size);
+// The paw-proof lock: a padlock in the ring a held press fills, or a bare padlock.
+void held_lock(Canvas& c, bool hold);
 void more_dots(Canvas& c);
 
 void ring_burst(Canvas& c);

@@ -18,10 +18,10 @@ void add_play_controls(eng::Node& ui, PlayExits exits) {
     eng::Node& lock =
         button(controls, "btn_play_lock", {860, 1200}, 200, 200, "ic_lock", tint, controls, "onClick_lockBtn");
     eng::Node& group = controls.add_child("rightUP_btns");
+    // The ways out sit at the far corner: a paw that has just tapped the lock lands near it again.
     if (exits == PlayExits::close_and_options)
-        button(group, "btn_play_option", {620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");
-    const float close_x = exits == PlayExits::close_and_options ? 380.0f : 620.0f;
-    button(group, "btn_play_close", {close_x, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
+        button(group, "btn_play_option", {-620, 1200}, 200, 200, "ic_play_options", tint, controls, "onClick_option");
+    button(group, "btn_play_close", {-860, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
     for (eng::Node* n : {&lock, &group}) keep_below_top(*n);
     c.btn_lock = &lock;
     c.rightUP_btns_obj = &group;

@@ -7,6 +7,7 @@ Cat_options Cat_options::load(const eng::Prefs& prefs) {
     o.rest_filter = prefs.get_text_or(kRestFilterKey, "FALSE") == "TRUE";
     o.session_minutes = prefs.get_int_or(kSessionMinutesKey, 0);
     o.creature_size = prefs.get_int_or(kCreatureSizeKey, 2);
+    o.lock_hold = prefs.get_text_or(kLockHoldKey, "FALSE") == "TRUE";
     return o;
 }
 

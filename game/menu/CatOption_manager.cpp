@@ -26,6 +26,8 @@ const eng::HandlerTable& CatOption_manager::handlers() const {
     static const eng::HandlerTable t = eng::HandlerTable()
                                            .on("onClick_rest_on", &CatOption_manager::onClick_rest_on)
                                            .on("onClick_rest_off", &CatOption_manager::onClick_rest_off)
+                                           .on("onClick_lockhold_on", &CatOption_manager::onClick_lockhold_on)
+                                           .on("onClick_lockhold_off", &CatOption_manager::onClick_lockhold_off)
                                            .on("onClick_session", &CatOption_manager::onClick_session)
                                            .on("onClick_size", &CatOption_manager::onClick_size)
                                            .on("onClick_more_options", &CatOption_manager::onClick_more_options)
@@ -41,12 +43,19 @@ void CatOption_manager::start() {
 void CatOption_manager::show(const Cat_options& o) {
     show_chosen(*btn_rest_on, o.rest_filter);
     show_chosen(*btn_rest_off, !o.rest_filter);
+    show_chosen(*btn_lockhold_on, o.lock_hold);
+    show_chosen(*btn_lockhold_off, !o.lock_hold);
     for (const auto& b : session_buttons) show_chosen(*b, value_of(b.get()) == o.session_minutes);
     for (const auto& b : size_buttons) show_chosen(*b, value_of(b.get()) == o.creature_size);
 }
 
 void CatOption_manager::set_rest_filter(bool on) {
     world().platform().prefs->set_text(Cat_options::kRestFilterKey, on ? "TRUE" : "FALSE");
+    show(Cat_options::load(*world().platform().prefs));
+}
+
+void CatOption_manager::set_lock_hold(bool on) {
+    world().platform().prefs->set_text(Cat_options::kLockHoldKey, on ? "TRUE" : "FALSE");
     show(Cat_options::load(*world().platform().prefs));
 }
 

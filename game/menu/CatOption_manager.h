@@ -1,6 +1,6 @@
 #pragma once
 // The options panel's second page: the options that suit play to the cat (a filter for a resting
-// paw or body, the session length, the creatures' size). It shows the stored choices when the menu
+// paw or body, the session length, the creatures' size, the paw-proof lock). It shows the stored choices when the menu
 // starts and stores a choice when the owner makes one; until then the store keeps no entry, and the
 // plays read the defaults.
 #include <string_view>
@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view kType = "CatOption_manager";
 
     eng::Ref<eng::Node> btn_rest_on, btn_rest_off;
+    eng::Ref<eng::Node> btn_lockhold_on, btn_lockhold_off;
     // Each carries a Btn_targetVal with its minutes (0 for unlimited) or its size (1 to 3).
     std::vector<eng::Ref<eng::Node>> session_buttons;
     std::vector<eng::Ref<eng::Node>> size_buttons;
@@ -26,6 +27,8 @@ public:
 
     void onClick_rest_on() { set_rest_filter(true); }
     void onClick_rest_off() { set_rest_filter(false); }
+    void onClick_lockhold_on() { set_lock_hold(true); }
+    void onClick_lockhold_off() { set_lock_hold(false); }
     void onClick_session(eng::Node* btn);
     void onClick_size(eng::Node* btn);
     void onClick_more_options() { show_page(true); }
@@ -33,6 +36,7 @@ public:
 
 private:
     void set_rest_filter(bool on);
+    void set_lock_hold(bool on);
     void show(const Cat_options& o);
     void show_page(bool more);
 };

@@ -5,6 +5,8 @@
 #include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
+#include "engine/ui/button_message.h"
+#include "engine/ui/click_router.h"
 #include "engine/ui/widget.h"
 #include "game/core/Statics.h"
 
@@ -20,8 +22,18 @@ const char* catGame_ui_manager::menu_scene() { return Statics::is_mobile ? "main
 
 void catGame_ui_manager::start() {
     ugm.emplace(world());
+    cat_options = Cat_options::load(*world().platform().prefs);
     label_timeRemained->node().set_active(false);
     rightUP_btns_obj->set_active(false);
+}
+
+void catGame_ui_manager::update() {
+    if (!cat_options.lock_hold) return;
+    const eng::ButtonMessage* lock = btn_lock ? btn_lock->get<eng::ButtonMessage>() : nullptr;
+    const auto on_lock = [&](eng::Vec2 p) { return lock && eng::ClickRouter::ui_button_at(world(), p) == lock; };
+    const bool held = hold_.held(world().platform().input, world().clock().real_time,
+                                 static_cast<float>(world().platform().screen.width), on_lock);
+    if (held && lock_status == LOCK_STATUS::LOCKED) make_unlocked();
 }
 
 void catGame_ui_manager::show_lock_picture(const std::string& picture) {
@@ -30,10 +42,13 @@ void catGame_ui_manager::show_lock_picture(const std::string& picture) {
 }
 
 void catGame_ui_manager::onClick_lockBtn() {
-    if (lock_status == LOCK_STATUS::UNLOCKED)
+    if (lock_status == LOCK_STATUS::UNLOCKED) {
         make_locked();
-    else
+        // The tap that locks must not open the lock again by staying on it.
+        hold_.cancel();
+    } else if (!cat_options.lock_hold) {
         make_unlocked();
+    }
 }
 
 void catGame_ui_manager::make_unlocked() {

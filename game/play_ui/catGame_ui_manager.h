@@ -1,6 +1,7 @@
 #pragma once
 // The play-screen controls: a lock button always in view; close and options in a group that
-// shows only while unlocked, locking again by itself after a countdown from 5.
+// shows only while unlocked, locking again by itself after a countdown from 5. With the owner's
+// paw-proof lock a tap only locks: the lock opens for a press held still on it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +10,9 @@
 #include "engine/core/node.h"
 #include "engine/time/routine.h"
 #include "engine/ui/label.h"
+#include "game/core/Cat_options.h"
 #include "game/core/SceneObj_manager.h"
+#include "game/play_ui/Still_press.h"
 
 class catGame_ui_manager : public eng::Behaviour<catGame_ui_manager> {
 public:
@@ -28,10 +31,12 @@ public:
     std::string img_sound_on;
     std::string img_sound_off;
     std::optional<SceneObj_manager> ugm;
+    Cat_options cat_options;
 
     static constexpr int kCountdownStart = 5;
 
     void start() override;
+    void update() override;
     const eng::HandlerTable& handlers() const override;
 
     void onClick_lockBtn();
@@ -42,6 +47,7 @@ public:
     void onClick_option();
 
 private:
+    Still_press hold_;
     void show_lock_picture(const std::string& picture);
     static const char* menu_scene();
 };

@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/world.h"
+#include "engine/device/screen_fit.h"
+#include "engine/ui/click_router.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "game/core/Cat_options.h"
 #include "game/play_ui/catGame_ui_manager.h"
 #include "tests/support/game_fixture.h"
 
@@ -57,5 +64,92 @@ TEST_F(ControlsTest, CloseFromTheChasePlayLoadsTheMenuAfterOneFrame) {
     EXPECT_EQ(tw.world->scene_name(), "main_ios");
     EXPECT_EQ(tw.prefs().get_text("previous_scene"), "GamePlay_ios");
 }
+
+// The paw-proof lock: a tap only ever locks; a press held still on the lock for a second opens it.
+class PawProofLock : public ControlsTest {
+protected:
+    void SetUp() override {
+        tw.platform.prefs->set_text(Cat_options::kLockHoldKey, "TRUE");
+        tw.world->set_input_hook([this] { router.route(*tw.world); });
+        ControlsTest::SetUp();
+    }
+    eng::Vec2 lock_on_screen() {
+        const auto* ui = tw.world->find_component<eng::UIRoot>();
+        return ui->to_screen(ui->ui_position(*tw.world->find("btn_play_lock")));
+    }
+    // Holds a finger on the lock for `frames` frames, then lifts it.
+    void hold_lock(int frames) {
+        tw.platform.input.touches = {{next_finger++, lock_on_screen()}};
+        tw.steps(frames);
+        tw.platform.input.touches.clear();
+        tw.step();
+    }
+    bool unlocked() { return controls().lock_status == catGame_ui_manager::LOCK_STATUS::UNLOCKED; }
+    eng::ClickRouter router;
+    int next_finger = 0;
+};
+
+TEST_F(PawProofLock, TapsNeverOpenItAndAHoldOfASecondDoes) {
+    for (int i = 0; i < 20; ++i) hold_lock(3);
+    EXPECT_FALSE(unlocked()) << "twenty quick paws";
+    hold_lock(55);
+    EXPECT_FALSE(unlocked()) << "lifted before the second was up";
+    hold_lock(62);
+    EXPECT_TRUE(unlocked());
+    EXPECT_TRUE(shown("btn_play_close"));
+    EXPECT_EQ(count(), "5");
+}
+
+TEST_F(PawProofLock, ATapLocksAtOnceAndHoldingOnDoesNotOpenItAgain) {
+    hold_lock(62);
+    ASSERT_TRUE(unlocked());
+    hold_lock(90);
+    EXPECT_FALSE(unlocked());
+    EXPECT_FALSE(shown("rightUP_btns"));
+}
+
+// The ways out of a play stay about 1.5 cm from the lock on a phone in either orientation: a
+// phone's short side is at least about 5 cm, so the game's width is at least 3.75 cm (3:4 of it
+// when the phone lies sideways) and 1.5 cm is 0.4 of that width.
+struct ExitShape {
+    const char* scene;
+    int width, height;
+};
+
+class ExitsAwayFromTheLock : public test::GameFixture, public ::testing::WithParamInterface<ExitShape> {};
+
+TEST_P(ExitsAwayFromTheLock, ByAtLeastTwoFifthsOfTheWidthBetweenEdges) {
+    const ExitShape& s = GetParam();
+    const eng::Screen area = eng::ScreenFit({s.width, s.height}).screen();
+    tw.platform.screen = area;
+    choose_set("Fish");
+    load(s.scene);
+    press("btn_play_lock", 2);
+    const auto* ui = tw.world->find_component<eng::UIRoot>();
+    const auto box = [&](const char* name) {
+        eng::Node* n = tw.world->find(name);
+        const auto* w = n->get<eng::Widget>();
+        const eng::Vec2 c = ui->to_screen(ui->ui_position(*n));
+        const eng::Vec2 half{0.5f * w->width() * ui->pixels_per_unit_x(), 0.5f * w->height() * ui->pixels_per_unit_y()};
+        return std::pair{c - half, c + half};
+    };
+    const auto [lock_lo, lock_hi] = box("btn_play_lock");
+    int exits = 0;
+    for (const char* exit : {"btn_play_close", "btn_play_option"}) {
+        if (!tw.world->find(exit)) continue;
+        ++exits;
+        const auto [lo, hi] = box(exit);
+        const float dx = std::max({0.0f, lo.x - lock_hi.x, lock_lo.x - hi.x});
+        const float dy = std::max({0.0f, lo.y - lock_hi.y, lock_lo.y - hi.y});
+        EXPECT_GE(std::hypot(dx, dy), 0.4f * static_cast<float>(area.width)) << exit;
+    }
+    EXPECT_GE(exits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaysAndShapes, ExitsAwayFromTheLock,
+                         ::testing::Values(ExitShape{"GamePlay_ios", 750, 1334}, ExitShape{"GamePlay_ios", 1080, 2400},
+                                           ExitShape{"GamePlay_ios", 1536, 2048}, ExitShape{"GamePlay_ios", 1334, 750},
+                                           ExitShape{"HatePlay", 1080, 1920}, ExitShape{"HatePlay", 2400, 1080},
+                                           ExitShape{"BirdPlay", 750, 1334}, ExitShape{"BirdPlay", 1334, 750}));
 
 }  // namespace
