@@ -252,10 +252,10 @@ void info_panel(Node& c, Node& m, Node& languages) {
     // One line for each option of the second options page.
     const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE", "INFO_LOCKHOLD"};
     for (int i = 0; i < 4; ++i)
-        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -305.0f - 42.0f * i}, 38, 30),
+        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30),
                   options[i])
             .set_width(1700);
-    button(c, "btn_language", {0, -560}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
+    button(c, "btn_language", {0, -590}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
     localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").set_width(1700);
     button(c, "btn_info_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
