@@ -1,6 +1,7 @@
 #include "content/chase/set_records.h"
 
 #include "content/chase/creatures.h"
+#include "content/common/record_gaps.h"
 #include "content/pictures/grounds.h"
 #include "content/pictures/symbols.h"
 #include "content/sound/clips.h"
@@ -40,19 +41,15 @@ const std::vector<CreatureSetRecord>& creature_set_records() {
 }
 
 std::vector<std::string> creature_set_gaps(const CreatureSetRecord& r) {
-    const std::string set = "creature set \"" + r.name + "\": ";
-    std::vector<std::string> gaps;
-    auto lacks = [&](bool missing, const std::string& what) {
-        if (missing) gaps.push_back(set + what);
-    };
-    lacks(r.name.empty(), "no name");
-    lacks(!r.creatures, "no creatures");
-    lacks(!is_ground(r.ground), "no ground picture \"" + r.ground + "\"");
-    lacks(!is_sound(r.background, SoundKind::background), "no background sound \"" + r.background + "\"");
-    lacks(!is_sound(r.hit, SoundKind::hit), "no hit sound \"" + r.hit + "\"");
-    lacks(r.icon.empty() || !r.draw_icon, "no menu icon");
-    lacks(r.gallery.empty(), "no gallery picture");
-    return gaps;
+    RecordGaps gaps("creature set \"" + r.name + "\"");
+    gaps.lacks(r.name.empty(), "no name");
+    gaps.lacks(!r.creatures, "no creatures");
+    gaps.lacks(!is_ground(r.ground), "no ground picture \"" + r.ground + "\"");
+    gaps.lacks(!is_sound(r.background, SoundKind::background), "no background sound \"" + r.background + "\"");
+    gaps.lacks(!is_sound(r.hit, SoundKind::hit), "no hit sound \"" + r.hit + "\"");
+    gaps.lacks(r.icon.empty() || !r.draw_icon, "no menu icon");
+    gaps.lacks(r.gallery.empty(), "no gallery picture");
+    return gaps.take();
 }
 
 std::string text_code(const CreatureSetRecord& record) { return set_code(record.name); }

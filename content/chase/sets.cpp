@@ -1,8 +1,10 @@
 #include "content/chase/sets.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <iterator>
 
 #include "content/chase/set_records.h"
+#include "content/common/record_gaps.h"
 #include "content/sound/clips.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
@@ -12,20 +14,11 @@
 
 namespace content {
 
-namespace {
-
-// A set that lacks a piece would play silently wrong (no sound, a blank ground): refuse to start.
-void check_records() {
-    std::string gaps;
-    for (const CreatureSetRecord& r : creature_set_records())
-        for (const std::string& gap : creature_set_gaps(r)) gaps += (gaps.empty() ? "" : "; ") + gap;
-    if (!gaps.empty()) throw std::logic_error(gaps);
-}
-
-}  // namespace
-
 std::vector<eng::Node*> make_object_sets(eng::World& world) {
-    check_records();
+    std::vector<std::string> gaps;
+    for (const CreatureSetRecord& r : creature_set_records())
+        std::ranges::move(creature_set_gaps(r), std::back_inserter(gaps));
+    refuse_gaps(gaps);
     const std::vector<CreatureSetRecord>& records = creature_set_records();
     std::vector<eng::Node*> sets;
     eng::Node& rotation = world.make_template("TotalSet_manager_obj");

@@ -1,9 +1,10 @@
 #include "content/scare/hate_scene.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <iterator>
 
 #include "content/common/build.h"
+#include "content/common/record_gaps.h"
 #include "content/play_ui/play_controls.h"
 #include "content/play_ui/session_end.h"
 #include "content/scare/music_notes.h"
@@ -78,11 +79,9 @@ void build(eng::World& w) {
 }  // namespace
 
 void register_hate_scene(eng::World& world) {
-    // A set that lacks a piece would play silently wrong: refuse to start.
-    std::string gaps;
-    for (const ScareSetRecord& r : scare_set_records())
-        for (const std::string& gap : scare_set_gaps(r)) gaps += (gaps.empty() ? "" : "; ") + gap;
-    if (!gaps.empty()) throw std::logic_error(gaps);
+    std::vector<std::string> gaps;
+    for (const ScareSetRecord& r : scare_set_records()) std::ranges::move(scare_set_gaps(r), std::back_inserter(gaps));
+    refuse_gaps(gaps);
     world.register_scene("HatePlay", build);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scare/scare_records.h"
 
+#include "content/common/record_gaps.h"
 #include "content/pictures/symbols.h"
 #include "content/scare/scare_sets.h"
 #include "content/sound/clips.h"
@@ -24,21 +25,17 @@ const std::vector<ScareSetRecord>& scare_set_records() {
 }
 
 std::vector<std::string> scare_set_gaps(const ScareSetRecord& r) {
-    const std::string set = "scare set \"" + r.button + "\": ";
-    std::vector<std::string> gaps;
-    auto lacks = [&](bool missing, const std::string& what) {
-        if (missing) gaps.push_back(set + what);
-    };
-    lacks(r.button.empty(), "no menu button");
-    lacks(!r.looks, "no looks");
-    lacks(!r.slot, "no place in the play");
+    RecordGaps gaps("scare set \"" + r.button + "\"");
+    gaps.lacks(r.button.empty(), "no menu button");
+    gaps.lacks(!r.looks, "no looks");
+    gaps.lacks(!r.slot, "no place in the play");
     const SoundRecipe* sound = find_sound(r.sound);
-    lacks(!sound || sound->kind != SoundKind::scare, "no scare sound \"" + r.sound + "\"");
-    lacks(r.handler.empty(), "no menu handler");
-    lacks(r.icon.empty() || !r.draw_icon, "no menu icon");
-    lacks(r.caption.empty(), "no caption");
-    lacks(r.gallery.empty(), "no gallery picture");
-    return gaps;
+    gaps.lacks(!sound || sound->kind != SoundKind::scare, "no scare sound \"" + r.sound + "\"");
+    gaps.lacks(r.handler.empty(), "no menu handler");
+    gaps.lacks(r.icon.empty() || !r.draw_icon, "no menu icon");
+    gaps.lacks(r.caption.empty(), "no caption");
+    gaps.lacks(r.gallery.empty(), "no gallery picture");
+    return gaps.take();
 }
 
 }  // namespace content
