@@ -57,6 +57,19 @@ float reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
            std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
 }
 
+// The place of `texture`'s chain in `chains`, the picture added to `images` (the pictures of the
+// chains so far, in order) and its chain readied when it is new.
+int chain_of(const Image* texture, std::vector<const Image*>& images, std::vector<MipChain>& chains) {
+    const auto same = std::find(images.begin(), images.end(), texture);
+    const auto at = static_cast<int>(same - images.begin());
+    if (same == images.end()) {
+        images.push_back(texture);
+        if (chains.size() < images.size()) chains.resize(images.size());
+        chains[static_cast<std::size_t>(at)].use(*texture);
+    }
+    return at;
+}
+
 }  // namespace
 
 void ScenePass::mark(DirtyRows& rows, const Box& box, int row_begin, int row_end) {
@@ -470,13 +483,7 @@ void ScenePass::plan_background(const Framebuffer& fb, const Projection& proj, R
         if (!p.background) continue;
         Layer layer{p, -1, {}};
         if (const Image* texture = texture_of(p, textures)) {
-            const auto same = std::find(chain_images.begin(), chain_images.end(), texture);
-            layer.mips = static_cast<int>(same - chain_images.begin());
-            if (same == chain_images.end()) {
-                chain_images.push_back(texture);
-                if (mips_.size() < chain_images.size()) mips_.resize(chain_images.size());
-                mips_[static_cast<std::size_t>(layer.mips)].use(*texture);
-            }
+            layer.mips = chain_of(texture, chain_images, mips_);
             layer.plane = textured_plane(proj, p);
         }
         layers_.push_back(layer);
@@ -502,15 +509,8 @@ void ScenePass::plan_planes(const Projection& proj, const TextureLookup& texture
         if (p.background || p.transparent) continue;
         const Image* texture = texture_of(p, textures);
         if (!texture) continue;
-        const auto same = std::find(chain_images.begin(), chain_images.end(), texture);
-        const auto mips = static_cast<int>(same - chain_images.begin());
-        if (same == chain_images.end()) {
-            chain_images.push_back(texture);
-            if (plane_mips_.size() < chain_images.size()) plane_mips_.resize(chain_images.size());
-            plane_mips_[static_cast<std::size_t>(mips)].use(*texture);
-        }
         p.plane = static_cast<int>(planes_.size());
-        planes_.push_back({textured_plane(proj, p), mips});
+        planes_.push_back({textured_plane(proj, p), chain_of(texture, chain_images, plane_mips_)});
     }
 }
 

@@ -32,8 +32,6 @@ TEST_P(MenuBackdrop, FillsTheScreenFromTopToBanner) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuBackdrop,
                          ::testing::Values(std::pair{768, 1024}, std::pair{1080, 1920}, std::pair{1080, 2400},
                                            std::pair{1082, 2402}, std::pair{1080, 2520}),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
-                         });
+                         test::shape_name);
 
 }  // namespace

@@ -26,12 +26,18 @@ double white_share(const eng::Image& img) {
     return static_cast<double>(white) / (static_cast<double>(img.width()) * img.height());
 }
 
-// A touch on `node` in the next frame, at the screen point its centre projects to.
-std::string touch_on(eng::World& world, const eng::Node& node, int width, int height) {
-    const eng::Vec3 at = eng::Camera::main(world)->world_to_screen(node.position(), width, height);
+// Touches the node named `name` for a frame where its centre shows; true when the trace then
+// says `sign`, which a hit brings.
+bool touched(pounce::SimRunner& runner, const std::ostringstream& out, const char* name, const char* sign) {
+    const eng::Node* node = runner.world().find(name);
+    if (!node) return false;
+    const eng::Screen screen = runner.platform().screen;
+    const eng::Vec3 at =
+        eng::Camera::main(runner.world())->world_to_screen(node->position(), screen.width, screen.height);
     std::ostringstream line;
     line << "touch " << std::lround(at.x) << ' ' << std::lround(at.y) << "\nframes 1\nrelease\n";
-    return line.str();
+    const std::size_t before = out.str().size();
+    return runner.run(line.str()) == 0 && out.str().find(sign, before) != std::string::npos;
 }
 
 // The largest white share over `frames` frames, the UI hidden so only the field counts.
@@ -56,11 +62,7 @@ TEST_P(HitFrames, KeepTheGroundPicture) {
     ASSERT_EQ(runner.run(std::string("set target_obj_set_info ") + GetParam() +
                          "\nset max_obj 1\nscene GamePlay_ios\nseconds 3.5\n"),
               0);
-    const eng::Node* creature = runner.world().find("created_obj");
-    ASSERT_NE(creature, nullptr);
-    const std::size_t before = out.str().size();
-    ASSERT_EQ(runner.run(touch_on(runner.world(), *creature, kWidth, kHeight)), 0);
-    ASSERT_NE(out.str().find(" oneshot", before), std::string::npos) << "the touch missed the creature";
+    ASSERT_TRUE(touched(runner, out, "created_obj", " oneshot")) << "the touch missed the creature";
     // The hit's scale shake is strongest over its first quarter second.
     EXPECT_LT(whitest_of(runner, 20), kMostWhite);
 }
@@ -74,19 +76,13 @@ TEST_P(BirdShakeFrames, KeepTheLawnPicture) {
     const auto [width, height] = GetParam();
     pounce::SimRunner& runner = start(width, height);
     ASSERT_EQ(runner.run("scene BirdPlay\nseconds 3.5\n"), 0);
-    const eng::Node* bird = runner.world().find("bird");
-    ASSERT_NE(bird, nullptr);
-    const std::size_t before = out.str().size();
-    ASSERT_EQ(runner.run(touch_on(runner.world(), *bird, width, height)), 0);
-    ASSERT_NE(out.str().find(" vibrate", before), std::string::npos) << "the touch missed the bird";
+    ASSERT_TRUE(touched(runner, out, "bird", " vibrate")) << "the touch missed the bird";
     // The camera shakes for a second and the bird beats its wings away for longer.
     EXPECT_LT(whitest_of(runner, 90), kMostWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BirdShakeFrames,
                          ::testing::Values(std::pair{750, 1334}, std::pair{1080, 1920}, std::pair{1080, 2400}),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
-                         });
+                         test::shape_name);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
@@ -40,6 +41,11 @@ private:
 // The same for a test over a table of cases.
 template <class Param>
 class ShippedSim : public ShippedSimTest, public ::testing::WithParamInterface<Param> {};
+
+// "WxH" for a case over screen shapes.
+inline std::string shape_name(const ::testing::TestParamInfo<std::pair<int, int>>& shape) {
+    return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
+}
 
 // Hides every node of that name, to render what lies behind them.
 inline void hide_all(eng::World& w, const std::string& name) {

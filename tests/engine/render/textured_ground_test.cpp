@@ -22,8 +22,8 @@ Node& ground(test::TestWorld& tw, const char* name, float side, const std::strin
     return n;
 }
 
-TEST(TexturedGround, ANearPlaneOverAFarOneShowsWhereItLies) {
-    test::TestWorld tw;
+// A 200x300 screen and a camera looking down at the origin from above and behind.
+void view_from_above(test::TestWorld& tw) {
     tw.platform.screen = {200, 300};
     tw.enter_scene("Grounds");
     Node& cam = tw.world->create("cam");
@@ -31,6 +31,11 @@ TEST(TexturedGround, ANearPlaneOverAFarOneShowsWhereItLies) {
     cam.set_local_position({0, 8, -10});
     cam.set_local_euler({38.66f, 0, 0});
     cam.add<Camera>();
+}
+
+TEST(TexturedGround, ANearPlaneOverAFarOneShowsWhereItLies) {
+    test::TestWorld tw;
+    view_from_above(tw);
     ground(tw, "far", 40.0f, "red");
     ground(tw, "near", 0.6f, "blue");
     const Image red(8, 8, {200, 30, 30, 255}), blue(8, 8, {30, 30, 200, 255});
@@ -50,13 +55,7 @@ TEST(TexturedGround, ANearPlaneOverAFarOneShowsWhereItLies) {
 
 TEST(TexturedGround, KeepsItsPictureAndHidesWhatReachesUnderIt) {
     test::TestWorld tw;
-    tw.platform.screen = {200, 300};
-    tw.enter_scene("Grounds");
-    Node& cam = tw.world->create("cam");
-    cam.set_tag("MainCamera");
-    cam.set_local_position({0, 8, -10});
-    cam.set_local_euler({38.66f, 0, 0});
-    cam.add<Camera>();
+    view_from_above(tw);
     ground(tw, "ground", 4.0f, "blue");
     // A red post standing in the ground: its lower half lies under it.
     Node& post = tw.world->create("post");
