@@ -1,4 +1,5 @@
 // The pounce command: the desktop game, and the headless simulator (`pounce sim`).
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -57,10 +58,7 @@ int run_sim(const std::vector<std::string>& args) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int dispatch(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "csv")
         return pounce::run_csv_tool({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -74,4 +72,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     return pounce::run_desktop(args);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return dispatch({argv + 1, argv + argc});
+    } catch (const std::exception& e) {
+        // A broken content record is refused at start, naming its gap: say so rather than abort.
+        std::cout.flush();
+        std::cerr << "pounce: " << e.what() << "\n";
+        return 1;
+    }
 }
