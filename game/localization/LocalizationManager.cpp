@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
+#include "engine/prefs/prefs.h"
 #include "game/core/Statics.h"
 
 namespace {
@@ -38,6 +39,7 @@ void LocalizationManager::awake() {
         localizationDatas.try_emplace(english, english, world().platform());
     }
     UpdateLanguageFromSystem();
+    UpdateLanguageFromChoice();
 }
 
 const eng::HandlerTable& LocalizationManager::handlers() const {
@@ -49,6 +51,13 @@ const eng::HandlerTable& LocalizationManager::handlers() const {
 void LocalizationManager::UpdateLanguageFromSystem() {
     currentLanguage = world().platform().device->system_language();
     if (!AreLanguagesContain(currentLanguage)) currentLanguage = kFallbackLanguage;
+    languageIndex = Indexof(currentLanguage);
+}
+
+void LocalizationManager::UpdateLanguageFromChoice() {
+    const std::optional<std::string> chosen = world().platform().prefs->get_text(std::string(kChoiceKey));
+    if (!chosen || !AreLanguagesContain(*chosen)) return;
+    currentLanguage = *chosen;
     languageIndex = Indexof(currentLanguage);
 }
 
@@ -83,6 +92,7 @@ void LocalizationManager::SwitchCurrentLocalizationData() {
     }
     languageIndex = (languageIndex + 1) % static_cast<int>(languages.size());
     currentLanguage = languages[static_cast<std::size_t>(languageIndex)];
+    world().platform().prefs->set_text(std::string(kChoiceKey), currentLanguage);
     onLanguageChanged.emit();
 }
 

@@ -21,10 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string run(const std::string& prefs, const std::string& script, int* status = nullptr) {
+std::string run(const std::string& prefs, const std::string& script, int* status = nullptr,
+                const std::string& device_language = "English") {
     Statics::reset();
     pounce::SimOptions o;
     o.prefs_file = prefs;
+    o.language = device_language;
     std::ostringstream out;
     {
         pounce::SimRunner runner(o, out, pounce::product_game());
@@ -49,6 +51,21 @@ TEST(PrefsAcrossRuns, OptionsChosenInOneRunAreInForceInTheNext) {
     EXPECT_NE(second.find("out pref anim_speed=5 int"), std::string::npos);
     EXPECT_NE(second.find("out pref max_obj=1 int"), std::string::npos);
     EXPECT_NE(second.find("out Statics.anim_speed=5"), std::string::npos);
+}
+
+// The language the owner switched to is the next run's; a fresh store follows the device.
+TEST(PrefsAcrossRuns, TheLanguageChosenIsTheNextRunsWhateverTheDevice) {
+    TempDir dir;
+    const std::string file = dir.file("settings.db");
+    const char* caption = "out label btn_language_caption ";
+    const std::string fresh = run(file, "scene main_ios\nframes 2\nlabels\n", nullptr, "Japanese");
+    EXPECT_NE(fresh.find(std::string(caption) + "言語：日本語"), std::string::npos) << fresh;
+    run(file, "scene main_ios\nframes 2\npress btn_language\nframes 2\n", nullptr, "Japanese");
+    for (const char* device : {"Japanese", "English"}) {
+        const std::string next = run(file, "prefs\nscene main_ios\nframes 2\nlabels\n", nullptr, device);
+        EXPECT_NE(next.find("out pref language=Korean text"), std::string::npos) << next;
+        EXPECT_NE(next.find(std::string(caption) + "언어: 한국어"), std::string::npos) << device << "\n" << next;
+    }
 }
 
 // A play the run starts in reads the same options the options panel would load.

@@ -33,6 +33,33 @@ TEST(LocalizationManager, PicksTheDeviceLanguageWhenListedElseEnglish) {
     }
 }
 
+// The owner's switch is kept and wins at the next start; the device's language stays the default
+// until then, and a stored name the tables no longer list is passed over.
+TEST(LocalizationManager, TheOwnersChoiceIsStoredAndWinsOverTheDeviceAtTheNextStart) {
+    struct Case {
+        const char* stored;  // null: nothing stored
+        const char* current;
+    };
+    const Case cases[] = {{nullptr, "Japanese"}, {"English", "English"}, {"Klingon", "Japanese"}, {"", "Japanese"}};
+    for (const Case& c : cases) {
+        test::LocalizationWorld lw;
+        lw.tw.device->language = "Japanese";
+        if (c.stored) lw.tw.prefs().set_text("language", c.stored);
+        const LocalizationManager& m = lw.manager();
+        EXPECT_EQ(m.currentLanguage, c.current) << (c.stored ? c.stored : "nothing stored");
+        EXPECT_EQ(m.languageIndex, m.Indexof(c.current));
+    }
+
+    test::LocalizationWorld lw;
+    lw.tw.device->language = "Japanese";
+    LocalizationManager& m = lw.manager();
+    EXPECT_FALSE(lw.tw.prefs().get_text("language")) << "the device's language is no choice";
+    m.SwitchCurrentLocalizationData();
+    EXPECT_EQ(lw.tw.prefs().get_text("language"), "English");
+    m.SwitchCurrentLocalizationData();
+    EXPECT_EQ(lw.tw.prefs().get_text("language"), "Japanese");
+}
+
 TEST(LocalizationManager, LangTestForcesTheTableButNotTheLanguage) {
     test::LocalizationWorld lw;
     lw.tw.device->language = "Japanese";
