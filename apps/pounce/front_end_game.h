@@ -1,9 +1,10 @@
 #pragma once
 // What the window and the web page need of the game they play: its scenes and content, the scene
-// it starts in, and its pictures.
+// it starts in, its pictures and its words.
 #include <functional>
 #include <string>
 
+#include "apps/pounce/game_text.h"
 #include "engine/render/frame_renderer.h"
 
 namespace eng {
@@ -18,6 +19,8 @@ struct FrontEndGame {
     std::string start_scene;
     // Pictures for the frame renderer of a world; empty when the game has none.
     std::function<eng::FrameRenderer::TextureLookup(eng::World&)> textures;
+    // Empty: the front end's own English words.
+    GameText text;
 };
 
 }  // namespace pounce

@@ -13,7 +13,7 @@ PlayedWorld::PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const 
     } catch (const std::runtime_error& e) {
         platform.log->warn(std::string("no text: ") + e.what());
     }
-    overlay = std::make_unique<eng::AdOverlay>(ads, font.get());
+    overlay = std::make_unique<eng::AdOverlay>(ads, font.get(), ad_texts(game.text));
     world = std::make_unique<eng::World>(platform);
     if (game.textures) textures_ = game.textures(*world);
     draw_on(draw_threads);

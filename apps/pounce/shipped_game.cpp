@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "content/pictures/pictures.h"
 #include "game/catch_log/picture_lookup.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/menu/stored_options.h"
 
 namespace pounce {
@@ -18,6 +19,11 @@ eng::FrameRenderer::TextureLookup game_textures(eng::World& world) {
         if (const eng::Image* picture = pictures.find(name)) return picture;
         return content_pictures(name);
     };
+}
+
+std::string game_text(std::string_view code, std::string_view fallback) {
+    const LocalizationManager* manager = LocalizationManager::Instance.get();
+    return manager ? manager->GetStringFromCode(code, fallback) : std::string(fallback);
 }
 
 }  // namespace pounce

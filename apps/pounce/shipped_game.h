@@ -1,6 +1,9 @@
 #pragma once
 // The shipped game as every front end sets it up: its scenes and content, the owner's stored
-// options, and the pictures to draw.
+// options, the pictures to draw and the words.
+#include <string>
+#include <string_view>
+
 #include "engine/render/frame_renderer.h"
 
 namespace eng {
@@ -14,5 +17,7 @@ namespace pounce {
 void setup_game(eng::World& w);
 // The world's catch log pictures first, then the pictures drawn for the content.
 eng::FrameRenderer::TextureLookup game_textures(eng::World& world);
+// The text of a translation code in the language the game shows; `fallback` before its tables are up.
+std::string game_text(std::string_view code, std::string_view fallback);
 
 }  // namespace pounce

@@ -67,6 +67,14 @@ void AdOverlay::filter(Input& in, const Screen& screen) {
 }
 
 std::vector<Layer> AdOverlay::layers(const Screen& screen) {
+    if (texts_source_) {
+        AdTexts now = texts_source_();
+        if (now != texts_) {
+            texts_ = std::move(now);
+            banner_ = Framebuffer();
+            interstitial_ = Framebuffer();
+        }
+    }
     std::vector<Layer> out;
     if (ads_.state().banner_visible) {
         const Rect r = banner_rect(screen);
@@ -88,7 +96,7 @@ void AdOverlay::draw_banner(const Screen& screen) {
     const auto h = static_cast<float>(banner_.height());
     banner_.clear(to_rgba8(kStrip));
     fill_rect(banner_, {0.0f, 0.0f, w, std::max(2.0f, h * 0.05f)}, kMark);
-    text(banner_, font_, "Advertisement", h * 0.4f, w / 2, h * 0.55f, kMark);
+    text(banner_, font_, texts_.mark, h * 0.4f, w / 2, h * 0.55f, kMark);
 }
 
 void AdOverlay::draw_interstitial(const Screen& screen) {
@@ -97,8 +105,8 @@ void AdOverlay::draw_interstitial(const Screen& screen) {
     const auto h = static_cast<float>(screen.height);
     interstitial_.clear(to_rgba8(kBackdrop));
     const float size = std::min(w, h) * 0.09f;
-    text(interstitial_, font_, "Advertisement", size, w / 2, h * 0.45f, kMark);
-    text(interstitial_, font_, "full-screen placeholder", size * 0.4f, w / 2, h * 0.45f + size * 1.2f, kButton);
+    text(interstitial_, font_, texts_.mark, size, w / 2, h * 0.45f, kMark);
+    text(interstitial_, font_, texts_.note, size * 0.4f, w / 2, h * 0.45f + size * 1.2f, kButton);
     const Rect c = close_rect(screen);
     fill_rect(interstitial_, c, kButton);
     text(interstitial_, font_, "X", c.height * 0.6f, c.x + c.width / 2, c.y + c.height / 2, kButtonText);

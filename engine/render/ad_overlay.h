@@ -4,6 +4,8 @@
 // placeholder for a shown interstitial, which the owner closes with its button (or the back key,
 // as on a phone). While it shows, the game gets no input: fingers that came down on it stay with
 // it until lifted.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ads/sim_ad_service.h"
@@ -15,10 +17,21 @@
 
 namespace eng {
 
+// The placeholders' words, in the language the game shows.
+struct AdTexts {
+    std::string mark = "Advertisement";
+    std::string note = "full-screen placeholder";
+    bool operator==(const AdTexts&) const = default;
+};
+
 class AdOverlay {
 public:
+    // Asked before each frame's layers, so a change of language shows at once; none: the words above.
+    using TextSource = std::function<AdTexts()>;
+
     // `font` may be null: the placeholders are then drawn without text.
-    AdOverlay(SimAdService& ads, TextRenderer* font) : ads_(ads), font_(font) {}
+    AdOverlay(SimAdService& ads, TextRenderer* font, TextSource texts = {})
+        : ads_(ads), font_(font), texts_source_(std::move(texts)) {}
 
     // Takes the frame's input before the game sees it.
     void filter(Input& in, const Screen& screen);
@@ -35,6 +48,8 @@ private:
 
     SimAdService& ads_;
     TextRenderer* font_;
+    TextSource texts_source_;
+    AdTexts texts_;
     Framebuffer banner_;
     Framebuffer interstitial_;
     std::vector<int> held_;  // fingers that belong to the interstitial

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/pounce/game_text.h"
+
 namespace eng {
 class Image;
 class Node;
@@ -27,6 +29,8 @@ struct SimGame {
     std::function<std::vector<std::string>(eng::World&)> report;
     // Pictures by resource name for a world's screenshots; null for an unknown name.
     std::function<std::function<const eng::Image*(const std::string&)>(eng::World&)> textures;
+    // The words of the ad placeholders in screenshots; empty: the English ones.
+    GameText text;
 };
 
 }  // namespace pounce

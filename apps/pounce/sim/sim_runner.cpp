@@ -173,7 +173,7 @@ const eng::Image& SimRunner::render() {
         font_ = std::make_unique<eng::Font>();
         renderer_ = std::make_unique<eng::FrameRenderer>(
             font_.get(), game_.textures ? game_.textures(*world_) : eng::FrameRenderer::TextureLookup{});
-        overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get());
+        overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get(), ad_texts(game_.text));
     }
     eng::Image frame = renderer_->render(*world_);
     eng::draw_layers(frame, overlay_->layers(platform_.screen));

@@ -38,9 +38,9 @@ bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::androi
 
 // The bodies are JavaScript, which clang-format would break apart.
 // clang-format off
-// The page shows its own screen once the game has quit: a page cannot close itself.
-EM_JS(void, js_game_quit, (), {
-    if (globalThis.pounceQuit) globalThis.pounceQuit();
+// The page shows its own screen once the game has quit, in the game's words: a page cannot close itself.
+EM_JS(void, js_game_quit, (const char* words), {
+    if (globalThis.pounceQuit) globalThis.pounceQuit(UTF8ToString(words));
 });
 // clang-format on
 
@@ -67,6 +67,7 @@ struct WebApp::Parts {
     eng::SimAdService* ads = nullptr;
     std::unique_ptr<Window> window;
     std::unique_ptr<PlayedWorld> played;
+    GameText text;
     std::uint64_t frames = 0;
     // What the canvas shows: a frame nothing visible changed since is neither drawn nor shown
     // again (the canvas keeps it), as in the desktop window.
@@ -88,6 +89,7 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     : parts_(std::make_unique<Parts>(touch_platform(eng::browser_platform()))) {
     Parts& p = *parts_;
     p.tracing = options.trace;
+    p.text = game.text;
     if (p.tracing)
         p.platform.log = std::make_unique<eng::TraceLog>(p.trace);
     else
@@ -135,7 +137,8 @@ bool WebApp::frame() {
     p.played->world->frame();
     ++p.frames;
     if (p.device->quit_requested()) {
-        js_game_quit();
+        const std::string words = p.text ? p.text("PAGE_PLAY_AGAIN", "Tap to play again") : "Tap to play again";
+        js_game_quit(words.c_str());
         return false;
     }
     p.shake.advance(step);

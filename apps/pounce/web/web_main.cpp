@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        app = std::make_unique<pounce::WebApp>(
-            options, pounce::FrontEndGame{pounce::setup_game, content::start_scene(), pounce::game_textures});
+        app = std::make_unique<pounce::WebApp>(options, pounce::FrontEndGame{pounce::setup_game, content::start_scene(),
+                                                                             pounce::game_textures, pounce::game_text});
     } catch (const std::exception& e) {
         std::cerr << "pounce: " << e.what() << "\n";
         return 1;

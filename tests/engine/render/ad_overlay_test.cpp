@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,6 +122,42 @@ TEST(AdOverlay, PlaceholdersShowWhileTheAdsDo) {
     banner->hide();
     ads.service.close_interstitial();
     EXPECT_TRUE(overlay.layers(kScreen).empty());
+}
+
+// A font that notes what it is asked to draw.
+struct NotingFont : eng::TextRenderer {
+    std::shared_ptr<const eng::Image> render(std::string_view utf8, int, int) override {
+        drawn.emplace_back(utf8);
+        return std::make_shared<eng::Image>(1, 1);
+    }
+    std::vector<std::string> drawn;
+};
+
+TEST(AdOverlay, PlaceholdersSpeakTheWordsTheyAreGivenAndFollowAChange) {
+    Ads ads;
+    NotingFont font;
+    eng::AdTexts words{"広告", "全画面広告の見本"};
+    eng::AdOverlay overlay(ads.service, &font, [&words] { return words; });
+    auto banner = ads.service.create_banner("banner", eng::AdSize::standard, eng::AdPosition::bottom);
+    banner->load({});
+    ads.service.advance(0.0);
+    ads.show_interstitial();
+
+    overlay.layers(kScreen);
+    EXPECT_EQ(font.drawn, (std::vector<std::string>{"広告", "広告", "全画面広告の見本", "X"}));
+    font.drawn.clear();
+    overlay.layers(kScreen);
+    EXPECT_TRUE(font.drawn.empty()) << "the same words are not drawn again";
+
+    words = {"광고", "전체 화면 광고 자리"};
+    overlay.layers(kScreen);
+    EXPECT_EQ(font.drawn, (std::vector<std::string>{"광고", "광고", "전체 화면 광고 자리", "X"}));
+
+    NotingFont plain;
+    eng::AdOverlay without(ads.service, &plain);
+    without.layers(kScreen);
+    EXPECT_EQ(plain.drawn,
+              (std::vector<std::string>{"Advertisement", "Advertisement", "full-screen placeholder", "X"}));
 }
 
 }  // namespace

@@ -72,9 +72,10 @@
   document.addEventListener("dblclick", stop, { passive: false });
   document.addEventListener("contextmenu", stop);
 
-  // A page cannot close itself: after the game's Quit, a plain screen starts it again.
-  globalThis.pounceQuit = () => {
+  // A page cannot close itself: after the game's Quit, a plain screen, in the game's words, starts it again.
+  globalThis.pounceQuit = (words) => {
     const again = document.getElementById("again");
+    if (words) again.textContent = words;
     again.hidden = false;
     again.addEventListener("pointerup", () => location.reload(), { once: true });
   };
