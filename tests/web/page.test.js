@@ -185,6 +185,33 @@ test("an option changed is kept after a reload", async () => {
   await close(session, "option");
 });
 
+test("a language chosen is kept after a reload, and the quit screen speaks it", async () => {
+  // A context of its own, on a Korean phone: the choice must not reach the other tests.
+  const context = await chromium.createBrowserContext();
+  const { page, log } = await phonePage(context);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["ko-KR"] }));
+  await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  const session = { page, log };
+  await touchNode(session, "btn_info");
+  await until(() => shown(session, "btn_language"), "the info panel");
+  await sleep(500);
+  await touchNode(session, "btn_language");
+  // Korean is followed by Simplified Chinese in the switch.
+  await until(() => page.evaluate(() => localStorage.getItem("pounce.entry.language") === "text:ChineseSimplified"),
+              "the choice stored");
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  await touchNode(session, "btn_quit");
+  const again = await until(() => page.evaluate(() => {
+    const screen = document.getElementById("again");
+    return !screen.hidden && screen.textContent;
+  }), "the quit screen");
+  assert.equal(again, "点一下再玩一次");
+  await close(session, "language");
+  await context.close();
+});
+
 test("the browser's back acts as the phone's back key and stays on the page", async () => {
   const session = await open();
   await waitForLine(session.log, /^\d+ scene main_ios$/);
