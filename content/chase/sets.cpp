@@ -16,8 +16,10 @@ namespace content {
 
 std::vector<eng::Node*> make_object_sets(eng::World& world) {
     std::vector<std::string> gaps;
-    for (const CreatureSetRecord& r : creature_set_records())
-        std::ranges::move(creature_set_gaps(r), std::back_inserter(gaps));
+    for (const CreatureSetRecord& r : creature_set_records()) {
+        std::vector<std::string> more = creature_set_gaps(r);
+        gaps.insert(gaps.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
     refuse_gaps(gaps);
     const std::vector<CreatureSetRecord>& records = creature_set_records();
     std::vector<eng::Node*> sets;

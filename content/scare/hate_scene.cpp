@@ -57,7 +57,9 @@ void build(eng::World& w) {
     // The looks go on the stage in the order of their modes, whatever the menu's order.
     std::vector<const ScareSetRecord*> by_mode;
     for (const ScareSetRecord& r : scare_set_records()) by_mode.push_back(&r);
-    std::ranges::stable_sort(by_mode, {}, &ScareSetRecord::mode);
+    // The page's C++ library has no ranges algorithms.
+    std::stable_sort(by_mode.begin(), by_mode.end(),
+                     [](const ScareSetRecord* a, const ScareSetRecord* b) { return a->mode < b->mode; });
     std::vector<std::vector<eng::Node*>> looks;
     for (const ScareSetRecord* r : by_mode) looks.push_back(r->looks(stage, r->sound));
 
@@ -80,7 +82,10 @@ void build(eng::World& w) {
 
 void register_hate_scene(eng::World& world) {
     std::vector<std::string> gaps;
-    for (const ScareSetRecord& r : scare_set_records()) std::ranges::move(scare_set_gaps(r), std::back_inserter(gaps));
+    for (const ScareSetRecord& r : scare_set_records()) {
+        std::vector<std::string> more = scare_set_gaps(r);
+        gaps.insert(gaps.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
     refuse_gaps(gaps);
     world.register_scene("HatePlay", build);
 }
