@@ -3,9 +3,13 @@
 // start() before its first frame, update() every frame while enabled, on_destroy() when it goes.
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/handlers.h"
 #include "engine/core/math.h"
@@ -33,6 +37,36 @@ concept HasKinds = requires {
 };
 }  // namespace detail
 
+// A reference field of a component class under its name, so that a missing-object error can say
+// which field it was. A class lists its own:
+//   static constexpr auto ref_fields() { return std::tuple{eng::RefField{"target", &Chaser::target}, ...}; }
+// A field may be a Ref or a std::vector of Refs.
+template <class M>
+struct RefField {
+    std::string_view name;
+    M member;
+};
+
+namespace detail {
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
+
+template <class T, class M>
+void name_field(const T& object, const RefField<M>& field, const void* at, std::optional<std::string>& out) {
+    if (out) return;
+    const auto& value = object.*field.member;
+    if constexpr (IsRefList<std::remove_cvref_t<decltype(value)>>::value) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (static_cast<const void*>(&value[i]) == at)
+                out = std::string(field.name) + "[" + std::to_string(i) + "]";
+    } else if (static_cast<const void*>(&value) == at) {
+        out = std::string(field.name);
+    }
+}
+}  // namespace detail
+
 class Component : public Object {
 public:
     Component() = default;
@@ -49,6 +83,9 @@ public:
     virtual void on_destroy() {}
     virtual void on_enabled_changed(bool) {}
     virtual const HandlerTable& handlers() const;
+    // When this component holds the reference at `at`: the field's name if its class lists it in
+    // ref_fields(), else empty. None when the reference is not this component's.
+    virtual std::optional<std::string> field_at(const void*) const { return std::nullopt; }
 
     Node& node() const { return *node_; }
     // Inline in node.h, which every user of the world includes: asked for on every frame.
@@ -152,6 +189,16 @@ public:
     Behaviour(const Behaviour& other) : Base(other) { mark(); }
     std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     std::string_view type_name() const override { return T::kType; }
+    std::optional<std::string> field_at(const void* at) const override {
+        const T& self = static_cast<const T&>(*this);
+        std::optional<std::string> out;
+        if constexpr (requires { T::ref_fields(); })
+            std::apply([&](const auto&... f) { (detail::name_field(self, f, at, out), ...); }, T::ref_fields());
+        const char* first = reinterpret_cast<const char*>(&self);
+        const char* p = static_cast<const char*>(at);
+        if (!out && p >= first && p < first + sizeof(T)) out = std::string();
+        return out;
+    }
 
 private:
     void mark() {

@@ -1,12 +1,10 @@
 #include "engine/core/object.h"
 
-#include <stdexcept>
-
 #include "engine/core/portability.h"
 
 namespace eng {
 
-void throw_missing(const char* what) { throw std::runtime_error(what); }
+void throw_missing(const char* what, const void* ref) { throw MissingObject(what, ref); }
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 // gone. A handle is a slot and a generation; destroying an object bumps its slot's generation,
 // so every stale handle is detected with one look into a compact table.
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -85,8 +86,17 @@ private:
     bool destroyed_ = false;
 };
 
-// Thrown when a missing object is used, as the engine's error: the calling step stops there.
-[[noreturn]] void throw_missing(const char* what);
+// The engine's error for a missing object: the calling step stops there. When a reference was
+// followed, `ref` is its address, by which the world finds the component field that holds it.
+class MissingObject : public std::runtime_error {
+public:
+    MissingObject(const char* what, const void* ref) : std::runtime_error(what), ref_(ref) {}
+    const void* ref() const { return ref_; }
+
+private:
+    const void* ref_;
+};
+[[noreturn]] void throw_missing(const char* what, const void* ref = nullptr);
 
 template <class T>
 class Ref {
@@ -111,7 +121,7 @@ public:
 private:
     T* checked() const {
         T* t = get();
-        if (!t) throw_missing("a missing object was used");
+        if (!t) throw_missing("a missing object was used", this);
         return t;
     }
     void track() {

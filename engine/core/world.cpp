@@ -85,7 +85,23 @@ void World::load_scene(const std::string& name) {
 void World::report_error(std::string_view where, std::string_view step, const std::exception& e) {
     std::string line(where);
     if (!step.empty()) line.append(".").append(step);
-    log().error(line + ": " + e.what());
+    line.append(": ").append(e.what());
+    if (const auto* missing = dynamic_cast<const MissingObject*>(&e); missing && missing->ref())
+        line.append(holder_of(missing->ref()));
+    log().error(line);
+}
+
+std::string World::holder_of(const void* ref) const {
+    for (const Ref<Component>& r : live_) {
+        const Component* c = r.get();
+        if (!c) continue;
+        const std::optional<std::string> field = c->field_at(ref);
+        if (!field) continue;
+        const std::string on = " on node '" + c->node().name() + "'";
+        if (field->empty()) return ": a field of " + std::string(c->type_name()) + on;
+        return ": " + std::string(c->type_name()) + "." + *field + on;
+    }
+    return {};
 }
 
 Node& World::create(std::string name, Node* parent) {

@@ -141,6 +141,8 @@ private:
     using AnchorMap = std::vector<std::pair<std::uint32_t, Handle>>;
     std::unique_ptr<Node> clone_tree(const Node& src, AnchorMap& map);
     void report_error(std::string_view where, std::string_view step, const std::exception& e);
+    // Names the component field that holds the reference at `ref`, or nothing when none does.
+    std::string holder_of(const void* ref) const;
     void report_move(Node& node) {
         node.move_reported_ = true;
         moved_.emplace_back(&node);

@@ -14,6 +14,11 @@
 class SceneManager_birds : public eng::Behaviour<SceneManager_birds> {
 public:
     static constexpr std::string_view kType = "SceneManager_birds";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"current_targetObj", &SceneManager_birds::current_targetObj},
+                          eng::RefField{"center_obj", &SceneManager_birds::center_obj}};
+    }
 
     // The bird, with an Animator and a one_bird_manager.
     eng::Ref<eng::Node> current_targetObj;

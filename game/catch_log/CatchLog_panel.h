@@ -12,6 +12,14 @@
 class CatchLog_panel : public eng::Behaviour<CatchLog_panel, LocalizedComponent> {
 public:
     static constexpr std::string_view kType = "CatchLog_panel";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"label_last", &CatchLog_panel::label_last},
+                          eng::RefField{"label_favourite", &CatchLog_panel::label_favourite},
+                          eng::RefField{"label_sets", &CatchLog_panel::label_sets},
+                          eng::RefField{"bars_picture", &CatchLog_panel::bars_picture},
+                          eng::RefField{"bar_names_", &CatchLog_panel::bar_names_}};
+    }
 
     eng::Ref<eng::Label> label_last;
     eng::Ref<eng::Label> label_favourite;

@@ -14,6 +14,11 @@
 class CatchLog_recorder : public eng::Behaviour<CatchLog_recorder> {
 public:
     static constexpr std::string_view kType = "CatchLog_recorder";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"watched", &CatchLog_recorder::watched},
+                          eng::RefField{"counted_", &CatchLog_recorder::counted_}};
+    }
 
     CatchLog_kind kind = CatchLog_kind::chase;
     // The parent of the play's creatures (chase) or of its scare objects (scare).

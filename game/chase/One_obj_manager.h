@@ -12,6 +12,17 @@ enum class DIRECTION : std::int32_t { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3 };
 class One_obj_manager : public eng::Behaviour<One_obj_manager> {
 public:
     static constexpr std::string_view kType = "One_obj_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"target_start_pos", &One_obj_manager::target_start_pos},
+                          eng::RefField{"target_center_pos", &One_obj_manager::target_center_pos},
+                          eng::RefField{"target_end_pos", &One_obj_manager::target_end_pos},
+                          eng::RefField{"up_points", &One_obj_manager::up_points},
+                          eng::RefField{"down_points", &One_obj_manager::down_points},
+                          eng::RefField{"left_points", &One_obj_manager::left_points},
+                          eng::RefField{"right_points", &One_obj_manager::right_points},
+                          eng::RefField{"center_points", &One_obj_manager::center_points}};
+    }
 
     DIRECTION borned_direction = DIRECTION::UP;
     eng::Ref<eng::Node> target_start_pos;

@@ -14,6 +14,10 @@ enum class MOVEMENT_STATUS : std::int32_t { NOTHING = 0, GOING_TO_CENTER = 1, GO
 class One_obj_movement : public eng::Behaviour<One_obj_movement> {
 public:
     static constexpr std::string_view kType = "One_obj_movement";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"current_target", &One_obj_movement::current_target}};
+    }
 
     MOVEMENT_STATUS movement_status = MOVEMENT_STATUS::NOTHING;
     bool is_ignoreStoping_at_duplication = false;

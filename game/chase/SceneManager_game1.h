@@ -16,6 +16,18 @@
 class SceneManager_game1 : public eng::Behaviour<SceneManager_game1> {
 public:
     static constexpr std::string_view kType = "SceneManager_game1";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"obj_Set_Manager", &SceneManager_game1::obj_Set_Manager},
+                          eng::RefField{"up_points", &SceneManager_game1::up_points},
+                          eng::RefField{"down_points", &SceneManager_game1::down_points},
+                          eng::RefField{"left_points", &SceneManager_game1::left_points},
+                          eng::RefField{"right_points", &SceneManager_game1::right_points},
+                          eng::RefField{"center_points", &SceneManager_game1::center_points},
+                          eng::RefField{"bg_ground", &SceneManager_game1::bg_ground},
+                          eng::RefField{"label_remainTime_forRandom", &SceneManager_game1::label_remainTime_forRandom},
+                          eng::RefField{"heightMap", &SceneManager_game1::heightMap}};
+    }
 
     eng::Ref<Obj_set_manager> obj_Set_Manager;
     eng::Ref<eng::Node> up_points;

@@ -10,6 +10,10 @@
 class TotalSet_manager : public eng::Behaviour<TotalSet_manager> {
 public:
     static constexpr std::string_view kType = "TotalSet_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"obj_set_managers", &TotalSet_manager::obj_set_managers}};
+    }
 
     std::vector<eng::Ref<Obj_set_manager>> obj_set_managers;
     std::int32_t one_set_life_sec = 60;

@@ -17,6 +17,14 @@
 class TouchEffect_manager : public eng::Behaviour<TouchEffect_manager> {
 public:
     static constexpr std::string_view kType = "TouchEffect_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"target_uiroot", &TouchEffect_manager::target_uiroot},
+                          eng::RefField{"prefab_click_effect", &TouchEffect_manager::prefab_click_effect},
+                          eng::RefField{"prefab_Hit_effect", &TouchEffect_manager::prefab_Hit_effect},
+                          eng::RefField{"prefab_hit_effects", &TouchEffect_manager::prefab_hit_effects},
+                          eng::RefField{"ui_parent_obj", &TouchEffect_manager::ui_parent_obj}};
+    }
 
     eng::Ref<eng::UIRoot> target_uiroot;
     bool is_stop = false;

@@ -9,6 +9,10 @@
 class TargetSet_info : public eng::Behaviour<TargetSet_info> {
 public:
     static constexpr std::string_view kType = "TargetSet_info";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"target_anim_set", &TargetSet_info::target_anim_set}};
+    }
     eng::Ref<eng::Node> target_anim_set;
 };
 

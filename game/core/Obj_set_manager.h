@@ -11,6 +11,8 @@
 class Obj_set_manager : public eng::Behaviour<Obj_set_manager> {
 public:
     static constexpr std::string_view kType = "Obj_set_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() { return std::tuple{eng::RefField{"obj_set", &Obj_set_manager::obj_set}}; }
 
     std::vector<eng::Ref<eng::Node>> obj_set;
     float bg_metal_weight = 0.0f;

@@ -7,6 +7,8 @@
 class Label_localized : public eng::Behaviour<Label_localized, LocalizedComponent> {
 public:
     static constexpr std::string_view kType = "Label_localized";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() { return std::tuple{eng::RefField{"label", &Label_localized::label}}; }
     eng::Ref<eng::Label> label;
 
     void start() override;

@@ -7,6 +7,10 @@
 class LocalizedTextComponent : public eng::Behaviour<LocalizedTextComponent, LocalizedComponent> {
 public:
     static constexpr std::string_view kType = "LocalizedTextComponent";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"textComponent", &LocalizedTextComponent::textComponent}};
+    }
     eng::Ref<eng::Text> textComponent;
 
     void start() override;

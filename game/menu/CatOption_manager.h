@@ -12,6 +12,16 @@
 class CatOption_manager : public eng::Behaviour<CatOption_manager> {
 public:
     static constexpr std::string_view kType = "CatOption_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"btn_rest_on", &CatOption_manager::btn_rest_on},
+                          eng::RefField{"btn_rest_off", &CatOption_manager::btn_rest_off},
+                          eng::RefField{"session_buttons", &CatOption_manager::session_buttons},
+                          eng::RefField{"size_buttons", &CatOption_manager::size_buttons},
+                          eng::RefField{"page_first", &CatOption_manager::page_first},
+                          eng::RefField{"page_more", &CatOption_manager::page_more},
+                          eng::RefField{"menu_back_key", &CatOption_manager::menu_back_key}};
+    }
 
     eng::Ref<eng::Node> btn_rest_on, btn_rest_off;
     eng::Ref<eng::Node> btn_lockhold_on, btn_lockhold_off;

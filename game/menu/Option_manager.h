@@ -11,6 +11,23 @@
 class Option_manager : public eng::Behaviour<Option_manager> {
 public:
     static constexpr std::string_view kType = "Option_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"btn_sound_on", &Option_manager::btn_sound_on},
+                          eng::RefField{"btn_sound_off", &Option_manager::btn_sound_off},
+                          eng::RefField{"btn_spd1", &Option_manager::btn_spd1},
+                          eng::RefField{"btn_spd2", &Option_manager::btn_spd2},
+                          eng::RefField{"btn_spd3", &Option_manager::btn_spd3},
+                          eng::RefField{"btn_spd4", &Option_manager::btn_spd4},
+                          eng::RefField{"btn_spd5", &Option_manager::btn_spd5},
+                          eng::RefField{"btn_max1", &Option_manager::btn_max1},
+                          eng::RefField{"btn_max2", &Option_manager::btn_max2},
+                          eng::RefField{"btn_max3", &Option_manager::btn_max3},
+                          eng::RefField{"btn_max4", &Option_manager::btn_max4},
+                          eng::RefField{"btn_max5", &Option_manager::btn_max5},
+                          eng::RefField{"btn_vib_on", &Option_manager::btn_vib_on},
+                          eng::RefField{"btn_vib_off", &Option_manager::btn_vib_off}};
+    }
 
     eng::Ref<eng::Node> btn_sound_on, btn_sound_off;
     eng::Ref<eng::Node> btn_spd1, btn_spd2, btn_spd3, btn_spd4, btn_spd5;

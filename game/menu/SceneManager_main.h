@@ -12,6 +12,18 @@ class SubFuncs_SceneManagerMain;
 class SceneManager_main : public eng::Behaviour<SceneManager_main> {
 public:
     static constexpr std::string_view kType = "SceneManager_main";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"mainUI", &SceneManager_main::mainUI},
+                          eng::RefField{"likeUI", &SceneManager_main::likeUI},
+                          eng::RefField{"hateUI", &SceneManager_main::hateUI},
+                          eng::RefField{"optionUI", &SceneManager_main::optionUI},
+                          eng::RefField{"infoUI", &SceneManager_main::infoUI},
+                          eng::RefField{"baseUI", &SceneManager_main::baseUI},
+                          eng::RefField{"TotalSet_manager_obj_prefab", &SceneManager_main::TotalSet_manager_obj_prefab},
+                          eng::RefField{"admanager_obj_prefab", &SceneManager_main::admanager_obj_prefab},
+                          eng::RefField{"subFuncs", &SceneManager_main::subFuncs}};
+    }
 
     enum class MODE : std::int32_t { NORMAL = 0, OPTION_DIRECTLY = 1 };
 

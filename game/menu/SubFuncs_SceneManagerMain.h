@@ -11,6 +11,10 @@ class SceneManager_main;
 class SubFuncs_SceneManagerMain : public eng::Behaviour<SubFuncs_SceneManagerMain> {
 public:
     static constexpr std::string_view kType = "SubFuncs_SceneManagerMain";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"sceneManager", &SubFuncs_SceneManagerMain::sceneManager}};
+    }
 
     eng::Ref<SceneManager_main> sceneManager;
 

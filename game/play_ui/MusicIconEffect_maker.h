@@ -11,6 +11,10 @@
 class MusicIconEffect_maker : public eng::Behaviour<MusicIconEffect_maker> {
 public:
     static constexpr std::string_view kType = "MusicIconEffect_maker";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"musicIcon_prefab", &MusicIconEffect_maker::musicIcon_prefab}};
+    }
 
     eng::Ref<eng::Node> musicIcon_prefab;
     std::optional<SceneObj_manager> ugm;

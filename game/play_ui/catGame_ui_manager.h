@@ -17,6 +17,12 @@
 class catGame_ui_manager : public eng::Behaviour<catGame_ui_manager> {
 public:
     static constexpr std::string_view kType = "catGame_ui_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"rightUP_btns_obj", &catGame_ui_manager::rightUP_btns_obj},
+                          eng::RefField{"label_timeRemained", &catGame_ui_manager::label_timeRemained},
+                          eng::RefField{"btn_lock", &catGame_ui_manager::btn_lock}};
+    }
 
     enum class LOCK_STATUS : std::int32_t { LOCKED = 0, UNLOCKED = 1 };
     enum class SOUND_STATUS : std::int32_t { SOUND_ON = 0, SOUND_OFF = 1 };

@@ -9,6 +9,8 @@
 class One_hateObj_manager : public eng::Behaviour<One_hateObj_manager> {
 public:
     static constexpr std::string_view kType = "One_hateObj_manager";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() { return std::tuple{eng::RefField{"rootObj", &One_hateObj_manager::rootObj}}; }
 
     float speed = 1.0f;
     eng::Vec3 ready_pos{0.0f};

@@ -27,6 +27,16 @@ public:
 class Play_session : public eng::Behaviour<Play_session> {
 public:
     static constexpr std::string_view kType = "Play_session";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"session_end", &Play_session::session_end},
+                          eng::RefField{"label_catches", &Play_session::label_catches},
+                          eng::RefField{"label_words", &Play_session::label_words},
+                          eng::RefField{"catch_log", &Play_session::catch_log},
+                          eng::RefField{"chase", &Play_session::chase},
+                          eng::RefField{"scare", &Play_session::scare},
+                          eng::RefField{"touch", &Play_session::touch}};
+    }
 
     eng::Ref<eng::Node> session_end;  // inactive until the session ends
     eng::Ref<eng::Label> label_catches;
