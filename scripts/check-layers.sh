@@ -3,7 +3,8 @@
 # checkout): the engine knows nothing of the game, the content or the front ends and reaches its
 # backends only through their interfaces; only the engine's backends and the front ends (apps/)
 # include SDL or SQLite; the game never includes the content; nothing but apps/ includes apps/;
-# engine tests include only the engine.
+# engine tests include only the engine; a game subsystem includes game/core and only the
+# subsystems its row below names.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
@@ -17,18 +18,43 @@ content/ apps/ engine/backend/ SDL sqlite3
 tests/engine/ game/ content/ apps/
 '
 
+# Game subsystem, then the subsystems it may include besides game/core. The services of a play
+# (ads, texts, the screen) include none; a play shows ads; the play's overlay reads the scare's
+# creatures; the observers of a play (the catch log, the session) read its creatures and texts.
+# game/core includes no subsystem. A folder missing here crosses with every include it makes.
+subsystems='
+core
+ads
+localization
+screen
+chase ads
+scare ads
+birds ads
+play_ui scare
+catch_log chase scare localization
+session chase scare catch_log localization
+menu ads
+'
+
 folders=()
 for f in engine game content tests/engine; do [ -d "$f" ] && folders+=("$f"); done
 [ ${#folders[@]} -eq 0 ] && exit 0
 
 { grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${folders[@]}" || true; } |
-  sort | awk -v rules="$rules" '
+  sort | awk -v rules="$rules" -v subsystems="$subsystems" '
     BEGIN {
       n = split(rules, lines, "\n")
       for (i = 1; i <= n; ++i) {
         if (split(lines[i], words, " ") < 2) continue
         folder[++count] = words[1]
         banned[count] = substr(lines[i], length(words[1]) + 2)
+      }
+      n = split(subsystems, lines, "\n")
+      for (i = 1; i <= n; ++i) {
+        m = split(lines[i], words, " ")
+        if (m < 1) continue
+        known[words[1]] = 1
+        for (w = 2; w <= m; ++w) may[words[1] " " words[w]] = 1
       }
     }
     {
@@ -44,6 +70,14 @@ for f in engine game content tests/engine; do [ -d "$f" ] && folders+=("$f"); do
             ++crossings
           }
         break
+      }
+      if (split(file, from, "/") > 2 && from[1] == "game" && split(target, to, "/") > 2 && to[1] == "game" &&
+          to[2] != from[2] && to[2] != "core" && !may[from[2] " " to[2]]) {
+        if (known[from[2]])
+          print file ":" line ": game/" from[2] "/ must not include game/" to[2] "/"
+        else
+          print file ":" line ": game/" from[2] "/ is not in the subsystem table of scripts/check-layers.sh"
+        ++crossings
       }
     }
     END {

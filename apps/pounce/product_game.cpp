@@ -9,8 +9,8 @@
 #include "engine/device/platform.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/report.h"
-#include "game/chase/button_values.h"
 #include "game/core/Obj_set_manager.h"
+#include "game/core/button_values.h"
 #include "game/core/statics_fields.h"
 
 namespace pounce {

@@ -8,9 +8,9 @@
 #include "content/sound/clips.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"
 #include "game/core/Obj_set_manager.h"
+#include "game/core/TotalSet_manager.h"
 
 namespace content {
 

@@ -14,10 +14,10 @@
 #include "game/ads/play_ads.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/One_obj_movement.h"
-#include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Statics.h"
+#include "game/core/TotalSet_manager.h"
 
 void SceneManager_game1::awake() {
     world().platform().device->set_sleep_timeout(eng::kSleepNever);

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "game/chase/TotalSet_manager.h"
 #include "game/core/Statics.h"
+#include "game/core/TotalSet_manager.h"
 
 void ensure_target_set(eng::World& world) {
     if (Statics::target_obj_set_info) return;

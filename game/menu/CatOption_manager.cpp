@@ -6,7 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/widget.h"
-#include "game/chase/button_values.h"
+#include "game/core/button_values.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
 #include "engine/ui/widget.h"
-#include "game/chase/button_values.h"
 #include "game/core/Statics.h"
+#include "game/core/button_values.h"
 #include "game/menu/stored_options.h"
 
 const eng::HandlerTable& Option_manager::handlers() const {

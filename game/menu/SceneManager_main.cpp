@@ -5,10 +5,10 @@
 #include "engine/device/platform.h"
 #include "engine/tween/tweener.h"
 #include "game/ads/menu_ads.h"
-#include "game/chase/TotalSet_manager.h"
-#include "game/chase/button_values.h"
 #include "game/core/SceneObj_manager.h"
+#include "game/core/TotalSet_manager.h"
 #include "game/core/Tween_shortcuts.h"
+#include "game/core/button_values.h"
 #include "game/menu/SubFuncs_SceneManagerMain.h"
 
 namespace {

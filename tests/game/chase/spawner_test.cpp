@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "game/chase/HeightMap_for_flyingObj.h"
-#include "game/chase/TotalSet_manager.h"
 #include "game/chase/set_fallback.h"
+#include "game/core/TotalSet_manager.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

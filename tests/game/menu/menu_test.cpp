@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
-#include "game/chase/TotalSet_manager.h"
 #include "game/core/SceneObj_manager.h"
+#include "game/core/TotalSet_manager.h"
 #include "game/menu/SceneManager_main.h"
 #include "tests/support/game_fixture.h"
 

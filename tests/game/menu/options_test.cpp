@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
-#include "game/chase/button_values.h"
+#include "game/core/button_values.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

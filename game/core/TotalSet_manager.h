@@ -1,5 +1,6 @@
 #pragma once
-// The set rotation of mixed mode. Its object survives scene loads.
+// The set rotation of mixed mode, which the menu fills and the chase plays through. Its object
+// survives scene loads.
 #include <cstdint>
 #include <string_view>
 #include <vector>
