@@ -12,4 +12,6 @@ scripts/build-web.sh
 cmake --build build -j"${POUNCE_JOBS:-8}" --target pounce >/dev/null
 cd tests/web
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+# Once with WebGL and once without: the game draws through SDL's renderer or onto the canvas's 2D context.
 node --test page.test.js
+POUNCE_WEBGL=off node --test page.test.js

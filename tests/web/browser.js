@@ -1,6 +1,6 @@
 "use strict";
 // Debian's chromium under puppeteer-core, headless, with a fresh profile each launch, and a phone
-// to emulate: 360x640 CSS pixels at ratio 3, touch, an Android user agent.
+// to emulate: 360x640 CSS pixels at ratio 3 (or another size and ratio), touch, an Android user agent.
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
@@ -12,7 +12,10 @@ const PHONE = {
     "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36",
 };
 
-async function launch(profile) {
+// `webgl` false starts the browser without WebGL, as a blocked GPU or a hardened browser is: the
+// game then draws through the canvas's 2D context. `ratio` is the screen's device pixel ratio: an
+// emulated one alone leaves the browser's count of device pixels at one a CSS pixel.
+async function launch(profile, { webgl = true, ratio = PHONE.viewport.deviceScaleFactor } = {}) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "pounce-chromium-"));
   const args = [
     "--headless=new",
@@ -25,6 +28,8 @@ async function launch(profile) {
     "--autoplay-policy=no-user-gesture-required",
     `--user-data-dir=${userDataDir}`,
   ];
+  args.push(`--force-device-scale-factor=${ratio}`);
+  if (!webgl) args.push("--disable-webgl");
   // Chromium's sandbox refuses to start as root; anyone else keeps it.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
@@ -40,11 +45,12 @@ async function launch(profile) {
 // page's main thread is busy). Nothing is lost: touch-action: none keeps the page from scrolling.
 const UNCANCELABLE_TOUCH = /^Ignored attempt to cancel a touch\w+ event with cancelable=false/;
 
-// A page dressed as the phone, collecting console lines, errors and failed requests.
-async function phonePage(browser) {
+// A page dressed as the phone (or as one of another size and ratio), collecting console lines,
+// errors and failed requests.
+async function phonePage(browser, screen = {}) {
   const page = await browser.newPage();
   await page.setUserAgent(PHONE.userAgent);
-  await page.setViewport(PHONE.viewport);
+  await page.setViewport({ ...PHONE.viewport, ...screen });
   const log = { lines: [], errors: [], failed: [] };
   page.on("console", (m) => {
     log.lines.push(m.text());

@@ -1,7 +1,8 @@
 "use strict";
-// The web page in Debian's chromium, dressed as a phone (touch, 360x640 at ratio 3): it draws the
-// menu as the simulator does, plays by touch, keeps an option over a reload, takes the browser's
-// back as the back key, starts offline on a second visit, and logs no error on the way.
+// The web page in Debian's chromium, dressed as a phone (touch, 360x640 at ratio 3, and others):
+// it draws the menu as the simulator does at every ratio, plays by touch, keeps an option over a
+// reload, takes the browser's back as the back key, starts offline on a second visit, and logs no
+// error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -15,7 +16,10 @@ const { decodePng } = require("./png.js");
 const ROOT = path.resolve(__dirname, "../..");
 const DIST = process.env.POUNCE_WEB_DIST || path.join(ROOT, "build-web/dist");
 const POUNCE = process.env.POUNCE_BIN || path.join(ROOT, "build/apps/pounce");
-const SCREEN = { width: 1080, height: 1920, ratio: 3 };
+const WEBGL = process.env.POUNCE_WEBGL !== "off";
+const MODE = WEBGL ? "WebGL" : "no WebGL";
+// The phone most tests play on: its CSS size and ratio, and the canvas's size in device pixels.
+const PHONE = { width: 360, height: 640, deviceScaleFactor: 3, pixels: { width: 1080, height: 1920 } };
 
 let server, base, chromium, scratch;
 const problems = [];
@@ -24,7 +28,7 @@ before(async () => {
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), "pounce-web-test-"));
   server = await serve(DIST, "127.0.0.1", 0);
   base = `http://127.0.0.1:${server.address().port}/`;
-  chromium = (await launch(path.join(scratch, "profile"))).browser;
+  chromium = (await launch(path.join(scratch, "profile"), { webgl: WEBGL })).browser;
 });
 
 after(async () => {
@@ -36,13 +40,13 @@ after(async () => {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Opens the page with the game's trace on; resolves once the first frame is up.
-async function open(query = "trace&nosw") {
-  const { page, log } = await phonePage(chromium);
+async function open(query = "trace&nosw", phone = PHONE, browser = chromium) {
+  const { page, log } = await phonePage(browser, { width: phone.width, height: phone.height, deviceScaleFactor: phone.deviceScaleFactor });
   const started = Date.now();
   await page.goto(`${base}?${query}`, { waitUntil: "load" });
   await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
   const firstFrameMs = await page.evaluate(() => globalThis.pounceFirstFrameAt);
-  return { page, log, firstFrameMs, wallMs: Date.now() - started };
+  return { page, log, phone, firstFrameMs, wallMs: Date.now() - started };
 }
 
 async function close({ page, log }, what) {
@@ -63,13 +67,14 @@ async function waitForLine(log, pattern, timeout = 10000) {
 
 // Where the game has the nodes of a name or tag: CSS pixels, origin top left.
 async function where(session, name) {
-  const { page, log } = session;
+  const { page, log, phone } = session;
   const from = log.lines.length;
   await page.evaluate((n) => globalThis.Module.ccall("pounce_where", null, ["string"], [n]), name);
+  const scale = phone.width / phone.pixels.width;
   const found = [];
   for (const line of log.lines.slice(from)) {
     const m = /^\d+ out where (\S+) (\S+) (\S+)$/.exec(line);
-    if (m) found.push({ name: m[1], x: Number(m[2]) / SCREEN.ratio, y: (SCREEN.height - Number(m[3])) / SCREEN.ratio });
+    if (m) found.push({ name: m[1], x: Number(m[2]) * scale, y: (phone.pixels.height - Number(m[3])) * scale });
   }
   return found;
 }
@@ -94,49 +99,82 @@ async function until(check, what, timeout = 10000) {
 }
 
 // Panels slide away rather than hide: only a node on the screen counts as shown.
-const onScreen = (at) => at.x >= 0 && at.y >= 0 && at.x <= SCREEN.width / SCREEN.ratio && at.y <= SCREEN.height / SCREEN.ratio;
-const shown = async (session, name) => (await where(session, name)).some(onScreen);
+const onScreen = (phone) => (at) => at.x >= 0 && at.y >= 0 && at.x <= phone.width && at.y <= phone.height;
+const shown = async (session, name) => (await where(session, name)).some(onScreen(session.phone));
 
 async function touchNode(session, name) {
   const [at] = await until(async () => {
-    const found = (await where(session, name)).filter(onScreen);
+    const found = (await where(session, name)).filter(onScreen(session.phone));
     return found.length > 0 && found;
   }, `${name} on the screen`);
   await touch(session.page, at);
 }
 
-test("the menu is drawn as the simulator draws it, at the phone's full resolution", async () => {
-  const session = await open();
-  await waitForLine(session.log, /^\d+ scene main_ios$/);
-  // The menu's intro has settled by then, even at a slow machine's frame rate.
-  await sleep(5000);
-  const shot = decodePng(Buffer.from(await session.page.screenshot({ type: "png" })));
-  assert.equal(shot.width, SCREEN.width);
-  assert.equal(shot.height, SCREEN.height);
-  const canvas = await session.page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
-  assert.deepEqual(canvas, [SCREEN.width, SCREEN.height]);
+// The phones the menu is drawn on: the canvas has one pixel for each of the screen's, also at a
+// fractional ratio (412x915 at 2.625 is 1082x2402 device pixels).
+const PHONES = [
+  PHONE,
+  { width: 360, height: 640, deviceScaleFactor: 1, pixels: { width: 360, height: 640 } },
+  { width: 375, height: 667, deviceScaleFactor: 2, pixels: { width: 750, height: 1334 } },
+  { width: 412, height: 915, deviceScaleFactor: 2.625, pixels: { width: 1082, height: 2402 } },
+];
 
-  const file = path.join(scratch, "menu.png");
-  execFileSync(POUNCE, ["sim", "--screen", `${SCREEN.width}x${SCREEN.height}`, "--platform", "android", "-"], {
-    input: `scene main_ios\nseconds 3\nscreenshot ${file}\n`,
+for (const phone of PHONES) {
+  const name = `${phone.width}x${phone.height} at ${phone.deviceScaleFactor}`;
+  test(`${MODE}, ${name}: the menu is drawn whole as the simulator draws it, and taps reach it`, async () => {
+    // A browser of its own, with the phone's ratio.
+    const own = phone === PHONE ? null : (await launch(path.join(scratch, `profile-${name}`), { webgl: WEBGL, ratio: phone.deviceScaleFactor })).browser;
+    try {
+      const session = await open(undefined, phone, own || chromium);
+      const { page } = session;
+      await waitForLine(session.log, /^\d+ scene main_ios$/);
+      const { width, height } = phone.pixels;
+      const file = path.join(scratch, `menu-${width}x${height}.png`);
+      execFileSync(POUNCE, ["sim", "--screen", `${width}x${height}`, "--platform", "android", "-"], {
+        input: `scene main_ios\nseconds 3\nscreenshot ${file}\n`,
+      });
+      // The menu's intro has settled by then, even at a slow machine's frame rate.
+      await sleep(5000);
+      const canvas = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        // Null where the canvas has a WebGL context already.
+        return { size: [c.width, c.height], flat: c.getContext("2d") !== null };
+      });
+      assert.deepEqual(canvas.size, [width, height]);
+      assert.equal(canvas.flat, !WEBGL, "the drawing path");
+      const shot = decodePng(Buffer.from(await page.screenshot({ type: "png" })));
+      const sim = decodePng(fs.readFileSync(file));
+      // The ad banner is the page's own layer over the frame; the simulator's screenshot is the frame alone.
+      const rows = Math.min(shot.height, height) - Math.round((width * 50) / 360) - 2;
+      const columns = Math.min(shot.width, width);
+      let differing = 0;
+      for (let y = 0; y < rows; ++y) {
+        for (let x = 0; x < columns; ++x) {
+          const i = (y * shot.width + x) * 4, j = (y * width + x) * 4;
+          const d = Math.max(Math.abs(shot.rgba[i] - sim.rgba[j]), Math.abs(shot.rgba[i + 1] - sim.rgba[j + 1]),
+                             Math.abs(shot.rgba[i + 2] - sim.rgba[j + 2]));
+          if (d > 8) ++differing;
+        }
+      }
+      // Only the drifting paw prints may stand elsewhere: a page's frames come when the browser gives them.
+      const share = differing / (columns * rows);
+      console.log(`${MODE}, ${name}: screenshot ${shot.width}x${shot.height}, ${(share * 100).toFixed(2)}% of pixels differ ` +
+                  `from the simulator's; first frame at ${session.firstFrameMs.toFixed(0)} ms`);
+      assert.ok(share < 0.02, `${(share * 100).toFixed(2)}% of the menu's pixels differ from the simulator's`);
+      // The aim is 2 s (the figure is printed above); the bound leaves room for a machine under load.
+      assert.ok(session.firstFrameMs < 5000, `first frame after ${session.firstFrameMs} ms`);
+      // The like panel's back button sits at the bottom right, far from the top left corner.
+      await touchNode(session, "btn_like");
+      await until(() => shown(session, "btn_like_back"), "the like panel");
+      await sleep(500);
+      await touchNode(session, "btn_like_back");
+      await until(async () => !(await shown(session, "btn_like_back")), "the like panel closed by its back button");
+      await close(session, `menu at ${name}`);
+    } finally {
+      if (own) await own.close();
+    }
   });
-  const sim = decodePng(fs.readFileSync(file));
-  // The ad banner is the page's own layer over the frame; the simulator's screenshot is the frame alone.
-  const rows = SCREEN.height - Math.round((SCREEN.width * 50) / 360);
-  let differing = 0;
-  for (let i = 0; i < SCREEN.width * rows * 4; i += 4) {
-    const d = Math.max(Math.abs(shot.rgba[i] - sim.rgba[i]), Math.abs(shot.rgba[i + 1] - sim.rgba[i + 1]),
-                       Math.abs(shot.rgba[i + 2] - sim.rgba[i + 2]));
-    if (d > 8) ++differing;
-  }
-  // Only the drifting paw prints may stand elsewhere: a page's frames come when the browser gives them.
-  const share = differing / (SCREEN.width * rows);
-  console.log(`menu: ${(share * 100).toFixed(2)}% of pixels differ from the simulator's; first frame at ${session.firstFrameMs.toFixed(0)} ms`);
-  assert.ok(share < 0.02, `${(share * 100).toFixed(2)}% of the menu's pixels differ from the simulator's`);
-  // The aim is 2 s (the figure is printed above); the bound leaves room for a machine under load.
-  assert.ok(session.firstFrameMs < 5000, `first frame after ${session.firstFrameMs} ms`);
-  await close(session, "menu");
-});
+}
 
 test("touches start the chase play, and a touch on a creature hits it", async () => {
   const session = await open();
@@ -235,7 +273,7 @@ test("a browser that refuses its storage gives one warning and the game plays on
   });
   await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
   await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
-  const session = { page, log };
+  const session = { page, log, phone: PHONE };
   await touchNode(session, "btn_like");
   await until(() => shown(session, "btn_like_options"), "the like panel after a refused store");
   const refused = log.lines.filter((l) => /warn settings: the browser refuses its storage/.test(l));
@@ -256,7 +294,7 @@ test("a full storage gives one warning at the first refused write, and the game 
   });
   await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
   await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
-  const session = { page, log };
+  const session = { page, log, phone: PHONE };
   await touchNode(session, "btn_like");
   await until(() => shown(session, "btn_like_options"), "the like panel");
   await sleep(500);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <iostream>
@@ -42,6 +43,13 @@ bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::androi
 EM_JS(void, js_game_quit, (const char* words), {
     if (globalThis.pounceQuit) globalThis.pounceQuit(UTF8ToString(words));
 });
+// The canvas's exact size in device pixels, as the page measures it; 0 before it has.
+EM_JS(int, js_canvas_pixel_width, (), {
+    return globalThis.pounceCanvasPixels ? globalThis.pounceCanvasPixels.width : 0;
+});
+EM_JS(int, js_canvas_pixel_height, (), {
+    return globalThis.pounceCanvasPixels ? globalThis.pounceCanvasPixels.height : 0;
+});
 // clang-format on
 
 const eng::UIRoot* ui_root_of(const eng::Node& n) {
@@ -75,13 +83,22 @@ struct WebApp::Parts {
     std::vector<eng::Layer> shown_layers;
     ShakeOffset shown_at;
 
-    void follow_window() {
+    // The window is as large in its units as the canvas is in device pixels, so one frame pixel is
+    // one screen pixel on both drawing paths (SDL's window surface is as large as the window in
+    // units). True when the size changed: the canvas was cleared and needs the frame again.
+    bool follow_canvas() {
+        const eng::Screen wanted{js_canvas_pixel_width(), js_canvas_pixel_height()};
+        const eng::Screen was = window->window_size();
+        const bool resize =
+            wanted.width >= 1 && wanted.height >= 1 && (wanted.width != was.width || wanted.height != was.height);
+        if (resize) SDL_SetWindowSize(window->sdl_window(), wanted.width, wanted.height);
         const eng::Screen pixels = window->pixel_size();
-        if (pixels.width < 1 || pixels.height < 1) return;
+        if (pixels.width < 1 || pixels.height < 1) return resize;
         const eng::Screen units = window->window_size();
         fit.set_surface(pixels);
         platform.screen = fit.screen();
         input.set_sizes(units.width, units.height, pixels.width, pixels.height);
+        return resize;
     }
 };
 
@@ -109,9 +126,11 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     });
     p.ads = ads.get();
     p.platform.ads = std::move(ads);
-    // The canvas's size comes from the page's style sheet; SDL follows it at the device pixel ratio.
-    p.window = std::make_unique<Window>("Pounce", 1, 1, SDL_WINDOW_ALLOW_HIGHDPI);
-    p.follow_window();
+    // The canvas's size comes from the page, which measures it in device pixels. SDL's own
+    // following of the page's size would set the canvas to its CSS size times a rounded ratio.
+    p.window = std::make_unique<Window>("Pounce", 1, 1);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+    p.follow_canvas();
     p.played = std::make_unique<PlayedWorld>(p.platform, *p.ads, kFontPath, game);
     p.played->world->set_scene_hook([&p](const std::string& name) {
         if (p.tracing) p.trace.line("scene", name);
@@ -125,7 +144,7 @@ bool WebApp::frame() {
     Parts& p = *parts_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) p.input.handle(e);
-    p.follow_window();
+    const bool resized = p.follow_canvas();
     p.input.sample(p.platform.input);
     p.fit.map(p.platform.input);
     p.played->overlay->filter(p.platform.input, p.platform.screen);
@@ -147,7 +166,7 @@ bool WebApp::frame() {
     std::vector<eng::Layer> layers = p.played->overlay->layers(p.platform.screen);
     ShakeOffset at = p.shake.offset(std::min(p.shown->width(), p.shown->height()));
     at.x += p.fit.area().x;
-    if (!fresh && layers == p.shown_layers && at == p.shown_at) return true;
+    if (!fresh && !resized && layers == p.shown_layers && at == p.shown_at) return true;
     p.window->present(*p.shown, layers, at);
     p.shown_layers = std::move(layers);
     p.shown_at = at;

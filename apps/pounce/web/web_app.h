@@ -1,5 +1,5 @@
 #pragma once
-// The game as a page plays it: a canvas filling the viewport at the device pixel ratio, touches
+// The game as a page plays it: a canvas filling the viewport, one pixel a device pixel, touches
 // on the phone's touch path, sound through Web Audio, settings in the browser's storage. With
 // --trace, the simulator's trace lines ("FRAME KIND TEXT") go to the console for the page's tests.
 #include <memory>

@@ -1,10 +1,34 @@
 "use strict";
-// The page around the game: it hands the game its canvas, starts sound at the first touch (a
-// browser plays none before a gesture), keeps the screen awake, turns the browser's back into the
-// phone's back key, goes silent while hidden, and shows its own screen once the game has quit.
+// The page around the game: it hands the game its canvas and the canvas's size in device pixels,
+// starts sound at the first touch (a browser plays none before a gesture), keeps the screen awake,
+// turns the browser's back into the phone's back key, goes silent while hidden, and shows its own
+// screen once the game has quit.
 (() => {
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById("canvas");
+
+  // The game draws one pixel for each of the screen's. The CSS size times the ratio can miss the
+  // screen's pixels by one at a fractional ratio (the browser would then stretch the picture), so
+  // the browser's own count of device pixels is taken where it gives one.
+  function measured(width, height) {
+    globalThis.pounceCanvasPixels = { width: Math.round(width), height: Math.round(height) };
+  }
+  const box = canvas.getBoundingClientRect();
+  measured(box.width * devicePixelRatio, box.height * devicePixelRatio);
+  const sizes = new ResizeObserver((entries) => {
+    const entry = entries[entries.length - 1];
+    const width = entry.contentRect.width * devicePixelRatio, height = entry.contentRect.height * devicePixelRatio;
+    const exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    // A ratio emulated by the developer tools is not in the browser's count.
+    if (exact && Math.abs(exact.inlineSize - width) <= 1 && Math.abs(exact.blockSize - height) <= 1)
+      measured(exact.inlineSize, exact.blockSize);
+    else measured(width, height);
+  });
+  try {
+    sizes.observe(canvas, { box: "device-pixel-content-box" });
+  } catch (e) {
+    sizes.observe(canvas);
+  }
 
   globalThis.Module = {
     canvas,
