@@ -230,7 +230,7 @@ test("a language chosen is kept after a reload, and the quit screen speaks it", 
   await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["ko-KR"] }));
   await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
   await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
-  const session = { page, log };
+  const session = { page, log, phone: PHONE };
   await touchNode(session, "btn_info");
   await until(() => shown(session, "btn_language"), "the info panel");
   await sleep(500);
@@ -250,16 +250,26 @@ test("a language chosen is kept after a reload, and the quit screen speaks it", 
   await context.close();
 });
 
-test("the browser's back acts as the phone's back key and stays on the page", async () => {
+test("the browser's back acts as the phone's back key, and leaves the page once the game has quit", async () => {
   const session = await open();
-  await waitForLine(session.log, /^\d+ scene main_ios$/);
+  const { page, log } = session;
+  await waitForLine(log, /^\d+ scene main_ios$/);
   await touchNode(session, "btn_like");
   await until(() => shown(session, "btn_like_back"), "the like panel");
   await sleep(500);
-  await session.page.goBack();
+  await page.goBack();
   await until(async () => !(await shown(session, "btn_like_back")), "back to close the like panel");
   await until(() => shown(session, "btn_like"), "back to show the main panel");
-  assert.equal(new URL(session.page.url()).origin + "/", base);
+  assert.equal(new URL(page.url()).origin + "/", base);
+  await sleep(800);
+  // Back on the main panel quits the game; the page stays, with its own screen.
+  await page.goBack();
+  await waitForLine(log, /^\d+ log exit$/);
+  await page.waitForSelector("#again:not([hidden])");
+  assert.equal(new URL(page.url()).origin + "/", base);
+  // The next back leaves, to where the browser was before the page.
+  await page.goBack();
+  await until(async () => page.url() === "about:blank", "the browser's back to leave the page");
   await close(session, "back");
 });
 

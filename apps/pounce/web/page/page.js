@@ -62,12 +62,16 @@
     },
   };
 
-  // One history entry of our own: the browser's back lands on it, and the game gets a back key.
+  // One history entry of our own above the page's: the browser's back lands under it, puts it back
+  // and gives the game a back key. Once the game has quit the entry goes, so the browser's back
+  // leaves the page. A reload finds the entry already there.
   let touched = false;
+  let quit = false;
+  const ours = () => history.state !== null && history.state.pounce === true;
   function firstGesture() {
     if (touched) return;
     touched = true;
-    history.pushState({ pounce: true }, "");
+    if (!ours()) history.pushState({ pounce: true }, "");
     const context = audioContext();
     if (context && context.state === "suspended") context.resume();
     takeLock();
@@ -75,6 +79,7 @@
   for (const kind of ["pointerdown", "touchstart", "keydown"])
     addEventListener(kind, firstGesture, { capture: true, passive: true });
   addEventListener("popstate", () => {
+    if (quit) return;
     history.pushState({ pounce: true }, "");
     if (globalThis.Module._pounce_back) globalThis.Module._pounce_back();
   });
@@ -98,6 +103,8 @@
 
   // A page cannot close itself: after the game's Quit, a plain screen, in the game's words, starts it again.
   globalThis.pounceQuit = (words) => {
+    quit = true;
+    if (ours()) history.back();
     const again = document.getElementById("again");
     if (words) again.textContent = words;
     again.hidden = false;
