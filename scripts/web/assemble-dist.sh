@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Puts the page together in DIST from the web build's output in BUILT (pounce.js, .wasm, .data),
-# the page's own files and the icons in ICONS; the service worker learns the files and a digest of them.
+# the page's own files and the icons in ICONS, and writes the service worker for them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 built=$1
@@ -12,7 +12,4 @@ cp apps/pounce/web/page/index.html apps/pounce/web/page/page.css apps/pounce/web
    apps/pounce/web/page/manifest.webmanifest "$dist/"
 cp "$built/pounce.js" "$built/pounce.wasm" "$built/pounce.data" "$dist/"
 cp "$icons/favicon.png" "$icons/icon-192.png" "$icons/icon-512.png" "$dist/"
-files=$(cd "$dist" && ls | sort)
-version=$(cd "$dist" && cat $files | sha256sum | cut -c1-16)
-list=$(printf '"./",'; for f in $files; do printf '"%s",' "$f"; done)
-sed -e "s/@VERSION@/$version/" -e "s|@FILES@|${list%,}|" apps/pounce/web/page/sw.js > "$dist/sw.js"
+scripts/web/write-worker.sh "$dist"

@@ -1,8 +1,8 @@
 "use strict";
 // The web page in Debian's chromium, dressed as a phone (touch, 360x640 at ratio 3, and others):
 // it draws the menu as the simulator does at every ratio, plays by touch, keeps an option over a
-// reload, takes the browser's back as the back key, starts offline on a second visit, and logs no
-// error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
+// reload, takes the browser's back as the back key, starts offline on a second visit, takes a new
+// build whole, and logs no error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -336,6 +336,80 @@ test("the page starts offline on a second visit", async () => {
   await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
   await waitForLine(log, /^\d+ scene main_ios$/);
   await page.close();
+});
+
+// DIST copied into `folder` as another build: a mark in its page and its code, and its own worker.
+// `stale` puts that file of DIST back afterwards, as a host that serves a mix of two builds does.
+function anotherBuild(folder, mark, stale) {
+  fs.cpSync(DIST, folder, { recursive: true });
+  fs.appendFileSync(path.join(folder, "index.html"), `<!-- ${mark} -->\n`);
+  fs.appendFileSync(path.join(folder, "pounce.js"), `\n// ${mark}\n`);
+  execFileSync(path.join(ROOT, "scripts/web/write-worker.sh"), [folder]);
+  if (stale) fs.copyFileSync(path.join(DIST, stale), path.join(folder, stale));
+  return folder;
+}
+
+// The worker's caches: for each, the ends of the page (as "./" and as index.html) and of the code.
+function cached(page) {
+  return page.evaluate(async () => {
+    const found = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      const end = async (file) => {
+        const hit = await cache.match(file);
+        return hit ? (await hit.text()).slice(-32) : null;
+      };
+      found[name] = { page: await end("./"), index: await end("index.html"), code: await end("pounce.js") };
+    }
+    return found;
+  });
+}
+
+test("a new build comes past the HTTP cache, whole, and an untouched page shows it at once", async () => {
+  const next = anotherBuild(path.join(scratch, "next"), "build next");
+  const mixed = anotherBuild(path.join(scratch, "mixed"), "build mixed", "pounce.js");
+  // A host of its own, a common one's caching: another origin, so another worker.
+  const host = await serve(DIST, "127.0.0.1", 0, { cacheControl: "max-age=600" });
+  const url = `http://127.0.0.1:${host.address().port}/`;
+  const context = await chromium.createBrowserContext();
+  const { page, log } = await phonePage(context);
+  try {
+    await page.goto(url, { waitUntil: "load" });
+    await until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), "the worker to take the page");
+    host.setRoot(next);
+    // The old build starts from the old worker's cache; the new worker replaces it and the page reloads.
+    await page.goto(url, { waitUntil: "load" });
+    const onPage = () => page.content().then((html) => html.includes("<!-- build next -->"), () => false);
+    await until(onPage, "the new build on the page", 30000);
+    const kept = await cached(page);
+    const names = Object.keys(kept);
+    assert.equal(names.length, 1, JSON.stringify(kept));
+    for (const [what, end] of Object.entries(kept[names[0]]))
+      assert.ok(end && end.includes("build next"), `the cached ${what} is not the new build's: ${JSON.stringify(end)}`);
+
+    // Files of two builds: the worker refuses them and the page keeps its build.
+    host.setRoot(mixed);
+    const state = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const found = new Promise((resolve) =>
+        registration.addEventListener("updatefound", () => resolve(registration.installing), { once: true }));
+      await registration.update();
+      const worker = await Promise.race([found, new Promise((resolve) => setTimeout(() => resolve(null), 10000))]);
+      if (!worker) return "no new worker";
+      await new Promise((resolve) => {
+        const settled = () => (worker.state === "redundant" || worker.state === "activated") && resolve();
+        worker.addEventListener("statechange", settled);
+        settled();
+      });
+      return worker.state;
+    });
+    assert.equal(state, "redundant");
+    assert.deepEqual(await cached(page), kept);
+  } finally {
+    await close({ page, log }, "new build");
+    await context.close();
+    host.close();
+  }
 });
 
 test("no console error and no failed request on the way", () => {

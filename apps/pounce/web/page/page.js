@@ -111,6 +111,13 @@
     again.addEventListener("pointerup", () => location.reload(), { once: true });
   };
 
-  if ("serviceWorker" in navigator && !params.has("nosw"))
+  // A new build's worker takes over as soon as it has all the build's files. An untouched page
+  // then starts the new build at once; one already played on keeps its build until the next visit.
+  if ("serviceWorker" in navigator && !params.has("nosw")) {
+    const updating = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (updating && !touched && !quit) location.reload();
+    });
     addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
+  }
 })();

@@ -1,11 +1,45 @@
 "use strict";
 // Keeps the page's files so the game starts offline after the first visit. Every build names its
-// cache after its files' digest, so a new build installs beside the old one and replaces it.
-const CACHE = "pounce-@VERSION@";
+// cache after a digest of its files, so a new build installs beside the old one and replaces it.
+const BUILD = "@VERSION@";
+const CACHE = `pounce-${BUILD}`;
+// In the order the digest was taken; "./" is kept as index.html.
 const FILES = [@FILES@];
 
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+// Every file from the server itself: an HTTP cache on the way may still hold the last build's for a
+// while. They are kept only if together they are this build, for a page mixed from two builds
+// would not start; the install then fails and the browser tries again at a later visit.
+async function fetchBuild() {
+  const files = await Promise.all(FILES.map(async (name) => {
+    const response = await fetch(name, { cache: "reload" });
+    if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
+    const kept = response.clone();
+    return { name, kept, body: await response.arrayBuffer() };
+  }));
+  const all = new Uint8Array(files.reduce((sum, f) => sum + f.body.byteLength, 0));
+  let at = 0;
+  for (const f of files) {
+    all.set(new Uint8Array(f.body), at);
+    at += f.body.byteLength;
+  }
+  const digest = hex(await crypto.subtle.digest("SHA-256", all)).slice(0, BUILD.length);
+  if (digest !== BUILD) throw new Error(`the server's files are not all of build ${BUILD}`);
+  return files;
+}
+
+async function install() {
+  const files = await fetchBuild();
+  const cache = await caches.open(CACHE);
+  const page = files.find((f) => f.name === "index.html").kept;
+  await Promise.all([cache.put("./", page.clone()), ...files.map((f) => cache.put(f.name, f.kept))]);
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(install().then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
