@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Writes DIST/sw.js, the page's service worker, for the files in DIST: their names and a digest
-# of their contents in that order, which names the build and lets the worker check what it fetched.
+# Writes DIST/sw.js, the page's service worker, for the files in DIST: their names, a digest of
+# them all, which names the build, and a digest of the game's code, module and data, which the
+# worker checks.
 set -euo pipefail
 dist=$(realpath "$1")
 cd "$(dirname "$0")/../.."
-files=$(cd "$dist" && LC_ALL=C ls | grep -vx sw.js)
-version=$(cd "$dist" && cat $files | sha256sum | cut -c1-16)
-list=$(for f in $files; do printf '"%s",' "$f"; done)
-sed -e "s/@VERSION@/$version/" -e "s|@FILES@|${list%,}|" apps/pounce/web/page/sw.js > "$dist/sw.js"
+digest() { (cd "$dist" && cat "$@" | sha256sum | cut -c1-16); }
+quoted() { local list; list=$(printf '"%s",' "$@"); echo "${list%,}"; }
+files=($(cd "$dist" && LC_ALL=C ls | grep -vx sw.js))
+game=(pounce.data pounce.js pounce.wasm)
+sed -e "s/@VERSION@/$(digest "${files[@]}")/" -e "s|@FILES@|$(quoted "${files[@]}")|" \
+    -e "s/@GAME_DIGEST@/$(digest "${game[@]}")/" -e "s|@GAME_FILES@|$(quoted "${game[@]}")|" \
+    apps/pounce/web/page/sw.js > "$dist/sw.js"

@@ -338,13 +338,14 @@ test("the page starts offline on a second visit", async () => {
   await page.close();
 });
 
-// DIST copied into `folder` as another build: a mark in its page and its code, and its own worker.
-// `stale` puts that file of DIST back afterwards, as a host that serves a mix of two builds does.
+// DIST copied into `folder` as another build: a mark in its code, and its own worker. The mark in
+// its page comes after, as from a host that rewrites pages. `stale` puts that file of DIST back,
+// as a host that serves a mix of two builds does.
 function anotherBuild(folder, mark, stale) {
   fs.cpSync(DIST, folder, { recursive: true });
-  fs.appendFileSync(path.join(folder, "index.html"), `<!-- ${mark} -->\n`);
   fs.appendFileSync(path.join(folder, "pounce.js"), `\n// ${mark}\n`);
   execFileSync(path.join(ROOT, "scripts/web/write-worker.sh"), [folder]);
+  fs.appendFileSync(path.join(folder, "index.html"), `<!-- ${mark} -->\n`);
   if (stale) fs.copyFileSync(path.join(DIST, stale), path.join(folder, stale));
   return folder;
 }

@@ -1,18 +1,22 @@
 "use strict";
 // Keeps the page's files so the game starts offline after the first visit. Every build names its
 // cache after a digest of its files, so a new build installs beside the old one and replaces it.
-const BUILD = "@VERSION@";
-const CACHE = `pounce-${BUILD}`;
-// In the order the digest was taken; "./" is kept as index.html.
+const CACHE = "pounce-@VERSION@";
+// "./" is kept as index.html.
 const FILES = [@FILES@];
+// The game's code, module and data, which work only from one build (the code finds the data and
+// the module's functions by that build's layout), and a digest of them in this order.
+const GAME = [@GAME_FILES@];
+const GAME_DIGEST = "@GAME_DIGEST@";
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
 // Every file from the server itself: an HTTP cache on the way may still hold the last build's for a
-// while. They are kept only if together they are this build, for a page mixed from two builds
-// would not start; the install then fails and the browser tries again at a later visit.
+// while. They are kept only if the game's files are this build's; a mix of two builds would not
+// start, so the install fails and the browser tries again at a later visit. The page's other
+// files are not checked: a host may rewrite a page, which does no harm.
 async function fetchBuild() {
   const files = await Promise.all(FILES.map(async (name) => {
     const response = await fetch(name, { cache: "reload" });
@@ -20,14 +24,15 @@ async function fetchBuild() {
     const kept = response.clone();
     return { name, kept, body: await response.arrayBuffer() };
   }));
-  const all = new Uint8Array(files.reduce((sum, f) => sum + f.body.byteLength, 0));
+  const game = GAME.map((name) => new Uint8Array(files.find((f) => f.name === name).body));
+  const all = new Uint8Array(game.reduce((sum, body) => sum + body.byteLength, 0));
   let at = 0;
-  for (const f of files) {
-    all.set(new Uint8Array(f.body), at);
-    at += f.body.byteLength;
+  for (const body of game) {
+    all.set(body, at);
+    at += body.byteLength;
   }
-  const digest = hex(await crypto.subtle.digest("SHA-256", all)).slice(0, BUILD.length);
-  if (digest !== BUILD) throw new Error(`the server's files are not all of build ${BUILD}`);
+  const digest = hex(await crypto.subtle.digest("SHA-256", all)).slice(0, GAME_DIGEST.length);
+  if (digest !== GAME_DIGEST) throw new Error("the server's game files are not all of one build");
   return files;
 }
 
