@@ -1,7 +1,8 @@
 #pragma once
 // Sways the caustics of a water ground: while the node's ground shows the water, it steps through
 // the water's frames by scaled time. Four steps a second: each step lays the whole ground again,
-// so the net moves a pixel or two at a time instead of every frame.
+// so the net moves a pixel or two at a time instead of every frame. Counted from its own start, so
+// a play looks the same whenever it is loaded.
 #include <cmath>
 #include <string_view>
 
@@ -18,14 +19,18 @@ public:
     static constexpr std::string_view kType = "WaterCaustics";
     static constexpr double kStepSeconds = 0.25;
 
+    void start() override { began_ = world().clock().time; }
     void update() override {
         const auto* renderer = node().get<eng::MeshRenderer>();
         if (!renderer || !renderer->shared_material()) return;
         eng::Material& material = *renderer->shared_material();
         if (material.texture().rfind("ground_water", 0) != 0) return;
-        const auto step = static_cast<long long>(std::floor(world().clock().time / kStepSeconds));
+        const auto step = static_cast<long long>(std::floor((world().clock().time - began_) / kStepSeconds));
         material.set_texture(water_frame(static_cast<int>(step % kWaterFrames)));
     }
+
+private:
+    double began_ = 0.0;
 };
 
 }  // namespace content

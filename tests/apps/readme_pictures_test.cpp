@@ -99,4 +99,22 @@ TEST(GalleryPictures, AreWhatTheGalleryScriptMakesNow) {
                     "`build/apps/pounce sim --screen 540x960 docs/gallery.txt`");
 }
 
+// Each gallery picture is drawn from a seed of its own, given before its block: a block added or
+// moved redraws no other picture.
+TEST(GalleryPictures, EachIsDrawnFromASeedOfItsOwn) {
+    std::istringstream script(slurp(kSource / "docs/gallery.txt"));
+    std::set<std::string> seeds;
+    int seeds_since_picture = 0;
+    for (std::string line; std::getline(script, line);) {
+        if (line.rfind("seed ", 0) == 0) {
+            ++seeds_since_picture;
+            EXPECT_TRUE(seeds.insert(line).second) << "two pictures share " << line;
+        } else if (line.rfind("#", 0) != 0 && !line.empty()) {
+            EXPECT_EQ(seeds_since_picture, 1) << line << ": its block starts with one seed line of its own";
+            if (line.rfind("screenshot ", 0) == 0) seeds_since_picture = 0;
+        }
+    }
+    EXPECT_FALSE(seeds.empty());
+}
+
 }  // namespace

@@ -39,6 +39,8 @@ TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
     pounce::SimOptions other;
     other.seed = 7;
     EXPECT_NE(simulate(kScript, other).trace, a.trace);
+    // A seed line starts the stream again: the run goes on as if the simulator had been given it.
+    EXPECT_EQ(simulate(std::string("seed 7\n") + kScript).trace, simulate(kScript, other).trace);
 
     EXPECT_NE(a.trace.find("0 scene TestScene\n"), std::string::npos);
     EXPECT_NE(a.trace.find("0 orientation portrait\n"), std::string::npos);
@@ -51,14 +53,25 @@ TEST(Sim, SameScriptGivesTheSameTraceAndDifferentSeedsDiffer) {
 }
 
 TEST(Sim, MalformedLineStopsBeforeAnythingRuns) {
-    const char* bad[] = {
-        "frames 1\nframes x\n",       "frames 1\nbogus\n",
-        "frames 1\ntouch 1\n",        "frames 1\nkey space\n",
-        "frames 1\nframes -3\n",      "frames 1\nframes 1.5\n",
-        "frames 1\nscene\n",          "frames 1\ntouch 1e300 5\n",
-        "frames 1\nclick 4 -1e39\n",  "frames 1\ntimescale 1e39\n",
-        "frames 1\ntimescale 3e38\n", "frames 1\ntimescale 100.5\n",
-        "frames 1\ntimescale -1\n",   "frames 1\ntouch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11\n"};
+    const char* bad[] = {"frames 1\nframes x\n",
+                         "frames 1\nbogus\n",
+                         "frames 1\ntouch 1\n",
+                         "frames 1\nkey space\n",
+                         "frames 1\nframes -3\n",
+                         "frames 1\nframes 1.5\n",
+                         "frames 1\nscene\n",
+                         "frames 1\ntouch 1e300 5\n",
+                         "frames 1\nclick 4 -1e39\n",
+                         "frames 1\ntimescale 1e39\n",
+                         "frames 1\ntimescale 3e38\n",
+                         "frames 1\ntimescale 100.5\n",
+                         "frames 1\ntimescale -1\n",
+                         "frames 1\ntouch 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10 11 11\n",
+                         "frames 1\nseed\n",
+                         "frames 1\nseed -1\n",
+                         "frames 1\nseed 2.5\n",
+                         "frames 1\nseed 1 2\n",
+                         "frames 1\nseed 18446744073709551616\n"};
     for (const char* script : bad) {
         const SimRun r = simulate(script);
         EXPECT_EQ(r.status, 2) << script;

@@ -159,6 +159,15 @@ Problem set(const Words& w, cmd::Set& out) {
     return std::nullopt;
 }
 
+Problem seed(const Words& w, cmd::Seed& out) {
+    if (w.args.size() == 1) {
+        const std::string& a = w.args[0];
+        const auto res = std::from_chars(a.data(), a.data() + a.size(), out.seed);
+        if (res.ec == std::errc() && res.ptr == a.data() + a.size()) return std::nullopt;
+    }
+    return "seed takes one whole number";
+}
+
 // In the order of Action's kinds.
 constexpr Verb kVerbs[] = {
     row<one_name<cmd::Scene>>("scene", "NAME", "load the scene NAME"),
@@ -180,6 +189,7 @@ constexpr Verb kVerbs[] = {
     row<no_args<cmd::Ads>>("ads", "", "print the ad client's state"),
     row<one_name<cmd::Screenshot>>("screenshot", "FILE", "write the current frame as a PNG"),
     row<no_args<cmd::Report>>("report", "", "print the catch log per set"),
+    row<seed>("seed", "N", "start the random source again from seed N"),
 };
 
 constexpr bool one_row_per_kind() {

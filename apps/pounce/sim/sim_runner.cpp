@@ -160,6 +160,7 @@ bool SimRunner::execute(const Command& c) {
                 if (game_.report)
                     for (const auto& line : game_.report(*world_)) out(line);
             },
+            [&](const cmd::Seed& s) { platform_.random.seed_with(s.seed); },
         },
         c.action);
     // The game's messages quote what the script wrote.
