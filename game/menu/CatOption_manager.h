@@ -16,6 +16,8 @@ public:
     static constexpr auto ref_fields() {
         return std::tuple{eng::RefField{"btn_rest_on", &CatOption_manager::btn_rest_on},
                           eng::RefField{"btn_rest_off", &CatOption_manager::btn_rest_off},
+                          eng::RefField{"btn_lockhold_on", &CatOption_manager::btn_lockhold_on},
+                          eng::RefField{"btn_lockhold_off", &CatOption_manager::btn_lockhold_off},
                           eng::RefField{"session_buttons", &CatOption_manager::session_buttons},
                           eng::RefField{"size_buttons", &CatOption_manager::size_buttons},
                           eng::RefField{"page_first", &CatOption_manager::page_first},
