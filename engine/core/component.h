@@ -46,6 +46,9 @@ struct RefField {
     std::string_view name;
     M member;
 };
+// Spelled out for the web build's compiler, which deduces no aggregate's arguments by itself.
+template <class M>
+RefField(std::string_view, M) -> RefField<M>;
 
 namespace detail {
 template <class T>
