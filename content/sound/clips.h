@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/mixer.h"
+#include "engine/device/mixer.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 // Sound clips, the listener and audio sources. Sources hand their calls to the platform's mixer;
 // a call on a disabled source, or while no listener is enabled, is muted.
 
-#include "engine/audio/mixer.h"
 #include "engine/core/node.h"
+#include "engine/device/mixer.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/mixer.h"
+#include "engine/device/mixer.h"
 
 namespace eng {
 

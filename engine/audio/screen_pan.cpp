@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "engine/render/camera.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "engine/time/scheduler.h"
 
 namespace eng {
 

@@ -14,7 +14,7 @@
 #include "engine/core/handlers.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace eng {
 

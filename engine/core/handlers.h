@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "engine/time/scheduler.h"
 
 namespace eng {
 

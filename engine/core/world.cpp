@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/scheduler.h"
 #include "engine/device/platform.h"
-#include "engine/time/scheduler.h"
 #include "engine/tween/shaker.h"
 #include "engine/tween/tweener.h"
 

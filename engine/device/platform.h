@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/ads/ad_client.h"
-#include "engine/audio/mixer.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
+#include "engine/device/mixer.h"
 #include "engine/device/random.h"
 #include "engine/device/resources.h"
 #include "engine/device/screen.h"

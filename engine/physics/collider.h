@@ -2,8 +2,8 @@
 // Box and sphere colliders in their node's space, and the rigid body settings a hit changes.
 #include <optional>
 
+#include "engine/core/camera.h"
 #include "engine/core/node.h"
-#include "engine/render/camera.h"
 
 namespace eng {
 

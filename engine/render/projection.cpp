@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture a whole surface shows: the game's frame in its area, black bars beside it.
-#include "engine/device/screen_fit.h"
 #include "engine/render/image.h"
+#include "engine/ui/screen_fit.h"
 
 namespace eng {
 

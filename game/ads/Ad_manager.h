@@ -8,8 +8,8 @@
 #include "engine/ads/ad_client.h"
 #include "engine/core/event_hook.h"
 #include "engine/core/node.h"
+#include "engine/core/routine.h"
 #include "engine/device/device.h"
-#include "engine/time/routine.h"
 #include "game/ads/ad_ids.h"
 #include "game/core/SceneObj_manager.h"
 

@@ -1,10 +1,10 @@
 #include "game/birds/SceneManager_birds.h"
 
+#include "engine/core/camera.h"
 #include "engine/core/format.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "engine/render/camera.h"
 #include "engine/tween/shaker.h"
 #include "engine/tween/tweener.h"
 #include "game/ads/play_ads.h"

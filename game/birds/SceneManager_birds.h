@@ -8,7 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/SceneObj_manager.h"
 
 class SceneManager_birds : public eng::Behaviour<SceneManager_birds> {

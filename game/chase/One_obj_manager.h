@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 enum class DIRECTION : std::int32_t { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/SceneObj_manager.h"
 
 enum class MOVEMENT_STATUS : std::int32_t { NOTHING = 0, GOING_TO_CENTER = 1, GOINT_TO_END = 2 };

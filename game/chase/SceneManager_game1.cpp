@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/camera.h"
 #include "engine/core/format.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/ads/check_interAD.h"
 #include "game/ads/play_ads.h"

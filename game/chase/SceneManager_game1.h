@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "engine/ui/label.h"
 #include "game/chase/HeightMap_for_flyingObj.h"
 #include "game/chase/SubFuncs_game1.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/mixer.h"
 #include "engine/core/node.h"
+#include "engine/device/mixer.h"
 #include "game/core/Color32.h"
 
 class Obj_set_manager : public eng::Behaviour<Obj_set_manager> {

@@ -2,8 +2,8 @@
 #include "engine/core/require.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/tween_alpha.h"
-#include "engine/ui/tween_color.h"
+#include "engine/tween/tween_alpha.h"
+#include "engine/tween/tween_color.h"
 #include "engine/ui/widget.h"
 #include "game/core/SceneObj_manager.h"
 

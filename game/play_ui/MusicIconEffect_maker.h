@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/SceneObj_manager.h"
 
 class MusicIconEffect_maker : public eng::Behaviour<MusicIconEffect_maker> {

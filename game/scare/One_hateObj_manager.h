@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 class One_hateObj_manager : public eng::Behaviour<One_hateObj_manager> {
 public:

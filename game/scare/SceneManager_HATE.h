@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Statics.h"
 

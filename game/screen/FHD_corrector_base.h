@@ -5,8 +5,8 @@
 // in how they measure the aspect.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/device/screen.h"
-#include "engine/time/routine.h"
 
 class FHD_corrector_base : public eng::Kind<FHD_corrector_base> {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ads/ad_client.h"
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/color.h"
 #include "tests/apps/shipped_sim.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/ads/ad_client.h"
-#include "engine/device/screen_fit.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "tests/apps/shipped_sim.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/image.h"
 #include "tests/apps/shipped_sim.h"
 

@@ -15,7 +15,7 @@
 
 #include "apps/pounce/product_game.h"
 #include "apps/pounce/sim/sim_runner.h"
-#include "engine/time/scheduler.h"
+#include "engine/core/scheduler.h"
 #include "engine/tween/shaker.h"
 #include "engine/tween/tweener.h"
 #include "game/core/Statics.h"

@@ -27,8 +27,8 @@
 #include "engine/backend/desktop/system_language.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "engine/device/screen_fit.h"
 #include "engine/prefs/memory_prefs.h"
+#include "engine/ui/screen_fit.h"
 
 namespace pounce {
 

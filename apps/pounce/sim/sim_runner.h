@@ -13,10 +13,10 @@
 #include "engine/backend/sim/trace.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "engine/device/screen_fit.h"
 #include "engine/render/ad_overlay.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/click_router.h"
+#include "engine/ui/screen_fit.h"
 
 namespace pounce {
 

@@ -21,11 +21,11 @@
 #include "engine/backend/sim/trace.h"
 #include "engine/backend/web/web_device.h"
 #include "engine/backend/web/web_prefs.h"
+#include "engine/core/camera.h"
 #include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/device/platform.h"
-#include "engine/device/screen_fit.h"
-#include "engine/render/camera.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_root.h"
 
 namespace pounce {

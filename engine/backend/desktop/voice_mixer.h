@@ -7,7 +7,7 @@
 // and level changes never click. The sum passes a soft limiter, so many voices never clip hard.
 #include <vector>
 
-#include "engine/audio/mixer.h"
+#include "engine/device/mixer.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/backend/desktop/font.h"
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"

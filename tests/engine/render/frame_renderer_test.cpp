@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/desktop/font.h"
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"

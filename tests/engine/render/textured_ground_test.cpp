@@ -3,7 +3,7 @@
 // and hides what lies below it.
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/test_world.h"

@@ -9,7 +9,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/test_world.h"

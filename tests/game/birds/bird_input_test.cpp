@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/click_router.h"
 #include "tests/game/birds/bird_fixture.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/camera.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/tween/shaker.h"
 #include "tests/game/birds/bird_fixture.h"
 

@@ -2,8 +2,8 @@
 // build cannot read.
 #include <algorithm>
 
+#include "engine/core/camera.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/ui/click_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "game/core/Cat_options.h"
 #include "tests/support/game_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/ui/widget.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/TouchEffect_manager.h"

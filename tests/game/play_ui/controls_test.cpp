@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "engine/device/screen_fit.h"
 #include "engine/ui/click_router.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "game/core/Cat_options.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/screen_pan.h"
+#include "engine/core/camera.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Cat_options.h"

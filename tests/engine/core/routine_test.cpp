@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scheduler.h"
 #include "engine/device/log.h"
 #include "engine/time/clock.h"
-#include "engine/time/scheduler.h"
 #include "tests/support/test_world.h"
 
 namespace {

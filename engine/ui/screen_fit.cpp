@@ -1,4 +1,4 @@
-#include "engine/device/screen_fit.h"
+#include "engine/ui/screen_fit.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween_alpha.h"
+#include "engine/tween/tween_color.h"
 #include "engine/ui/label.h"
-#include "engine/ui/tween_alpha.h"
-#include "engine/ui/tween_color.h"
 #include "engine/ui/widget.h"
 #include "tests/support/test_world.h"
 

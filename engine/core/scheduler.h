@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/time/clock.h"
-#include "engine/time/routine.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/core/camera.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/device/screen_fit.h"
+#include "engine/ui/screen_fit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/tween_alpha.h"
+#include "engine/tween/tween_alpha.h"
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/widget.h"

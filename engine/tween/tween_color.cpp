@@ -1,4 +1,4 @@
-#include "engine/ui/tween_color.h"
+#include "engine/tween/tween_color.h"
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/widget.h"
