@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/tweener.h"
 #include "engine/time/clock.h"
-#include "engine/tween/tweener.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Frame cost of the engine core, and the cost of making and removing template instances.
 #include <benchmark/benchmark.h>
 
-#include "engine/tween/tweener.h"
+#include "engine/core/tweener.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/backend/desktop/sqlite_prefs.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/core/SceneObj_manager.h"
 
 namespace {

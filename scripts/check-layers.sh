@@ -3,8 +3,8 @@
 # checkout): the engine knows nothing of the game, the content or the front ends and reaches its
 # backends only through their interfaces; only the engine's backends and the front ends (apps/)
 # include SDL or SQLite; the game never includes the content; nothing but apps/ includes apps/;
-# engine tests include only the engine; a game subsystem includes game/core and only the
-# subsystems its row below names.
+# engine tests include only the engine; an engine folder includes only the folders below it in
+# the order below; a game subsystem includes game/core and only the subsystems its row names.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
@@ -17,6 +17,11 @@ game/ content/ apps/ engine/backend/ SDL sqlite3
 content/ apps/ engine/backend/ SDL sqlite3
 tests/engine/ game/ content/ apps/
 '
+
+# The engine's folders from the bottom up: each includes only those before it. The services the
+# platform hands the world come first, then the world itself, then what is built on nodes; the
+# renderer draws the UI, and the colour tweens reach both. The backends implement them all.
+engine_order='time device prefs ads core anim audio physics ui render tween'
 
 # Game subsystem, then the subsystems it may include besides game/core. The services of a play
 # (ads, texts, the screen) include none; a play shows ads; the play's overlay reads the scare's
@@ -41,8 +46,10 @@ for f in engine game content tests/engine; do [ -d "$f" ] && folders+=("$f"); do
 [ ${#folders[@]} -eq 0 ] && exit 0
 
 { grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${folders[@]}" || true; } |
-  sort | awk -v rules="$rules" -v subsystems="$subsystems" '
+  sort | awk -v rules="$rules" -v subsystems="$subsystems" -v engine_order="$engine_order" '
     BEGIN {
+      n = split(engine_order, words, " ")
+      for (i = 1; i <= n; ++i) rank[words[i]] = i
       n = split(rules, lines, "\n")
       for (i = 1; i <= n; ++i) {
         if (split(lines[i], words, " ") < 2) continue
@@ -70,6 +77,16 @@ for f in engine game content tests/engine; do [ -d "$f" ] && folders+=("$f"); do
             ++crossings
           }
         break
+      }
+      if (split(file, from, "/") > 2 && from[1] == "engine" && from[2] != "backend" &&
+          split(target, to, "/") > 2 && to[1] == "engine" && to[2] != from[2]) {
+        if (!rank[from[2]]) {
+          print file ":" line ": engine/" from[2] "/ is not in the engine order of scripts/check-layers.sh"
+          ++crossings
+        } else if (to[2] != "backend" && rank[to[2]] > rank[from[2]]) {
+          print file ":" line ": engine/" from[2] "/ must not include engine/" to[2] "/, above it"
+          ++crossings
+        }
       }
       if (split(file, from, "/") > 2 && from[1] == "game" && split(target, to, "/") > 2 && to[1] == "game" &&
           to[2] != from[2] && to[2] != "core" && !may[from[2] " " to[2]]) {

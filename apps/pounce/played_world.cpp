@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/device/platform.h"
+#include "engine/core/platform.h"
 
 namespace pounce {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/localization/embedded_tables.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace content {

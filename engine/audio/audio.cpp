@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 
 namespace eng {
 

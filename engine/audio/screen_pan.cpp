@@ -5,8 +5,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/camera.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 
 namespace eng {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/platform.h"
 #include "engine/core/scheduler.h"
-#include "engine/device/platform.h"
-#include "engine/tween/shaker.h"
-#include "engine/tween/tweener.h"
+#include "engine/core/shaker.h"
+#include "engine/core/tweener.h"
 
 namespace eng {
 

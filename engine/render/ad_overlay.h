@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/ads/sim_ad_service.h"
+#include "engine/core/input.h"
 #include "engine/device/screen.h"
-#include "engine/input/input.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/layer.h"
 #include "engine/render/text_renderer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/camera.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projection.h"
 #include "engine/ui/label.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/key_binding.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Binds a device key to the button message on the same node: the key acts as a click.
+#include "engine/core/input.h"
 #include "engine/core/node.h"
-#include "engine/input/input.h"
 
 namespace eng {
 

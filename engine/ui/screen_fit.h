@@ -5,9 +5,9 @@
 // move what lands on the surface into the area.
 #include <optional>
 
+#include "engine/core/input.h"
 #include "engine/core/math.h"
 #include "engine/device/screen.h"
-#include "engine/input/input.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "game/ads/Ad_manager.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/core/Statics.h"
 
 bool GET_CURRENT_OS::is_this_android() const {

@@ -1,7 +1,7 @@
 #include "game/birds/BirdTouch_manager.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/physics/collider.h"
 #include "game/birds/one_bird_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/catch_log/CatchLog_panel.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report_pictures.h"

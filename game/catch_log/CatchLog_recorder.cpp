@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/click_router.h"
 #include "game/catch_log/history_store.h"

@@ -1,9 +1,9 @@
 #include "game/chase/One_obj_manager.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
+#include "engine/core/shaker.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
-#include "engine/tween/shaker.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Tween_shortcuts.h"
 

@@ -3,7 +3,7 @@
 // than two seconds stops counting until it lifts or moves beyond that radius.
 #include <vector>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 class Rest_filter {
 public:

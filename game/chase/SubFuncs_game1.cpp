@@ -1,7 +1,7 @@
 #include "game/chase/SubFuncs_game1.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/SceneObj_manager.h"
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 #include "engine/device/mixer.h"
-#include "engine/input/input.h"
 #include "engine/ui/ui_root.h"
 #include "game/chase/Rest_filter.h"
 #include "game/core/Cat_options.h"

@@ -1,7 +1,7 @@
 #include "game/chase/set_fallback.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/core/Statics.h"
 #include "game/core/TotalSet_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/platform.h"
+#include "engine/core/tweener.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
-#include "engine/tween/tweener.h"
 #include "engine/ui/tween_scale.h"
 #include "game/core/Tween_shortcuts.h"
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/render/line_renderer.h"
 #include "game/core/SceneObj_manager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The easing curves and repeat styles the game names, one to one onto the engine's.
-#include "engine/tween/easing.h"
+#include "engine/core/easing.h"
 #include "engine/ui/tween_repeat.h"
 
 enum class TweenEase {

@@ -1,7 +1,7 @@
 #include "game/core/Tween_shortcuts.h"
 
+#include "engine/core/tweener.h"
 #include "engine/core/world.h"
-#include "engine/tween/tweener.h"
 
 namespace {
 

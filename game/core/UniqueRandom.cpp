@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 
 std::vector<int> UniqueRandom::getRandoms(int totalNum, int count) { return draw(totalNum, count, {}); }
 

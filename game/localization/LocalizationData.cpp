@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/core/format.h"
-#include "engine/device/platform.h"
+#include "engine/core/platform.h"
 #include "game/localization/CSVReader.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/menu/CatOption_manager.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/widget.h"

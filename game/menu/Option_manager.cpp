@@ -1,9 +1,9 @@
 #include "game/menu/Option_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/widget.h"
 #include "game/core/Statics.h"
 #include "game/core/button_values.h"

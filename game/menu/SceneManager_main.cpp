@@ -1,9 +1,9 @@
 #include "game/menu/SceneManager_main.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
+#include "engine/core/tweener.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
-#include "engine/tween/tweener.h"
 #include "game/ads/menu_ads.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/TotalSet_manager.h"

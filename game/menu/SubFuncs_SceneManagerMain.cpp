@@ -1,8 +1,8 @@
 #include "game/menu/SubFuncs_SceneManagerMain.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Tween_shortcuts.h"

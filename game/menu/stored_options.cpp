@@ -1,7 +1,7 @@
 #include "game/menu/stored_options.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/core/Statics.h"
 

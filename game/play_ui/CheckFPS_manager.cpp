@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/platform.h"
 #include "engine/core/portability.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 
 void CheckFPS_manager::awake() { world().platform().device->set_target_frame_rate(60); }
 

@@ -1,8 +1,8 @@
 #include "game/play_ui/MusicIconEffect_maker.h"
 
+#include "engine/core/platform.h"
+#include "engine/core/shaker.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
-#include "engine/tween/shaker.h"
 #include "game/core/Tween_shortcuts.h"
 #include "game/scare/One_hateObj_manager.h"
 

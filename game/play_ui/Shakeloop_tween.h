@@ -2,8 +2,8 @@
 // Shakes its node's rotation for the life of the node.
 #include <string_view>
 
+#include "engine/core/shaker.h"
 #include "engine/core/world.h"
-#include "engine/tween/shaker.h"
 
 class Shakeloop_tween : public eng::Behaviour<Shakeloop_tween> {
 public:

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 class Still_press {
 public:

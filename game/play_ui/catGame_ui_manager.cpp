@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/click_router.h"
 #include "engine/ui/widget.h"

@@ -1,10 +1,10 @@
 #include "game/scare/One_hateObj_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/platform.h"
 #include "engine/core/require.h"
+#include "engine/core/tweener.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
-#include "engine/tween/tweener.h"
 #include "engine/ui/button_message.h"
 #include "game/core/Tween_shortcuts.h"
 

@@ -1,8 +1,8 @@
 #include "game/scare/SceneManager_HATE.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/ads/check_interAD.h"
 #include "game/ads/play_ads.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/ui_root.h"
 
 void Banner_clearance::start() {

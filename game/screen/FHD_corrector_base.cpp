@@ -1,7 +1,7 @@
 #include "game/screen/FHD_corrector_base.h"
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/core/SceneObj_manager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "game/catch_log/CatchLog_recorder.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/One_obj_movement.h"

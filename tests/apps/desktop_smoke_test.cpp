@@ -12,8 +12,8 @@
 
 #include "apps/pounce/desktop/desktop_app.h"
 #include "apps/pounce/product_game.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 

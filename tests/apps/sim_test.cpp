@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "apps/pounce/sim/sim_runner.h"
-#include "engine/device/platform.h"
+#include "engine/core/platform.h"
 #include "tests/scenes/test_scene.h"
 
 namespace {

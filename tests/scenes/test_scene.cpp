@@ -1,8 +1,8 @@
 #include "tests/scenes/test_scene.h"
 
 #include "engine/core/format.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 

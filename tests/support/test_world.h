@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/prefs/memory_prefs.h"
 
 namespace test {

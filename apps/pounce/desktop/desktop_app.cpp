@@ -25,8 +25,8 @@
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/backend/desktop/stream_log.h"
 #include "engine/backend/desktop/system_language.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/ui/screen_fit.h"
 

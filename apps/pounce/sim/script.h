@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace pounce {
 

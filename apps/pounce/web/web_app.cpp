@@ -23,8 +23,8 @@
 #include "engine/backend/web/web_prefs.h"
 #include "engine/core/camera.h"
 #include "engine/core/format.h"
+#include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/device/platform.h"
 #include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_root.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace eng {
 

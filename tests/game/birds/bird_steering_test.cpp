@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "engine/anim/animator.h"
+#include "engine/core/tweener.h"
 #include "engine/core/world.h"
-#include "engine/tween/tweener.h"
 #include "game/birds/SceneManager_birds.h"
 #include "game/birds/one_bird_manager.h"
 #include "tests/support/test_world.h"

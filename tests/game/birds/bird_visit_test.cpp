@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/camera.h"
+#include "engine/core/shaker.h"
 #include "engine/core/world.h"
-#include "engine/tween/shaker.h"
 #include "tests/game/birds/bird_fixture.h"
 
 namespace {

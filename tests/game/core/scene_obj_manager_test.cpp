@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/tweener.h"
+#include "engine/core/tweener.h"
 #include "engine/ui/tween_scale.h"
 #include "game/core/Tween_shortcuts.h"
 #include "tests/support/test_world.h"

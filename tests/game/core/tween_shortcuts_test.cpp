@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/tweener.h"
+#include "engine/core/tweener.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/tween/shaker.h"
+#include "engine/core/shaker.h"
 #include "engine/ui/label.h"
 #include "game/play_ui/CheckFPS_manager.h"
 #include "game/play_ui/DestroyMe.h"

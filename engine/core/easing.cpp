@@ -1,4 +1,4 @@
-#include "engine/tween/easing.h"
+#include "engine/core/easing.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/tween/easing.h"
+#include "engine/core/easing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween/shaker.h"
-#include "engine/tween/tweener.h"
+#include "engine/core/shaker.h"
+#include "engine/core/tweener.h"
 #include "tests/support/test_world.h"
 
 namespace {

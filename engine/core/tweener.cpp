@@ -1,4 +1,4 @@
-#include "engine/tween/tweener.h"
+#include "engine/core/tweener.h"
 
 #include <algorithm>
 

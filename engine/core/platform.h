@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/ads/ad_client.h"
+#include "engine/core/input.h"
 #include "engine/device/device.h"
 #include "engine/device/log.h"
 #include "engine/device/mixer.h"
 #include "engine/device/random.h"
 #include "engine/device/resources.h"
 #include "engine/device/screen.h"
-#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
 

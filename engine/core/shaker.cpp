@@ -1,4 +1,4 @@
-#include "engine/tween/shaker.h"
+#include "engine/core/shaker.h"
 
 #include <algorithm>
 

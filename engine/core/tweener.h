@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/easing.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/core/node_counts.h"
 #include "engine/core/object.h"
 #include "engine/time/clock.h"
-#include "engine/tween/easing.h"
-#include "engine/tween/node_counts.h"
 
 namespace eng {
 

@@ -3,12 +3,12 @@
 // adds its own offset on top of whatever else moves the node, and takes it back when it ends.
 #include <vector>
 
+#include "engine/core/easing.h"
 #include "engine/core/math.h"
+#include "engine/core/node_counts.h"
 #include "engine/core/object.h"
 #include "engine/device/random.h"
 #include "engine/time/clock.h"
-#include "engine/tween/easing.h"
-#include "engine/tween/node_counts.h"
 
 namespace eng {
 
