@@ -14,6 +14,17 @@ namespace content {
 class BirdRig : public eng::Behaviour<BirdRig> {
 public:
     static constexpr std::string_view kType = "BirdRig";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() {
+        return std::tuple{eng::RefField{"body", &BirdRig::body},
+                          eng::RefField{"head", &BirdRig::head},
+                          eng::RefField{"beak_lower", &BirdRig::beak_lower},
+                          eng::RefField{"wing_l", &BirdRig::wing_l},
+                          eng::RefField{"wing_r", &BirdRig::wing_r},
+                          eng::RefField{"tail", &BirdRig::tail},
+                          eng::RefField{"leg_l", &BirdRig::leg_l},
+                          eng::RefField{"leg_r", &BirdRig::leg_r}};
+    }
 
     eng::Ref<eng::Node> body;
     eng::Ref<eng::Node> head;

@@ -11,6 +11,8 @@ namespace content {
 class CreatureShadow : public eng::Behaviour<CreatureShadow> {
 public:
     static constexpr std::string_view kType = "CreatureShadow";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() { return std::tuple{eng::RefField{"flyer", &CreatureShadow::flyer}}; }
 
     float ground_y = 0.0f;      // world height of the ground under the creature
     eng::Ref<eng::Node> flyer;  // the lifted body of a flying creature; none for a crawler

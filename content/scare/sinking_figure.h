@@ -11,6 +11,8 @@ namespace content {
 class SinkingFigure : public eng::Behaviour<SinkingFigure> {
 public:
     static constexpr std::string_view kType = "SinkingFigure";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() { return std::tuple{eng::RefField{"figure", &SinkingFigure::figure}}; }
 
     eng::Ref<eng::Node> figure;
     float floor_y = 0.0f;  // world height of the floor

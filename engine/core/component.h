@@ -40,7 +40,8 @@ concept HasKinds = requires {
 // A reference field of a component class under its name, so that a missing-object error can say
 // which field it was. A class lists its own:
 //   static constexpr auto ref_fields() { return std::tuple{eng::RefField{"target", &Chaser::target}, ...}; }
-// A field may be a Ref or a std::vector of Refs.
+// A field may be a Ref or a std::vector of Refs. The tests check that the shipped scenes' components
+// list every reference they hold.
 template <class M>
 struct RefField {
     std::string_view name;

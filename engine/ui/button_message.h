@@ -9,6 +9,8 @@ namespace eng {
 class ButtonMessage : public Behaviour<ButtonMessage> {
 public:
     static constexpr std::string_view kType = "ButtonMessage";
+    // Named in a missing-object error.
+    static constexpr auto ref_fields() { return std::tuple{RefField{"target", &ButtonMessage::target}}; }
 
     Ref<Node> target;
     std::string function_name;
