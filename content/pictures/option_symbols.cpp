@@ -1,4 +1,5 @@
 // The symbols of the options that suit play to the cat.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 namespace content::symbols {
 
 using eng::Rgba8;
+using eng::Vec2;
 
 namespace {
 
@@ -14,7 +16,36 @@ constexpr Rgba8 kRed{220, 45, 50, 255};
 constexpr Rgba8 kGreen{40, 160, 80, 255};
 constexpr Rgba8 kPawPink{240, 150, 170, 255};
 constexpr Rgba8 kClockFace{250, 240, 215, 255};
+// Blue stays apart from the padlock's yellow for a dichromat's eyes as well.
+constexpr Rgba8 kHoldBlue{50, 110, 220, 255};
 constexpr float kPi = 3.14159265f;
+
+// The angle of `v` clockwise from twelve o'clock, 0 up to a full turn.
+float clockwise_angle(Vec2 v) {
+    const float a = std::atan2(v.x, -v.y);
+    return a < 0.0f ? a + 2.0f * kPi : a;
+}
+
+// The point `along` of the way round a rounded square's outline, clockwise from twelve o'clock, so
+// that equal shares are equal lengths of the outline.
+Vec2 outline_point(float half, float rounding, float along) {
+    const float flat = half - rounding, corner = 0.5f * kPi * rounding, quarter = 2.0f * flat + corner;
+    const float s = std::clamp(along, 0.0f, 1.0f) * 4.0f * quarter;
+    const int turns = std::min(3, static_cast<int>(s / quarter));
+    const float t = s - static_cast<float>(turns) * quarter;
+    Vec2 p;
+    if (t < flat) {
+        p = {t, -half};
+    } else if (t < flat + corner) {
+        const float a = (t - flat) / rounding - 0.5f * kPi;
+        p = {flat + rounding * std::cos(a), -flat + rounding * std::sin(a)};
+    } else {
+        p = {half, t - 2.0f * flat - corner};
+    }
+    // A quarter turn clockwise on a screen whose y runs down.
+    for (int i = 0; i < turns; ++i) p = {-p.y, p.x};
+    return p;
+}
 
 }  // namespace
 
@@ -53,9 +84,25 @@ void creature_size(Canvas& c, int size) {
 }
 
 void held_lock(Canvas& c, bool hold) {
-    // Blue stays apart from the padlock's yellow for a dichromat's eyes as well.
-    if (hold) c.outlined(arc({50, 50}, 45, 7, -90, 180), {50, 110, 220, 255}, kInk, 2.0f);
+    if (hold) c.outlined(arc({50, 50}, 45, 7, -90, 180), kHoldBlue, kInk, 2.0f);
     padlock(c, true);
+}
+
+void hold_ring(Canvas& c, float share) {
+    // Just outside the lock's plate and its dark rim, with the plate's own rounding grown to match.
+    constexpr float kHalf = 46.4f, kRounding = 23.0f, kWidth = 2.5f;
+    const Vec2 centre{50, 50};
+    const Vec2 start = centre + outline_point(kHalf, kRounding, 0.0f);
+    const Vec2 end = centre + outline_point(kHalf, kRounding, share);
+    const float reach = clockwise_angle(end - centre);
+    const Shape square = box(centre, {kHalf, kHalf}, kRounding);
+    const Shape ring{[=, d = square.distance](Vec2 p) {
+                         if (share >= 1.0f || clockwise_angle(p - centre) <= reach)
+                             return std::abs(d(p)) - 0.5f * kWidth;
+                         return std::min(glm::length(p - start), glm::length(p - end)) - 0.5f * kWidth;
+                     },
+                     square.lo - Vec2(kWidth), square.hi + Vec2(kWidth)};
+    c.outlined(ring, kHoldBlue, kInk, 0.8f);
 }
 
 void more_dots(Canvas& c) {

@@ -19,6 +19,11 @@ namespace sym = symbols;
 // Icons are this tall; their width follows the shape of the buttons that show them.
 constexpr int kIconHeight = 128;
 constexpr int kEffectSide = 256;
+// Steps of the hold ring; each is a picture kept for the run, so they stay few and small.
+constexpr int kHoldRingSteps = 24;
+constexpr int kHoldRingSide = 192;
+
+std::string hold_ring_name(int step) { return "fx_hold_ring_" + std::to_string(step); }
 
 struct Picture {
     int width, height;
@@ -108,6 +113,10 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("ic_play_options", icon(1.0f, sym::gear));
     p.emplace("ic_play_close", icon(1.0f, sym::cross));
     p.emplace("btn_close", icon(1.0f, sym::cross));
+    for (int step = 1; step <= kHoldRingSteps; ++step)
+        p.emplace(hold_ring_name(step), bare(kHoldRingSide, kHoldRingSide, [step](Canvas& c) {
+                      sym::hold_ring(c, static_cast<float>(step) / kHoldRingSteps);
+                  }));
     p.emplace("fx_ring", bare(kEffectSide, kEffectSide, sym::ring_burst));
     p.emplace("fx_star", bare(kEffectSide, kEffectSide, sym::star));
     p.emplace("fx_paw", bare(kEffectSide, kEffectSide, [](Canvas& c) {
@@ -152,6 +161,12 @@ Store& store() {
 
 eng::FrameRenderer::TextureLookup texture_lookup() {
     return [](const std::string& name) { return store().get(name); };
+}
+
+std::vector<std::string> hold_ring_pictures() {
+    std::vector<std::string> names;
+    for (int step = 1; step <= kHoldRingSteps; ++step) names.push_back(hold_ring_name(step));
+    return names;
 }
 
 std::vector<std::string> picture_names() {

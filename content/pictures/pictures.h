@@ -11,5 +11,7 @@ namespace content {
 eng::FrameRenderer::TextureLookup texture_lookup();
 // Every picture name the lookup knows.
 std::vector<std::string> picture_names();
+// The play screen's hold ring, one picture a step from the first sliver to the full ring.
+std::vector<std::string> hold_ring_pictures();
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
+#include "content/pictures/pictures.h"
 #include "engine/core/node.h"
 #include "game/play_ui/catGame_ui_manager.h"
 
@@ -24,6 +25,11 @@ void add_play_controls(eng::Node& ui, PlayExits exits) {
     button(group, "btn_play_close", {-860, 1200}, 200, 200, "ic_play_close", tint, controls, "onClick_close");
     for (eng::Node* n : {&lock, &group}) keep_below_top(*n);
     c.btn_lock = &lock;
+    // Round the lock's plate, clear of its corners; seen only while a hold is under way.
+    eng::Node& ring = lock.add_child("lock_hold_ring");
+    c.img_hold_ring = hold_ring_pictures();
+    c.lock_hold_ring = &picture(ring, c.img_hold_ring.back(), 260, 260, tint, 21);
+    ring.set_active(false);
     c.rightUP_btns_obj = &group;
     c.label_timeRemained = &text(controls, "label_timeRemained", "5", {860, 1020}, 90, 40);
     keep_below_top(c.label_timeRemained->node());

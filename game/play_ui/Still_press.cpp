@@ -31,3 +31,8 @@ bool Still_press::held(const eng::Input& in, double now, float screen_width,
     press_->done = true;
     return true;
 }
+
+std::optional<double> Still_press::progress(double now) const {
+    if (!press_ || press_->done) return std::nullopt;
+    return std::clamp((now - press_->since) / kHoldSeconds, 0.0, 1.0);
+}

@@ -20,6 +20,8 @@ public:
     bool held(const eng::Input& in, double now, float screen_width, const std::function<bool(eng::Vec2)>& on_target);
     // The press watched, or landing this frame, will not count.
     void cancel() { cancel_ = true; }
+    // How far, 0 to 1, the watched press is through its second, while it can still count.
+    std::optional<double> progress(double now) const;
 
 private:
     struct Press {

@@ -1,5 +1,6 @@
 #include "game/play_ui/catGame_ui_manager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/platform.h"
@@ -31,9 +32,19 @@ void catGame_ui_manager::update() {
     if (!cat_options.lock_hold) return;
     const eng::ButtonMessage* lock = btn_lock ? btn_lock->get<eng::ButtonMessage>() : nullptr;
     const auto on_lock = [&](eng::Vec2 p) { return lock && eng::ClickRouter::ui_button_at(world(), p) == lock; };
-    const bool held = hold_.held(world().platform().input, world().clock().real_time,
-                                 static_cast<float>(world().platform().screen.width), on_lock);
+    const double now = world().clock().real_time;
+    const bool held =
+        hold_.held(world().platform().input, now, static_cast<float>(world().platform().screen.width), on_lock);
     if (held && lock_status == LOCK_STATUS::LOCKED) make_unlocked();
+    show_hold_ring(lock_status == LOCK_STATUS::LOCKED ? hold_.progress(now) : std::nullopt);
+}
+
+void catGame_ui_manager::show_hold_ring(std::optional<double> progress) {
+    // Only whole steps already held show, so a paw's quick tap leaves the ring unseen.
+    const int steps = static_cast<int>(img_hold_ring.size());
+    const int step = progress ? std::min(steps, static_cast<int>(*progress * steps)) : 0;
+    lock_hold_ring->node().set_active(step > 0);
+    if (step > 0) lock_hold_ring->set_texture(img_hold_ring[step - 1]);
 }
 
 void catGame_ui_manager::show_lock_picture(const std::string& picture) {

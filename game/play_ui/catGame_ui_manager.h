@@ -1,15 +1,18 @@
 #pragma once
 // The play-screen controls: a lock button always in view; close and options in a group that
 // shows only while unlocked, locking again by itself after a countdown from 5. With the owner's
-// paw-proof lock a tap only locks: the lock opens for a press held still on it.
+// paw-proof lock a tap only locks: the lock opens for a press held still on it, and a ring round
+// the lock fills while it is held, so the owner sees the hold work and how long is left.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/core/Cat_options.h"
 #include "game/core/SceneObj_manager.h"
 #include "game/play_ui/Still_press.h"
@@ -21,7 +24,8 @@ public:
     static constexpr auto ref_fields() {
         return std::tuple{eng::RefField{"rightUP_btns_obj", &catGame_ui_manager::rightUP_btns_obj},
                           eng::RefField{"label_timeRemained", &catGame_ui_manager::label_timeRemained},
-                          eng::RefField{"btn_lock", &catGame_ui_manager::btn_lock}};
+                          eng::RefField{"btn_lock", &catGame_ui_manager::btn_lock},
+                          eng::RefField{"lock_hold_ring", &catGame_ui_manager::lock_hold_ring}};
     }
 
     enum class LOCK_STATUS : std::int32_t { LOCKED = 0, UNLOCKED = 1 };
@@ -32,10 +36,13 @@ public:
     eng::Ref<eng::Node> rightUP_btns_obj;
     eng::Ref<eng::Label> label_timeRemained;
     eng::Ref<eng::Node> btn_lock;
+    eng::Ref<eng::UITexture> lock_hold_ring;
     std::string img_lock;
     std::string img_unlock;
     std::string img_sound_on;
     std::string img_sound_off;
+    // The hold ring's steps, from the first sliver to the full ring.
+    std::vector<std::string> img_hold_ring;
     std::optional<SceneObj_manager> ugm;
     Cat_options cat_options;
 
@@ -55,5 +62,6 @@ public:
 private:
     Still_press hold_;
     void show_lock_picture(const std::string& picture);
+    void show_hold_ring(std::optional<double> progress);
     static const char* menu_scene();
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
@@ -51,6 +52,27 @@ TEST_F(Pictures, EveryNameInTheScenesIsDrawnAndNotBlank) {
         EXPECT_EQ(lookup(name), image) << "drawn once and kept";
     }
     EXPECT_EQ(lookup("no_such_picture"), nullptr);
+}
+
+// The ring round the held lock grows by the same length of outline every step, corners included.
+TEST(HoldRing, EachStepAddsAnEvenShareAndTheLastIsWhole) {
+    const auto lookup = content::texture_lookup();
+    std::vector<double> cover;
+    for (const std::string& name : content::hold_ring_pictures()) {
+        const eng::Image* image = lookup(name);
+        ASSERT_NE(image, nullptr) << name;
+        double sum = 0.0;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x) sum += image->at(x, y).a / 255.0;
+        cover.push_back(sum);
+    }
+    ASSERT_GT(cover.size(), 8u);
+    // The partial rings carry two round ends that the whole one lacks, so steps are compared among
+    // themselves.
+    const double even = (cover[cover.size() - 2] - cover[0]) / static_cast<double>(cover.size() - 2);
+    for (std::size_t i = 1; i + 1 < cover.size(); ++i) EXPECT_NEAR(cover[i] - cover[i - 1], even, 0.15 * even) << i;
+    EXPECT_GT(cover.back(), cover[cover.size() - 2]);
+    EXPECT_LT(cover.front(), 2.0 * even) << "the first step is a sliver";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/click_router.h"
@@ -85,6 +86,24 @@ protected:
         tw.step();
     }
     bool unlocked() { return controls().lock_status == catGame_ui_manager::LOCK_STATUS::UNLOCKED; }
+    // How many steps of the hold ring show; 0 when it is hidden.
+    int ring_step() {
+        const eng::Node* ring = tw.world->find("lock_hold_ring");
+        if (!ring) return 0;
+        const auto& steps = controls().img_hold_ring;
+        const auto at = std::find(steps.begin(), steps.end(), ring->get<eng::UITexture>()->texture());
+        return static_cast<int>(at - steps.begin()) + 1;
+    }
+    // Holds a finger on the lock for `frames` frames, noting the ring's step on each.
+    std::vector<int> hold_and_watch(int frames) {
+        tw.platform.input.touches = {{next_finger++, lock_on_screen()}};
+        std::vector<int> steps;
+        for (int f = 0; f < frames; ++f) {
+            tw.step();
+            steps.push_back(ring_step());
+        }
+        return steps;
+    }
     eng::ClickRouter router;
     int next_finger = 0;
 };
@@ -106,6 +125,33 @@ TEST_F(PawProofLock, ATapLocksAtOnceAndHoldingOnDoesNotOpenItAgain) {
     hold_lock(90);
     EXPECT_FALSE(unlocked());
     EXPECT_FALSE(shown("rightUP_btns"));
+}
+
+TEST_F(PawProofLock, ARingFillsOverTheHeldSecondAndGoesAtOnceWhenItEnds) {
+    const int all = static_cast<int>(controls().img_hold_ring.size());
+    ASSERT_GT(all, 8);
+    std::vector<int> steps = hold_and_watch(40);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_EQ(steps.front(), 0) << "a paw's tap leaves it unseen";
+    EXPECT_NEAR(steps.back(), all * 39 / 60, 1) << "the share of the second held";
+    tw.platform.input.touches.clear();
+    tw.step();
+    EXPECT_EQ(ring_step(), 0) << "lifted";
+
+    EXPECT_GT(hold_and_watch(30).back(), 0);
+    tw.platform.input.touches[0].position.x -= 0.1f * static_cast<float>(tw.platform.screen.width);
+    tw.step();
+    EXPECT_EQ(ring_step(), 0) << "slid off";
+    tw.platform.input.touches.clear();
+    tw.step();
+
+    steps = hold_and_watch(90);
+    ASSERT_TRUE(unlocked());
+    const auto opened =
+        std::find(std::find_if(steps.begin(), steps.end(), [](int s) { return s > 0; }), steps.end(), 0);
+    ASSERT_NE(opened, steps.end());
+    EXPECT_GE(*(opened - 1), all - 1) << "nearly full just before it opens";
+    EXPECT_TRUE(std::all_of(opened, steps.end(), [](int s) { return s == 0; })) << "gone once open";
 }
 
 // The ways out of a play stay about 1.5 cm from the lock on a phone in either orientation: a
