@@ -85,6 +85,14 @@ void FrameRenderer::note_materials() {
     }
 }
 
+std::vector<DrawnText> FrameRenderer::drawn_texts() const {
+    const float w = static_cast<float>(frame_.width()), h = static_cast<float>(frame_.height());
+    std::vector<DrawnText> out;
+    for (const DrawnText& t : ui_.texts())
+        if (t.x < w && t.y < h && t.x + t.width > 0.0f && t.y + t.height > 0.0f) out.push_back(t);
+    return out;
+}
+
 bool FrameRenderer::up_to_date(const World& world) const {
     const Screen& s = world.platform().screen;
     if (world.serial() != drawn_world_ || world.visible_generation() != drawn_generation_ ||

@@ -39,6 +39,8 @@ public:
     // True when a frame rendered now would be the last one rendered: since then the world showed
     // no change, its screen kept its size and no material drawn changed.
     bool up_to_date(const World& world) const;
+    // The texts the last frame drew, in drawing order: those with a pixel on the frame.
+    std::vector<DrawnText> drawn_texts() const;
 
 private:
     struct Placement {

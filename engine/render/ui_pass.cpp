@@ -45,6 +45,7 @@ void UiPass::record(std::vector<UiItem>& items, TextRenderer* font, const Textur
     ++frame_;
     triangles_.clear();
     marks_.clear();
+    drawn_texts_.clear();
     std::sort(items.begin(), items.end(), [](const UiItem& a, const UiItem& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
@@ -104,11 +105,14 @@ void UiPass::record_text(const UiItem& item, TextRenderer& font, const std::stri
         // Whole pixels, one texel each: crisp glyphs.
         const Vec2 top_left(std::round(item.centre.x - 0.5f * w), std::round(item.centre.y - 0.5f * h));
         marks_.push_back({top_left.x, top_left.y, top_left.x + w, top_left.y + h});
+        drawn_texts_.push_back({item.element, top_left.x, top_left.y, w, h, pixel_size});
         add_image(triangles_, image, Rect{top_left.x, top_left.y, w, h}, colour, Filter::nearest);
         return;
     }
     const Quad corners = quad_of(item.centre, ux * (0.5f * w), uy * (0.5f * h));
     mark(corners);
+    const Box& b = marks_.back();
+    drawn_texts_.push_back({item.element, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, pixel_size});
     add_image(triangles_, image, corners, colour, Filter::bilinear);
 }
 

@@ -30,6 +30,14 @@ struct UiItem {
     int order;  // in the hierarchy
 };
 
+// A text as the UI pass laid it out: its whole image (every wrapped line) in framebuffer pixels
+// from the top left, and the pixel size its font was rendered at.
+struct DrawnText {
+    const Component* element;
+    float x, y, width, height;
+    int pixel_size;
+};
+
 class UiPass {
 public:
     using TextureLookup = std::function<const Image*(const std::string&)>;
@@ -43,6 +51,8 @@ public:
     // Draws rows [row_begin, row_end) of what was recorded; marks in `drawn` every pixel of those
     // rows it may have drawn. Bands may run at once.
     void draw_band(Framebuffer& fb, int row_begin, int row_end, DirtyRows& drawn) const;
+    // The texts of the last record, in drawing order.
+    const std::vector<DrawnText>& texts() const { return drawn_texts_; }
 
 private:
     struct CachedText {
@@ -67,6 +77,7 @@ private:
     Triangles2d triangles_;
     // Boxes of what the triangles may draw.
     std::vector<Box> marks_;
+    std::vector<DrawnText> drawn_texts_;
 };
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace {
 const char* const kLineOfEachKind[] = {
     "scene main_ios", "frames 3",  "seconds 1.5", "timescale 0.5",    "touch 1 2 3 4", "release", "click 5 6",
     "key back",       "press btn", "buttons",     "dump ticker",      "count object",  "labels",  "statics",
-    "set max_obj 4",  "prefs",     "ads",         "screenshot a.png", "report",        "seed 5",
+    "set max_obj 4",  "prefs",     "ads",         "screenshot a.png", "report",        "seed 5",  "texts",
 };
 
 TEST(Script, EveryKindOfCommandHasAVerbAndAUsageLine) {

@@ -190,6 +190,7 @@ constexpr Verb kVerbs[] = {
     row<one_name<cmd::Screenshot>>("screenshot", "FILE", "write the current frame as a PNG"),
     row<no_args<cmd::Report>>("report", "", "print the catch log per set"),
     row<seed>("seed", "N", "start the random source again from seed N"),
+    row<no_args<cmd::Texts>>("texts", "", "print each text drawn in the current frame with its box"),
 };
 
 constexpr bool one_row_per_kind() {

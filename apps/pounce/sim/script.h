@@ -33,6 +33,7 @@ struct Buttons {};
 struct Dump { std::string node; };
 struct Count { std::string tag; };
 struct Labels {};
+struct Texts {};
 struct Statics {};
 struct Set {
     std::string field;
@@ -49,7 +50,7 @@ struct Seed { std::uint64_t seed = 1; };
 
 using Action = std::variant<cmd::Scene, cmd::Frames, cmd::Seconds, cmd::TimeScale, cmd::Touch, cmd::Release, cmd::Click,
                             cmd::Key, cmd::Press, cmd::Buttons, cmd::Dump, cmd::Count, cmd::Labels, cmd::Statics,
-                            cmd::Set, cmd::Prefs, cmd::Ads, cmd::Screenshot, cmd::Report, cmd::Seed>;
+                            cmd::Set, cmd::Prefs, cmd::Ads, cmd::Screenshot, cmd::Report, cmd::Seed, cmd::Texts>;
 
 struct Command {
     int line = 0;

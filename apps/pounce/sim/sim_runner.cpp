@@ -28,6 +28,12 @@ struct Overloaded : Fs... {
     using Fs::operator()...;
 };
 
+// One trace line per text: line breaks print as \n.
+std::string on_one_line(std::string text) {
+    for (std::size_t p = 0; (p = text.find('\n', p)) != std::string::npos; p += 2) text.replace(p, 1, "\\n");
+    return text;
+}
+
 }  // namespace
 
 SimRunner::SimRunner(const SimOptions& options, std::ostream& out, SimGame game)
@@ -161,6 +167,7 @@ bool SimRunner::execute(const Command& c) {
                     for (const auto& line : game_.report(*world_)) out(line);
             },
             [&](const cmd::Seed& s) { platform_.random.seed_with(s.seed); },
+            [&](const cmd::Texts&) { texts(); },
         },
         c.action);
     // The game's messages quote what the script wrote.
@@ -169,14 +176,18 @@ bool SimRunner::execute(const Command& c) {
     return !failure;
 }
 
-const eng::Image& SimRunner::render() {
+const eng::Image& SimRunner::draw_frame() {
     if (!renderer_) {
         font_ = std::make_unique<eng::Font>();
         renderer_ = std::make_unique<eng::FrameRenderer>(
             font_.get(), game_.textures ? game_.textures(*world_) : eng::FrameRenderer::TextureLookup{});
         overlay_ = std::make_unique<eng::AdOverlay>(*ads_, font_.get(), ad_texts(game_.text));
     }
-    eng::Image frame = renderer_->render(*world_);
+    return renderer_->render(*world_);
+}
+
+const eng::Image& SimRunner::render() {
+    eng::Image frame = draw_frame();
     eng::draw_layers(frame, overlay_->layers(platform_.screen));
     shot_ = eng::surface_picture(frame, fit_);
     return shot_;
@@ -214,12 +225,22 @@ void SimRunner::labels() {
         const auto* label = n.get<eng::Label>();
         const auto* element = n.get<eng::Text>();
         if (label || element) {
-            std::string text = label ? label->text() : element->text();
-            // One trace line per label: line breaks print as \n.
-            for (std::size_t p = 0; (p = text.find('\n', p)) != std::string::npos; p += 2) text.replace(p, 1, "\\n");
-            out("label " + n.name() + " " + text);
+            out("label " + n.name() + " " + on_one_line(label ? label->text() : element->text()));
         }
     });
+}
+
+void SimRunner::texts() {
+    draw_frame();
+    // In the surface's pixels, as screenshots and clicks are: the frame sits in the fit's area.
+    const float left = static_cast<float>(fit_.area().x);
+    for (const eng::DrawnText& t : renderer_->drawn_texts()) {
+        const auto* label = t.element->as<eng::Label>();
+        const std::string& text = label ? label->text() : t.element->as<eng::Text>()->text();
+        out("text " + t.element->node().name() + " " + eng::format_number(left + t.x) + " " + eng::format_number(t.y) +
+            " " + eng::format_number(t.width) + " " + eng::format_number(t.height) + " " +
+            std::to_string(t.pixel_size) + " " + on_one_line(text));
+    }
 }
 
 }  // namespace pounce

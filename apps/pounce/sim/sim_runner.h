@@ -39,6 +39,9 @@ private:
     void dump(const std::string& name);
     void buttons();
     void labels();
+    void texts();
+    // The game's frame alone, without the surface's bars or the ad placeholders.
+    const eng::Image& draw_frame();
 
     SimOptions options_;
     SimGame game_;
