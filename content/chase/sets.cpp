@@ -1,8 +1,5 @@
 #include "content/chase/sets.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "content/chase/set_records.h"
 #include "content/common/record_gaps.h"
 #include "content/sound/clips.h"
@@ -15,13 +12,8 @@
 namespace content {
 
 std::vector<eng::Node*> make_object_sets(eng::World& world) {
-    std::vector<std::string> gaps;
-    for (const CreatureSetRecord& r : creature_set_records()) {
-        std::vector<std::string> more = creature_set_gaps(r);
-        gaps.insert(gaps.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    }
-    refuse_gaps(gaps);
     const std::vector<CreatureSetRecord>& records = creature_set_records();
+    refuse_gaps(records, creature_set_gaps);
     std::vector<eng::Node*> sets;
     eng::Node& rotation = world.make_template("TotalSet_manager_obj");
     auto& total = rotation.add<TotalSet_manager>();

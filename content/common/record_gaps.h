@@ -23,4 +23,13 @@ private:
 // Throws std::logic_error naming every gap of every record, when there is one.
 void refuse_gaps(const std::vector<std::string>& gaps);
 
+// The same over every record of a list, each looked over by `gaps_of`.
+template <class Record>
+void refuse_gaps(const std::vector<Record>& records, std::vector<std::string> (*gaps_of)(const Record&)) {
+    std::vector<std::string> gaps;
+    for (const Record& r : records)
+        for (std::string& gap : gaps_of(r)) gaps.push_back(std::move(gap));
+    refuse_gaps(gaps);
+}
+
 }  // namespace content

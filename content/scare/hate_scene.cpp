@@ -1,7 +1,6 @@
 #include "content/scare/hate_scene.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "content/common/build.h"
 #include "content/common/record_gaps.h"
@@ -81,12 +80,7 @@ void build(eng::World& w) {
 }  // namespace
 
 void register_hate_scene(eng::World& world) {
-    std::vector<std::string> gaps;
-    for (const ScareSetRecord& r : scare_set_records()) {
-        std::vector<std::string> more = scare_set_gaps(r);
-        gaps.insert(gaps.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    }
-    refuse_gaps(gaps);
+    refuse_gaps(scare_set_records(), scare_set_gaps);
     world.register_scene("HatePlay", build);
 }
 
