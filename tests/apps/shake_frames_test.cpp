@@ -10,6 +10,7 @@
 #include "engine/core/camera.h"
 #include "engine/render/image.h"
 #include "tests/apps/shipped_sim.h"
+#include "tests/support/set_names.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ TEST_P(HitFrames, KeepTheGroundPicture) {
     EXPECT_LT(whitest_of(runner, 20), kMostWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, HitFrames,
-                         ::testing::Values("Ladybugs", "Mice", "Beetles", "Fish", "Butterflies", "Flies"));
+INSTANTIATE_TEST_SUITE_P(Sets, HitFrames, ::testing::ValuesIn(test::creature_set_names()));
 
 class BirdShakeFrames : public test::ShippedSim<std::pair<int, int>> {};
 
