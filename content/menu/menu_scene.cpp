@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "content/chase/set_records.h"
 #include "content/chase/sets.h"
@@ -251,7 +252,7 @@ void info_panel(Node& c, Node& m, Node& languages) {
     catch_log_report(c);
     // One line for each option of the second options page.
     const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE", "INFO_LOCKHOLD"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < static_cast<int>(std::size(options)); ++i)
         localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30),
                   options[i])
             .set_width(1700);
