@@ -156,7 +156,8 @@ bool WebApp::frame() {
     p.played->world->frame();
     ++p.frames;
     if (p.device->quit_requested()) {
-        const std::string words = p.text ? p.text("PAGE_PLAY_AGAIN", "Tap to play again") : "Tap to play again";
+        // Empty words leave the page's own, which its markup holds.
+        const std::string words = p.text ? p.text("PAGE_PLAY_AGAIN", "") : std::string();
         js_game_quit(words.c_str());
         return false;
     }
