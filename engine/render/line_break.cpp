@@ -174,7 +174,7 @@ private:
     // between it and the unit that follows it (letters, or one wide character).
     bool in_number(std::size_t i) const {
         const char32_t before = at(i - 1), after = at(i);
-        if (is_digit(before)) return kind_of(after) != Kind::space && kind_of(after) != Kind::zwsp;
+        if (is_digit(before)) return !space_at(i);
         if ((before == U'.' || before == U',') && i >= 2 && is_digit(at(i - 2))) return is_digit(after);
         if (!is_latin_letter(before) || !is_latin_letter(after)) return false;
         std::size_t j = i - 1;
