@@ -1,6 +1,7 @@
 // The pounce command at its door: options out of range, scripts that are missing, folders or
 // garbage. Each gets a clear message and exit status 2, or a warning and a sane default.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,11 +168,10 @@ TEST_F(Cli, DoubtfulSettingsWarnAndTheGameGoesOn) {
 
 namespace {
 
-// The desktop game on SDL's dummy drivers, signalled once `ready` holds (polled every 10 ms) and
-// `after_ms` have passed; its exit status, or -1 when it is still running 60 s later (it is then killed).
-int desktop_signalled(
-    const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file,
-    const std::function<bool()>& ready = [] { return true; }) {
+// The desktop game on SDL's dummy drivers, its standard error into `err_file`; `prepare` runs in the
+// child just before the game starts.
+pid_t start_desktop(
+    const std::vector<std::string>& args, const std::string& err_file, const std::function<void()>& prepare = [] {}) {
     std::remove(err_file.c_str());
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -179,15 +179,18 @@ int desktop_signalled(
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!freopen(err_file.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+        prepare();
         std::vector<char*> argv{const_cast<char*>(POUNCE_BIN)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(POUNCE_BIN, argv.data());
         _exit(127);
     }
-    for (int waited = 0; waited < 6000 && !ready(); ++waited) usleep(10000);
-    usleep(static_cast<useconds_t>(after_ms) * 1000);
-    kill(pid, signal);
+    return pid;
+}
+
+// The exit status of the started game, or -1 when it is still running 60 s later (it is then killed).
+int desktop_status(pid_t pid) {
     for (int waited = 0; waited < 6000; ++waited) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
@@ -197,6 +200,17 @@ int desktop_signalled(
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return -1;
+}
+
+// The desktop game signalled once `ready` holds (polled every 10 ms) and `after_ms` have passed.
+int desktop_signalled(
+    const std::vector<std::string>& args, int signal, int after_ms, const std::string& err_file,
+    const std::function<bool()>& ready = [] { return true; }) {
+    const pid_t pid = start_desktop(args, err_file);
+    for (int waited = 0; waited < 6000 && !ready(); ++waited) usleep(10000);
+    usleep(static_cast<useconds_t>(after_ms) * 1000);
+    kill(pid, signal);
+    return desktop_status(pid);
 }
 
 }  // namespace
@@ -235,4 +249,43 @@ TEST_F(Cli, DesktopRefusesAFifoAndQuitsOnSignalsAtAnyMoment) {
             EXPECT_EQ(slurp(file("err")).find("settings:"), std::string::npos) << slurp(file("err"));
         }
     }
+}
+
+// SIGHUP (the terminal closing) killed the window without a clean exit, and a log line into a pipe
+// closed early killed it with SIGPIPE (exit 141). A hangup now quits as SIGTERM does; a closed pipe
+// costs the log lines and nothing else.
+TEST_F(Cli, DesktopQuitsCleanlyOnAHangupAndOutlivesAClosedPipe) {
+    const std::string settings = file("hangup.db");
+    EXPECT_EQ(desktop_signalled({"--prefs", settings}, SIGHUP, 100, file("err"), [&] { return fs::exists(settings); }),
+              0)
+        << slurp(file("err"));
+
+    // Two warnings at start: the unknown language and the folder given as settings file.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const pid_t pid =
+        start_desktop({"--frames", "30", "--language", "Klingon", "--prefs", dir_.string()}, file("err"), [&] {
+            std::signal(SIGPIPE, SIG_DFL);
+            dup2(ends[1], STDERR_FILENO);
+        });
+    close(ends[1]);
+    EXPECT_EQ(desktop_status(pid), 0);
+}
+
+// Too little memory for the window's frame ended it through the top's generic message with status 1
+// (or, from a thread, with "terminate called"); it is now said plainly, with status 2.
+TEST_F(Cli, DesktopSaysWhenMemoryRunsOut) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    const pid_t pid =
+        start_desktop({"--frames", "5", "--screen", "16000x16000", "--prefs", file("memory.db")}, file("err"), [] {
+            const rlimit limit{2'500'000'000, 2'500'000'000};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    EXPECT_EQ(desktop_status(pid), 2) << slurp(file("err"));
+    EXPECT_NE(slurp(file("err")).find("pounce: not enough memory for a 16000x16000 window"), std::string::npos)
+        << slurp(file("err"));
+#endif
 }

@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
+#include <new>
 
 #include "apps/pounce/desktop/desktop_options.h"
 #include "apps/pounce/desktop/draw_threads.h"
@@ -206,7 +207,11 @@ int run_desktop_app(const std::vector<std::string>& args, const FrontEndGame& ga
             return 2;
         }
         return app.run(scene);
-    } catch (const std::runtime_error& e) {
+    } catch (const std::bad_alloc& e) {
+        std::cerr << "pounce: not enough memory for a " << options->width << "x" << options->height << " window ("
+                  << e.what() << ")\n";
+        return 2;
+    } catch (const std::exception& e) {
         std::cerr << "pounce: " << e.what() << "\n";
         return 1;
     }

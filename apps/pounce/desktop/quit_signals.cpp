@@ -15,6 +15,8 @@ extern "C" void on_quit_signal(int) { signalled = 1; }
 void catch_quit_signals() {
     std::signal(SIGINT, on_quit_signal);
     std::signal(SIGTERM, on_quit_signal);
+    std::signal(SIGHUP, on_quit_signal);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool quit_signalled() { return signalled != 0; }

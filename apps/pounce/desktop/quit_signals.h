@@ -1,11 +1,12 @@
 #pragma once
-// SIGINT and SIGTERM as a request to quit, caught from the first moment of the run: SDL would only
-// catch them from SDL_Init on, and only while its events are pumped.
+// SIGINT, SIGTERM and SIGHUP (the terminal closing) as a request to quit, caught from the first
+// moment of the run: SDL would only catch the first two from SDL_Init on, and only while its events
+// are pumped. SIGPIPE is ignored: a log line into a pipe closed early must not end the game.
 namespace pounce {
 
 // Installs the handlers (SDL then leaves them in place); later calls do nothing more.
 void catch_quit_signals();
-// True once SIGINT or SIGTERM has arrived.
+// True once SIGINT, SIGTERM or SIGHUP has arrived.
 bool quit_signalled();
 
 }  // namespace pounce
