@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -31,6 +33,14 @@ constexpr int busy_timeout_ms = 2000;
 constexpr int open_retries = 20;
 constexpr int retry_pause_ms = 100;
 constexpr std::size_t named_rows_at_most = 10;
+// SQLite's Unix file layer opens paths of at most this many bytes, once made absolute.
+constexpr std::size_t longest_path = 512;
+// Every SQLite database starts with these 16 bytes.
+constexpr std::string_view sqlite_header{"SQLite format 3\0", 16};
+// The -wal is folded into the file once it holds this many pages, and cut back to this size after:
+// left to SQLite's defaults it grows to 4 MiB, enough to fill a small disk by itself.
+constexpr int autocheckpoint_pages = 16;
+constexpr int wal_size_limit_bytes = 64 * 1024;
 
 // The kinds, as stored in the kind column.
 constexpr const char* kind_text = "text";
@@ -215,6 +225,27 @@ bool run(sqlite3* db, const char* sql, Status& status) {
     return true;
 }
 
+// Why SQLite could not open the path because of its length, or empty.
+std::string too_long_reason(const std::string& path) {
+    std::error_code ec;
+    const std::size_t length = fs::absolute(to_fs_path(path), ec).u8string().size();
+    if (ec || length <= longest_path) return {};
+    return "its path is too long: " + std::to_string(length) + " bytes, at most " + std::to_string(longest_path) +
+           " can be opened";
+}
+
+// A file that is there and does not start as every SQLite file does is someone else's, never ours to
+// move aside or replace. A shorter file that starts like one is a store cut short: ours, damaged.
+std::string foreign_file_reason(const std::string& path) {
+    std::ifstream in(to_fs_path(path), std::ios::binary);
+    if (!in) return {};  // not there, or not readable: opening it says why
+    char start[sqlite_header.size()];
+    in.read(start, static_cast<std::streamsize>(sizeof start));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0 || sqlite_header.starts_with(std::string_view(start, got))) return {};
+    return "it is not a settings store: it does not start with SQLite's header";
+}
+
 // A key as it appears in a log line: outside input, so kept short.
 std::string shown(const std::string& key) { return key.size() <= 64 ? key : key.substr(0, 64) + "..."; }
 
@@ -293,6 +324,14 @@ SqlitePrefs::SqlitePrefs(std::string path, Log& log, Access access) : path_(std:
                       : "settings: cannot write settings file '" + path_ + "' (" + odd +
                             "); starting with default settings, changes are kept in memory for this session and "
                             "will not be saved");
+        return;
+    }
+    std::string refused = too_long_reason(path_);
+    if (refused.empty()) refused = foreign_file_reason(path_);
+    if (!refused.empty()) {
+        memory_only_reason_ = read_problem_ = refused;
+        log_.warn("settings: cannot use settings file '" + path_ + "' (" + refused +
+                  "); nothing is written there, settings are kept in memory for this session and will not be saved");
         return;
     }
     if (access == Access::read_only)
@@ -618,6 +657,9 @@ bool SqlitePrefs::enable_writes(bool fresh, Attempt& out) {
     }
     if (fresh && !run(db_, create_schema_sql, st)) return failed();
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // ours: fold the -wal in at close
+    sqlite3_wal_autocheckpoint(db_, autocheckpoint_pages);
+    const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(wal_size_limit_bytes);
+    if (!run(db_, limit.c_str(), st)) return failed();
     // Say now, not at the first write, when writes cannot work (say a read-only folder, or a read-only -shm).
     if (!run(db_, "BEGIN IMMEDIATE; ROLLBACK;", st)) {
         for (const char* suffix : {"-wal", "-shm"})

@@ -3,7 +3,9 @@
 //
 // Reads come from an in-memory copy loaded at open; writes go to the file, then to the copy.
 // Whatever happens to the file, the store never throws and never crashes, and it says so in the log:
-// - not a database, truncated, corrupt or a foreign schema: the file is renamed to PATH.corrupt-N
+// - not starting with SQLite's header (someone else's file), or a path too long for SQLite: never opened
+//   nor touched; the session goes on in memory;
+// - truncated, corrupt or a foreign schema: the file is renamed to PATH.corrupt-N
 //   (its -wal/-shm/-journal companions alongside), and the store starts empty on a fresh file;
 // - sound, but with rows that break the table's rules (a CHECK): the valid rows are kept in a fresh file,
 //   the bad ones are named in the log, and the original goes to PATH.corrupt-N all the same;

@@ -63,6 +63,9 @@ void write_bytes(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Damage behind SQLite's header: a store of ours gone bad, as opposed to someone else's file.
+std::string after_header(const std::string& damage) { return std::string("SQLite format 3\0", 16) + damage; }
+
 // Runs SQL straight on a file, outside the store.
 void raw_sql(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;
@@ -386,7 +389,7 @@ const BrokenFile kBrokenFiles[] = {
              seed = seed * 1664525u + 1013904223u;
              garbage += static_cast<char>(seed >> 24);
          }
-         write_bytes(path, garbage);
+         write_bytes(path, after_header(garbage));
      }},
     {"TruncatedDatabase",
      [](const std::string& path) {
@@ -403,6 +406,15 @@ const BrokenFile kBrokenFiles[] = {
          }
          write_bytes(path, read_bytes(path).substr(0, 60));
      }},
+    {"CutInsideTheFirstSixteenBytes",
+     [](const std::string& path) {
+         {
+             TestLog log;
+             eng::SqlitePrefs p(path, log);
+             p.set_int("a", 1);
+         }
+         write_bytes(path, read_bytes(path).substr(0, 10));
+     }},
     {"DamagedPage",
      [](const std::string& path) {
          std::string bytes = many_keys_store(path);
@@ -418,8 +430,8 @@ const BrokenFile kBrokenFiles[] = {
          raw_sql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA application_id = 1347306309;"
                        "PRAGMA user_version = 1;");
      }},
-    {"ReadOnlyGarbageInAWritableFolder", [](const std::string& path) { write_bytes(path, std::string(4096, 'g')); },
-     true},
+    {"ReadOnlyGarbageInAWritableFolder",
+     [](const std::string& path) { write_bytes(path, after_header(std::string(4096, 'g'))); }, true},
 };
 
 class SqlitePrefsOnBrokenFile : public ::testing::TestWithParam<BrokenFile> {};
@@ -455,26 +467,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsOnBrokenFile, ::testing::ValuesIn(kBr
 
 }  // namespace
 
+namespace {
+
+struct ForeignFile {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const ForeignFile& c, std::ostream* os) { *os << c.name; }
+
+const ForeignFile kForeignFiles[] = {
+    {"ADocument", "Dear diary,\nthe cat sat on the keyboard again.\n"},
+    {"ASystemFile", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"},
+    {"BinaryGarbage", std::string(8192, '\xA5')},
+    {"AFewBytes", "hi\n"},
+    {"AlmostTheHeader", "SQLite format 4" + std::string(4096, '\0')},
+};
+
+class SqlitePrefsOnForeignFile : public ::testing::TestWithParam<ForeignFile> {};
+
+// Someone else's file named by --prefs (a typo, a document): left exactly as it is, with one clear
+// warning, and the session plays with settings in memory.
+TEST_P(SqlitePrefsOnForeignFile, IsLeftUntouched) {
+    TempDir dir;
+    const std::string path = dir.file("notes.txt");
+    write_bytes(path, GetParam().bytes);
+    write_bytes(path + "-wal", "someone's -wal");
+    TestLog log;
+    {
+        eng::SqlitePrefs p(path, log);
+        EXPECT_FALSE(p.persistent());
+        EXPECT_TRUE(p.entries().empty());
+        EXPECT_NE(p.read_problem().find("SQLite's header"), std::string::npos) << p.read_problem();
+        EXPECT_EQ(log.warnings(), 1) << log.all();
+        p.set_int("best", 7);
+        EXPECT_EQ(p.get_int("best"), 7);
+    }
+    EXPECT_EQ(read_bytes(path), GetParam().bytes);
+    EXPECT_EQ(read_bytes(path + "-wal"), "someone's -wal");
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+    EXPECT_FALSE(fs::exists(path + "-shm"));
+    EXPECT_TRUE(log.mentions("'" + path + "'")) << log.all();
+    EXPECT_TRUE(log.mentions("not a settings store")) << log.all();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsOnForeignFile, ::testing::ValuesIn(kForeignFiles),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+
 TEST(SqlitePrefs, MovedAsideFilesAreNeverOverwritten) {
     TempDir dir;
     std::string path = dir.file("settings.db");
     write_bytes(path + ".corrupt-1", "first");
-    write_bytes(path, "not a database, second time round");
+    write_bytes(path, after_header("not a database, second time round"));
     TestLog log;
     { eng::SqlitePrefs p(path, log); }
     EXPECT_EQ(read_bytes(path + ".corrupt-1"), "first");
-    expect_moved_aside_and_working(path, "not a database, second time round", log, 2);
+    expect_moved_aside_and_working(path, after_header("not a database, second time round"), log, 2);
 }
 
 TEST(SqlitePrefs, StaleLogOfACorruptFileMovesWithIt) {
     TempDir dir;
     std::string path = dir.file("settings.db");
-    write_bytes(path, std::string(8192, 'x'));
+    write_bytes(path, after_header(std::string(8192, 'x')));
     write_bytes(path + "-wal", "old log");
     TestLog log;
     { eng::SqlitePrefs p(path, log); }
     EXPECT_EQ(read_bytes(path + ".corrupt-1-wal"), "old log");
-    expect_moved_aside_and_working(path, std::string(8192, 'x'), log);
+    expect_moved_aside_and_working(path, after_header(std::string(8192, 'x')), log);
 }
 
 namespace {
@@ -838,7 +899,7 @@ TEST(SqlitePrefs, ReadOnlyAccessNeverChangesTheFile) {
 TEST(SqlitePrefs, AFileAnotherProcessHoldsOpenIsNeverMovedAside) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    write_bytes(path, std::string(8192, 'x'));
+    write_bytes(path, after_header(std::string(8192, 'x')));
     int ready[2], done[2];
     ASSERT_EQ(pipe(ready), 0);
     ASSERT_EQ(pipe(done), 0);
@@ -877,8 +938,42 @@ TEST(SqlitePrefs, AFileAnotherProcessHoldsOpenIsNeverMovedAside) {
     close(ready[0]);
     int status = 0;
     ASSERT_EQ(waitpid(holder, &status, 0), holder);
-    EXPECT_EQ(read_bytes(path), std::string(8192, 'x'));
+    EXPECT_EQ(read_bytes(path), after_header(std::string(8192, 'x')));
     EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
     EXPECT_EQ(log.warnings(), 1) << log.all();
     EXPECT_TRUE(log.mentions("another process holds it open")) << log.all();
+}
+
+// Left to SQLite's defaults the -wal grew to 4 MiB (about 1,000 writes) before it was folded in.
+TEST(SqlitePrefs, TheWriteAheadLogStaysSmall) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    TestLog log;
+    eng::SqlitePrefs p(path, log);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 300; ++i) {
+        p.set_int("anim_speed", i);
+        if (i % 7 == 0) p.save_document("catch_log", std::string(20000, static_cast<char>('a' + i % 26)));
+        largest = std::max(largest, fs::file_size(path + "-wal"));
+    }
+    EXPECT_LE(largest, 128u * 1024u);
+    EXPECT_LE(fs::file_size(path + "-wal"), 64u * 1024u + 8u * 4096u);
+    EXPECT_EQ(log.warnings(), 0) << log.all();
+}
+
+// SQLite opens no path longer than 512 bytes, and said only "unable to open database file".
+TEST(SqlitePrefs, APathTooLongToOpenSaysSo) {
+    TempDir dir;
+    std::string folder = dir.path().string();
+    while (folder.size() < 600) folder += "/" + std::string(100, 'd');
+    fs::create_directories(folder);
+    const std::string path = folder + "/settings.db";
+    TestLog log;
+    eng::SqlitePrefs p(path, log);
+    EXPECT_FALSE(p.persistent());
+    EXPECT_NE(p.read_problem().find("path is too long"), std::string::npos) << p.read_problem();
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+    EXPECT_TRUE(log.mentions("bytes, at most 512")) << log.all();
+    p.set_int("a", 1);
+    EXPECT_EQ(p.get_int("a"), 1);
 }
