@@ -29,6 +29,8 @@ std::optional<float> ray_box(Vec3 origin, Vec3 dir, Vec3 lo, Vec3 hi) {
     return t0;
 }
 
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 }  // namespace
 
 std::optional<float> Collider::intersect(const Ray& ray) const {
@@ -57,6 +59,8 @@ std::optional<float> Collider::intersect(const Ray& ray) const {
 
 std::optional<RayHit> raycast(const World& world, const Ray& ray) {
     std::optional<RayHit> best;
+    // A point far off the screen gives infinities or NaNs, which every box test would let through.
+    if (!finite(ray.origin) || !finite(ray.direction)) return best;
     world.visit_active([&](Node& n) {
         for (const auto& c : n.components()) {
             auto* col = c->as<Collider>();

@@ -7,8 +7,9 @@ namespace {
 
 int bucket(float v, int size, int count) {
     if (size <= 0 || !(v > 0.0f)) return 0;
-    const int i = static_cast<int>(v / static_cast<float>(size) * static_cast<float>(count));
-    return std::min(i, count - 1);
+    // Clamped while still a float: a point far off the screen is past what an int holds.
+    const float cell = v / static_cast<float>(size) * static_cast<float>(count);
+    return static_cast<int>(std::min(cell, static_cast<float>(count - 1)));
 }
 
 CatchLog_totals& totals_for(std::vector<CatchLog_totals>& all, CatchLog_kind kind, const std::string& set) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/device/log.h"
 #include "engine/prefs/memory_prefs.h"
 #include "game/catch_log/history_store.h"
@@ -152,3 +154,32 @@ TEST(CatchLogHistory, CountsTooBigToBeRealAreCappedWithOneWarningAndNoFigureTurn
     EXPECT_EQ(load_catch_log(prefs).capped, 0u);
     EXPECT_EQ(load_catch_log(prefs).history.totals()[0].catches, kCatchLogMostCount);
 }
+
+// A touch far off the screen (x about 2e11 on a 1080-wide one) overflowed the cast to a cell
+// index and wrote outside the grid. Every point lands in the nearest edge cell.
+struct FarPoint {
+    float x, y;
+    int width, height;
+    int column, row;
+};
+
+class CatchLogHeatFarOff : public ::testing::TestWithParam<FarPoint> {};
+
+TEST_P(CatchLogHeatFarOff, LandsInTheNearestEdgeCell) {
+    const FarPoint& p = GetParam();
+    CatchLog_heat heat;
+    heat.add(p.x, p.y, p.width, p.height);
+    CatchLog_heat expected;
+    expected.cells[static_cast<std::size_t>(p.row * CatchLog_heat::kColumns + p.column)] = 1;
+    EXPECT_EQ(heat, expected) << p.x << " " << p.y << " on " << p.width << "x" << p.height;
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kMost = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, CatchLogHeatFarOff,
+    ::testing::Values(FarPoint{2e11f, 100.0f, 1080, 1920, 11, 1}, FarPoint{-2e11f, 1900.0f, 1080, 1920, 0, 19},
+                      FarPoint{5e8f, 5e8f, 10, 10, 11, 19}, FarPoint{kMost, kMost, 1, 1, 11, 19},
+                      FarPoint{kInf, -kInf, 1080, 1920, 11, 0},
+                      FarPoint{std::numeric_limits<float>::quiet_NaN(), 960.0f, 1080, 1920, 0, 10}));
