@@ -11,11 +11,21 @@ float wrap_degrees_slow(float degrees) {
     return w + 0.0f;  // no negative zero
 }
 
+namespace {
+// angleAxis(r, axis), without the sine and cosine for an angle of exactly +0, the one most nodes
+// have about x and z (creatures turn only about y): its identity has the same bits as the one
+// angleAxis makes, and the products below still run, so every result is the same to the bit.
+Quat turn_about(float radians, Vec3 axis) {
+    if (port::bit_cast<std::uint32_t>(radians) == 0) return Quat(1, 0, 0, 0);
+    return glm::angleAxis(radians, axis);
+}
+}  // namespace
+
 Quat quat_from_euler(Vec3 d) {
     const Vec3 r = glm::radians(d);
-    const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
-    const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
-    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    const Quat qx = turn_about(r.x, Vec3(1, 0, 0));
+    const Quat qy = turn_about(r.y, Vec3(0, 1, 0));
+    const Quat qz = turn_about(r.z, Vec3(0, 0, 1));
     return qy * qx * qz;
 }
 

@@ -126,8 +126,12 @@ void Node::mark_moved() {
 
 void Node::refresh_placement() const {
     if (parent_) {
+        // parent_->transform_point(local_pos_), from the parent's placement already at hand.
         const Placement& up = parent_->placement();
-        placed_.position = parent_->transform_point(local_pos_);
+        if (up.rotation == Quat(1, 0, 0, 0) && up.scale == Vec3(1.0f))
+            placed_.position = up.position + local_pos_;
+        else
+            placed_.position = up.position + up.rotation * (up.scale * local_pos_);
         placed_.rotation = up.rotation * local_rotation();
         placed_.scale = up.scale * local_scale_;
     } else {

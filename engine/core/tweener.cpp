@@ -47,6 +47,12 @@ void Tweener::cancel(const Node& node) {
         if (!t.dead && t.node.get() == &node) end(t);
 }
 
+void Tweener::seek(const Node& node, float seconds) {
+    if (!any_running(node)) return;
+    for (auto& t : tweens_)
+        if (!t.dead && t.node.get() == &node) t.elapsed = seconds;
+}
+
 void Tweener::end(Tween& t) {
     t.dead = true;
     ++ended_;

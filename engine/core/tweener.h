@@ -26,6 +26,10 @@ public:
 
     void start(Node& node, TweenProperty property, Vec3 to, float duration, Ease curve, unsigned mask = axes::all);
     bool any_running(const Node& node) const { return node.alive() && running_.any(node.handle()); }
+    // Puts the node's running tweens `seconds` into their run, as if that much time had passed
+    // (they still take their start values when they first advance): tweens started together
+    // then end on different frames.
+    void seek(const Node& node, float seconds);
     void cancel(const Node& node);
     void advance();
     std::size_t count() const;

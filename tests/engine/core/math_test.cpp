@@ -14,6 +14,24 @@ float angle_between(Vec3 a, Vec3 b) {
     return std::acos(glm::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
 }
 
+// Nodes that turn about one axis skip the other two axes' sines: the rotation must keep every bit
+// of the three-axis product, signed zeros and the last place included.
+TEST(Math, RotationFromAnglesKeepsEveryBitWhenAxesAreZero) {
+    auto full = [](Vec3 d) {
+        const Vec3 r = glm::radians(d);
+        return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) *
+               glm::angleAxis(r.z, Vec3(0, 0, 1));
+    };
+    const float edges[] = {0.0f, 1e-30f, 0.5f, 90.0f, 180.0f, 270.0f, std::nextafter(360.0f, 0.0f)};
+    for (float a : edges)
+        for (float b : edges)
+            for (const Vec3 d :
+                 {Vec3(0, a, 0), Vec3(a, 0, 0), Vec3(0, 0, a), Vec3(a, b, 0), Vec3(0, a, b), Vec3(a, 0, b)})
+                EXPECT_FALSE(eng::bits_differ(eng::quat_from_euler(d), full(d))) << d.x << " " << d.y << " " << d.z;
+    for (float y = 0.0f; y < 360.0f; y += 0.0137f)
+        ASSERT_FALSE(eng::bits_differ(eng::quat_from_euler({0, y, 0}), full({0, y, 0}))) << y;
+}
+
 TEST(Math, RotateTowardsTurnsByAtMostTheStepAndKeepsTheLength) {
     const Vec3 step = eng::rotate_towards({0, 0, 2}, {5, 0, 0}, 0.1f);
     EXPECT_NEAR(angle_between(step, {0, 0, 1}), 0.1f, 1e-5f);

@@ -34,6 +34,22 @@ TEST_F(TweenTest, SingleAxisTweensOfOneNodeCombine) {
     EXPECT_FLOAT_EQ(n.local_position().y, 4.0f);
 }
 
+TEST_F(TweenTest, SeekMovesOnlyThatNodesTweensAlongTheirRun) {
+    Node& other = tw.world->create("o");
+    tweens.start(n, TweenProperty::local_position, {8, 0, 0}, 2.0f, eng::Ease::linear);
+    tweens.start(other, TweenProperty::local_position, {8, 0, 0}, 2.0f, eng::Ease::linear);
+    tweens.seek(n, 1.5f);
+    tw.step(0.25f);
+    EXPECT_FLOAT_EQ(n.local_position().x, 7.0f);
+    EXPECT_FLOAT_EQ(other.local_position().x, 1.0f);
+    tw.step(0.25f);
+    EXPECT_FALSE(tweens.any_running(n));
+    EXPECT_TRUE(tweens.any_running(other));
+    tweens.seek(n, 0.5f);  // nothing left to move
+    tw.step(0.25f);
+    EXPECT_FLOAT_EQ(n.local_position().x, 8.0f);
+}
+
 TEST_F(TweenTest, CancelStopsEveryTweenOfTheNodeWhereItIs) {
     Node& other = tw.world->create("o");
     tweens.start(n, TweenProperty::local_scale, {2, 2, 2}, 1.0f, eng::Ease::linear);
