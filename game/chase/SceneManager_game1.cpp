@@ -1,6 +1,8 @@
 #include "game/chase/SceneManager_game1.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -119,7 +121,8 @@ eng::Routine SceneManager_game1::IEnum_updating() {
         Statics::arraylist_objs_in_field.emplace_back(&obj);
         auto& planner = eng::require<One_obj_manager>(obj, "a chase object has no One_obj_manager");
         planner.move_priority = Statics::priority_index;
-        ++Statics::priority_index;
+        // A test switch may set it to the top: it stays there rather than overflow.
+        if (Statics::priority_index < std::numeric_limits<std::int32_t>::max()) ++Statics::priority_index;
         planner.initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
         if (Statics::is_mobile) SceneObj_manager(world()).change_localScale(obj, 0.5f);
         if (cat_options.size_scale() != 1.0f)

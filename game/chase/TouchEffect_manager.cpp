@@ -1,5 +1,6 @@
 #include "game/chase/TouchEffect_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio.h"
@@ -54,10 +55,18 @@ void TouchEffect_manager::play_at(const eng::ClipRef& clip, float screen_x) {
 }
 
 void TouchEffect_manager::click_effect(eng::Vec3 u) {
+    // They go in the order they came, so the gone ones are at the front.
+    click_effects_.erase(click_effects_.begin(), std::find_if(click_effects_.begin(), click_effects_.end(),
+                                                              [](const eng::Ref<eng::Node>& r) { return r; }));
+    if (click_effects_.size() >= kMostClickEffects) {
+        world().destroy(*click_effects_.front());
+        click_effects_.erase(click_effects_.begin());
+    }
     eng::Node& e =
         ugm->creat_gameObject_from_prefab(*prefab_click_effect, ui_parent_obj.get(), "click_effect", nullptr);
     e.set_local_position(u);
     e.set_local_scale(eng::Vec3(1.0f));
+    click_effects_.emplace_back(&e);
 }
 
 void TouchEffect_manager::hit(eng::Node& h, eng::Vec3 u, int size_factor, float screen_x) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns touches on the chase play screen into click effects, and touches on chase objects into
 // hits: a hit effect, a shake, a vibration, a crunch and the object's dying sequence.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,8 @@ public:
                           eng::RefField{"prefab_click_effect", &TouchEffect_manager::prefab_click_effect},
                           eng::RefField{"prefab_Hit_effect", &TouchEffect_manager::prefab_Hit_effect},
                           eng::RefField{"prefab_hit_effects", &TouchEffect_manager::prefab_hit_effects},
-                          eng::RefField{"ui_parent_obj", &TouchEffect_manager::ui_parent_obj}};
+                          eng::RefField{"ui_parent_obj", &TouchEffect_manager::ui_parent_obj},
+                          eng::RefField{"click_effects_", &TouchEffect_manager::click_effects_}};
     }
 
     eng::Ref<eng::UIRoot> target_uiroot;
@@ -41,6 +43,10 @@ public:
     std::optional<SceneObj_manager> ugm;
     int hit_obj_size = 588;
     Cat_options cat_options;
+
+    // Held fingers leave an effect each frame, which goes after 0.35 s of scaled time: ten fingers at
+    // 60 frames a second keep 220. Near a time scale of 0 none goes; past this many the oldest does.
+    static constexpr std::size_t kMostClickEffects = 256;
 
     void awake() override;
     void start() override;
@@ -60,4 +66,5 @@ private:
     void mouse_path();
 
     Rest_filter rest_filter_;
+    std::vector<eng::Ref<eng::Node>> click_effects_;  // oldest first; gone ones read as none
 };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -50,6 +52,19 @@ TEST_F(SpawnerTest, AMaxObjBeyondWhatTheFieldHoldsIsCappedWithOneWarning) {
     for (const auto& line : tw.log->lines)
         warnings += line.level == eng::LogLevel::warn && line.text.find("max_obj 2147483647") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+}
+
+// `set priority_index 2147483647` made the next creature's increment overflow; it stays at the top,
+// and the creatures after it still come on and move.
+TEST_F(SpawnerTest, APriorityIndexAtTheTopStaysThere) {
+    Statics::max_obj = 3;
+    choose_set("Ladybugs");
+    load();
+    seconds(0.5);
+    Statics::priority_index = std::numeric_limits<std::int32_t>::max();
+    seconds(3.0);
+    EXPECT_EQ(creatures().size(), 3u);
+    EXPECT_EQ(Statics::priority_index, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(SpawnerTest, FlyingObjectsTakeHeightsInACycleOfSix) {

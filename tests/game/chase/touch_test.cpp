@@ -75,6 +75,23 @@ TEST_F(TouchTest, TouchOnTheGroundLogsItAndHitsNothing) {
     EXPECT_EQ(named("hit_effect"), 0u);
 }
 
+// Ten fingers held near a time scale of 0 left an effect a frame that never went: 3,000 frames took
+// 5.8 s and 41 MB. At most kMostClickEffects stay, the newest; at full speed nothing changes.
+TEST_F(TouchTest, HeldFingersKeepABoundedNumberOfClickEffects) {
+    for (int f = 0; f < 10; ++f)
+        tw.platform.input.touches.push_back({f, {100.0f + 80.0f * static_cast<float>(f), 300.0f}});
+    tw.steps(60);
+    EXPECT_EQ(named("click_effect"), 220u) << "ten fingers, each frame's effect lasting 22 frames";
+
+    tw.platform.clock.time_scale = 0.001f;
+    tw.steps(600);
+    EXPECT_EQ(named("click_effect"), TouchEffect_manager::kMostClickEffects);
+    tw.platform.clock.time_scale = 1.0f;
+    tw.platform.input.touches.clear();
+    seconds(0.5);
+    EXPECT_EQ(named("click_effect"), 0u);
+}
+
 TEST_F(TouchTest, ScreenMapsOntoTheUIFrameWhateverItsSize) {
     auto* t = tw.world->find("0_TouchEffectManager")->get<TouchEffect_manager>();
     const float h = static_cast<float>(t->target_uiroot->active_height());
