@@ -189,7 +189,7 @@ Node* fish(eng::World& w, const std::string& name, Vec4 scales, Vec4 fins, Vec4 
     return &b;
 }
 
-Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, Vec4 body) {
+Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, Vec4 body, Vec4 spots) {
     Node& root = chase_object(w, name, true, {4.4f, 1.0f, 3.6f});
     add_shadow(*root.parent(), 4.4f, 3.2f, kGroundY, &root);
     auto& motion = root.parent()->add<CreatureMotion>();
@@ -205,7 +205,7 @@ Node* butterfly(eng::World& w, const std::string& name, Vec4 wings, Vec4 hind, V
         part(j, "hind_rim", Mesh::sphere, {side * 0.9f, -0.02f, -0.8f}, {1.9f, 0.06f, 1.6f}, kBlack,
              {0, -side * 20.0f, 0});
         part(j, "hind", Mesh::sphere, {side * 0.9f, 0, -0.8f}, {1.65f, 0.08f, 1.35f}, hind, {0, -side * 20.0f, 0});
-        part(j, "spot", Mesh::sphere, {side * 1.7f, 0.06f, 0.7f}, {0.6f, 0.06f, 0.6f}, kWhite);
+        part(j, "spot", Mesh::sphere, {side * 1.7f, 0.06f, 0.7f}, {0.6f, 0.06f, 0.6f}, spots);
         motion.swings.push_back({wing, {0, 0, static_cast<float>(side)}, 55.0f, 0.0f});
     }
     part(root, "body", Mesh::sphere, {0, 0.05f, 0}, {0.45f, 0.45f, 2.4f}, body);
@@ -252,33 +252,33 @@ Node* fly(eng::World& w, const std::string& name, Vec4 body, Vec4 wings, float m
 }  // namespace
 
 std::vector<Node*> make_ladybugs(eng::World& w) {
-    return {ladybug(w, "ladybug_red", rgb(225, 35, 30), kBlack),
-            ladybug(w, "ladybug_yellow", rgb(250, 205, 30), kBlack)};
+    return {ladybug(w, "ladybug_red", rgb(120, 12, 12), kBlack),
+            ladybug(w, "ladybug_yellow", rgb(255, 220, 50), kBlack)};
 }
 
 std::vector<Node*> make_mice(eng::World& w) {
-    return {mouse(w, "mouse_grey", rgb(125, 125, 138), rgb(245, 160, 180)),
+    return {mouse(w, "mouse_white", rgb(218, 218, 226), rgb(245, 160, 180)),
             mouse(w, "mouse_brown", rgb(70, 45, 30), rgb(230, 150, 140))};
 }
 
 std::vector<Node*> make_beetles(eng::World& w) {
-    return {beetle(w, "beetle_green", rgb(40, 190, 90), rgb(20, 30, 20)),
-            beetle(w, "beetle_blue", rgb(60, 110, 250), rgb(15, 15, 40))};
+    return {beetle(w, "beetle_violet", rgb(110, 50, 170), rgb(25, 15, 35)),
+            beetle(w, "beetle_blue", rgb(35, 60, 190), rgb(15, 15, 40))};
 }
 
 std::vector<Node*> make_fish(eng::World& w) {
-    return {fish(w, "fish_orange", rgb(255, 128, 24), rgb(255, 200, 150, 230), rgb(220, 80, 20)),
-            fish(w, "fish_blue", rgb(225, 232, 240), rgb(250, 205, 60, 230), rgb(40, 70, 150))};
+    return {fish(w, "fish_gold", rgb(255, 190, 45), rgb(255, 215, 160, 230), rgb(220, 120, 20)),
+            fish(w, "fish_white", rgb(225, 232, 240), rgb(250, 205, 60, 230), rgb(60, 60, 72))};
 }
 
 std::vector<Node*> make_butterflies(eng::World& w) {
-    return {butterfly(w, "butterfly_blue", rgb(70, 130, 255), rgb(150, 90, 240), rgb(30, 30, 30)),
-            butterfly(w, "butterfly_orange", rgb(255, 150, 30), rgb(250, 220, 60), rgb(40, 30, 20))};
+    return {butterfly(w, "butterfly_blue", rgb(28, 62, 200), rgb(105, 48, 185), rgb(30, 30, 30), kWhite),
+            butterfly(w, "butterfly_white", rgb(252, 252, 248), rgb(245, 245, 250), rgb(40, 30, 20), kBlack)};
 }
 
 std::vector<Node*> make_flies(eng::World& w) {
-    return {fly(w, "fly_black", rgb(45, 45, 52), rgb(215, 225, 240, 150), 0.2f),
-            fly(w, "fly_green", rgb(30, 140, 80), rgb(215, 235, 225, 150), 0.6f)};
+    return {fly(w, "fly_black", rgb(36, 36, 42), rgb(215, 225, 240, 85), 0.2f),
+            fly(w, "fly_blue", rgb(26, 52, 140), rgb(215, 225, 240, 85), 0.6f)};
 }
 
 }  // namespace content

@@ -17,11 +17,11 @@ void ladybug(Canvas& c) {
     c.outlined(circle({50, 24}, 15), kBlack, kInk);
     c.fill(circle({43, 19}, 3.5f), kWhite);
     c.fill(circle({57, 19}, 3.5f), kWhite);
-    c.outlined(circle({50, 58}, 33), {225, 35, 30, 255}, kInk);
+    c.outlined(circle({50, 58}, 33), {165, 20, 20, 255}, kInk);
     c.fill(capsule({50, 27}, {50, 90}, 2.0f), kBlack);
     const Vec2 spots[] = {{35, 45}, {65, 45}, {31, 66}, {69, 66}, {41, 81}, {59, 81}};
     for (Vec2 s : spots) c.fill(circle(s, 6.5f), kBlack);
-    c.fill(ellipse({38, 36}, 7, 4, -35), {255, 140, 130, 200});
+    c.fill(ellipse({38, 36}, 7, 4, -35), {235, 120, 110, 200});
 }
 
 void mouse(Canvas& c) {
@@ -41,7 +41,7 @@ void mouse(Canvas& c) {
 }
 
 void beetle(Canvas& c) {
-    const Rgba8 shell{40, 150, 85, 255}, dark{25, 45, 30, 255};
+    const Rgba8 shell{120, 60, 185, 255}, dark{30, 20, 42, 255};
     for (int side : {-1, 1})
         for (int i = 0; i < 3; ++i) {
             const float y = 40.0f + 17.0f * static_cast<float>(i);
@@ -56,22 +56,22 @@ void beetle(Canvas& c) {
     c.outlined(ellipse({50, 22}, 13, 10), dark, kInk);
     c.outlined(ellipse({50, 60}, 27, 34), shell, kInk);
     c.fill(capsule({50, 28}, {50, 93}, 1.8f), dark);
-    c.fill(ellipse({39, 48}, 6, 12, 15), {120, 220, 150, 190});
+    c.fill(ellipse({39, 48}, 6, 12, 15), {200, 165, 240, 190});
 }
 
 void fish(Canvas& c) {
-    const Rgba8 body{250, 140, 30, 255}, fin{255, 205, 120, 255};
+    const Rgba8 body{255, 190, 45, 255}, fin{255, 215, 150, 255};
     c.outlined(polygon({{72, 50}, {97, 26}, {92, 50}, {97, 74}}), fin, kInk);
     c.outlined(polygon({{34, 34}, {52, 14}, {62, 34}}), fin, kInk);
     c.outlined(ellipse({44, 50}, 34, 21), body, kInk);
-    c.fill(arc({30, 50}, 15, 2.5f, -50, 50), {200, 90, 20, 255});
+    c.fill(arc({30, 50}, 15, 2.5f, -50, 50), {220, 120, 20, 255});
     c.fill(capsule({52, 38}, {52, 62}, 3.0f), {255, 250, 240, 255});
     c.fill(circle({22, 45}, 6.5f), kWhite);
     c.fill(circle({20, 45}, 3.5f), kBlack);
 }
 
 void butterfly(Canvas& c) {
-    const Rgba8 wing{70, 120, 250, 255}, low{150, 90, 240, 255};
+    const Rgba8 wing{40, 85, 215, 255}, low{115, 60, 200, 255};
     for (int side : {-1, 1}) {
         c.outlined(ellipse({50.0f + side * 22.0f, 36}, 22, 17, side * 30.0f), wing, kInk);
         c.outlined(ellipse({50.0f + side * 17.0f, 68}, 15, 13, side * -20.0f), low, kInk);

@@ -228,9 +228,10 @@ Image water(int frame) {
 
 Image meadow() {
     Tile t;
-    const Tone base{122, 168, 82};
+    // A deeper green than the lawn's, so that a white wing shines against it even to a cat.
+    const Tone base{100, 145, 66};
     t.paint([&](float u, float v) { return scaled(base, 0.9f + 0.2f * fbm(u, v, 4, 4, 51)); });
-    blades(t, 4200, {150, 195, 95}, {80, 125, 55}, 52, 14.0f);
+    blades(t, 4200, {126, 170, 78}, {66, 106, 45}, 52, 14.0f);
     // Small flowers, pale so the butterflies stay the brightest things on the field.
     const Tone petals[] = {{245, 245, 235}, {245, 225, 120}, {235, 185, 210}, {200, 185, 240}};
     Dice dice{53};
