@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised in code so that every asset is our own, each when it is first
-// played (eng::ready). One table holds them all: what the mixer's lookups find and the sound
-// checks measure.
+// played (eng::ready), at 48 kHz. One table holds them all: what the mixer's lookups find and the
+// sound checks measure. Each kind has its loudness, so hits of every set sound alike loud, well
+// over the backgrounds, and voices stay under them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ enum class SoundKind {
     background,  // the loop under a play or the menu
     scare,       // a scare object's own loop while it walks
     cue,         // a short sign (a touch, a note)
+    voice,       // a creature's loop while it moves, quiet under the background
+    bird,        // the bird's calls and the sounds of its moves
 };
 
 struct SoundRecipe {
@@ -24,6 +27,8 @@ struct SoundRecipe {
 };
 
 const std::vector<SoundRecipe>& sound_table();
+// Where the table sets each kind, in LUFS.
+double loudness_of(SoundKind kind);
 // The table's row of that name, or null.
 const SoundRecipe* find_sound(std::string_view name);
 
