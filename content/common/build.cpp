@@ -17,4 +17,9 @@ eng::Node& part(eng::Node& parent, std::string name, eng::Mesh mesh, eng::Vec3 p
     return n;
 }
 
+eng::Node& unlit(eng::Node& part) {
+    part.get<eng::MeshRenderer>()->shared_material()->set_shader(eng::find_shader("Unlit"));
+    return part;
+}
+
 }  // namespace content

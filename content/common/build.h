@@ -12,5 +12,7 @@ eng::Vec4 rgb(int r, int g, int b, int a = 255);
 // A child drawn as a primitive with its own material of one colour.
 eng::Node& part(eng::Node& parent, std::string name, eng::Mesh mesh, eng::Vec3 position, eng::Vec3 scale,
                 eng::Vec4 color, eng::Vec3 euler = eng::Vec3(0.0f));
+// The part drawn in its own colour whatever the light: a glow, a sky, a lamp's shade.
+eng::Node& unlit(eng::Node& part);
 
 }  // namespace content

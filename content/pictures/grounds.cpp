@@ -285,12 +285,16 @@ Image lawn() {
     return t.image();
 }
 
-// The scare play's yard at night.
+// The scare play's yard under a full moon: grass in cool blue-greens, bright enough to read,
+// with dewy blades that catch the light.
 Image yard() {
     Tile t;
-    const Tone base{56, 66, 52};
-    t.paint([&](float u, float v) { return scaled(base, 0.85f + 0.3f * fbm(u, v, 4, 4, 81)); });
-    blades(t, 4000, {78, 92, 66}, {38, 46, 36}, 82, 14.0f);
+    const Tone base{96, 128, 124};
+    t.paint([&](float u, float v) {
+        const float patches = fbm(u, v, 4, 4, 81);
+        return scaled(base, 0.84f + 0.3f * patches + 0.06f * noise(u, v, 256, 84));
+    });
+    blades(t, 5200, {150, 178, 176}, {62, 88, 90}, 82, 14.0f);
     return t.image();
 }
 

@@ -9,6 +9,7 @@
 #include "content/scare/music_notes.h"
 #include "content/scare/scare_records.h"
 #include "content/scare/scare_sets.h"
+#include "content/scare/sinking_figure.h"
 #include "engine/audio/audio.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -22,17 +23,14 @@ namespace content {
 
 namespace {
 
-using eng::Mesh;
 using eng::Vec3;
 
-void build_yard(eng::World& w) {
-    eng::Node& yard = w.create("Yard");
-    part(yard, "floor", Mesh::plane, {0, kFloorY, 20}, {2.4f, 1, 4.6f}, rgb(52, 60, 48));
-    part(yard, "sky", Mesh::quad, {0, 8, 44}, {60, 34, 1}, rgb(30, 34, 70));
-    part(yard, "moon", Mesh::sphere, {6, 13, 42}, Vec3(3.0f), rgb(245, 240, 210));
-    for (int i = 0; i < 9; ++i)
-        part(yard, "fence", Mesh::box, {-12.0f + i * 3.0f, kFloorY + 1.0f, 36}, {0.3f, 2.0f, 0.3f}, rgb(90, 70, 55));
-    part(yard, "rail", Mesh::box, {0, kFloorY + 1.4f, 36}, {26, 0.2f, 0.2f}, rgb(90, 70, 55));
+// The tallest of the chosen set's figures, so its notes start over every head.
+float tallest(const std::vector<eng::Node*>& looks) {
+    float h = 0.0f;
+    for (eng::Node* look : looks)
+        if (auto* figure = look->get<SinkingFigure>()) h = std::max(h, figure->height);
+    return h;
 }
 
 void build(eng::World& w) {
@@ -48,7 +46,10 @@ void build(eng::World& w) {
     lens.set_background({0.08f, 0.09f, 0.18f});
     cam.add<eng::AudioListener>();
 
-    build_yard(w);
+    // The scene is loaded for the scare set the menu chose; a mode no record has plays in the yard.
+    const ScareSetRecord* chosen = scare_set_record(Statics::hate_MODE);
+    const ScareSetting& setting = chosen ? *chosen->setting : kMoonlitYard;
+    setting.build(w);
 
     eng::Node& stage = w.create("HateStage");
     catch_log.watched = &stage;
@@ -62,7 +63,10 @@ void build(eng::World& w) {
     std::vector<std::vector<eng::Node*>> looks;
     for (const ScareSetRecord* r : by_mode) looks.push_back(r->looks(stage, r->sound));
 
-    make_music_notes(w);
+    float head_y = 0.0f;
+    for (std::size_t i = 0; i < by_mode.size(); ++i)
+        if (by_mode[i] == chosen) head_y = tallest(looks[i]);
+    make_music_notes(w, setting.note, kFloorY + head_y + 0.4f);
 
     auto& m = w.create("SceneManager").add<SceneManager_HATE>();
     for (std::size_t i = 0; i < by_mode.size(); ++i)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scare/scare_settings.h"
 #include "game/core/Statics.h"
 #include "game/scare/SceneManager_HATE.h"
 
@@ -21,11 +22,15 @@ struct ScareSetRecord {
     std::string icon;                                                              // its picture,
     void (*draw_icon)(Canvas&);                                                    // drawn by this,
     std::string caption;                                                           // and its caption's code
-    std::string gallery;  // its picture in the gallery, from the repository root
+    std::string gallery;          // its picture in the gallery, from the repository root
+    const ScareSetting* setting;  // where it plays
 };
 
 // In the menu's order.
 const std::vector<ScareSetRecord>& scare_set_records();
+
+// The record of that mode; none for a mode no record has.
+const ScareSetRecord* scare_set_record(HATE_MODE mode);
 
 // What the record lacks, a line each naming the set and the piece; empty when it is whole.
 std::vector<std::string> scare_set_gaps(const ScareSetRecord& record);

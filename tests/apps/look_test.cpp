@@ -1,11 +1,14 @@
 // What the plays look like, measured on the simulator's frames: each set's ground shows a
-// texture yet stays calmer than its creatures, and the bird scene's lawn fills the view at every
-// screen shape.
+// texture yet stays calmer than its creatures, every scare scene is lit well enough to read and
+// its two looks differ to a cat's eye, and the bird scene's lawn fills the view at every screen
+// shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
+#include "content/scare/scare_records.h"
 #include "engine/render/image.h"
 #include "tests/apps/shipped_sim.h"
 #include "tests/support/set_names.h"
@@ -60,7 +63,33 @@ Region region(const eng::Image& with, const eng::Image& without, bool everywhere
     return {mean, std::sqrt(spread / static_cast<double>(n)), n};
 }
 
+// Relative luminance, 0 for black to 1 for white, from the sRGB levels.
+double luminance(eng::Rgba8 p) {
+    const auto linear = [](std::uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+}
+
+// The colour as a cat might see it: red and green fall together, blue and yellow stay apart.
+eng::Rgba8 to_cat_eye(eng::Rgba8 p) {
+    const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
+    return {level(0.625 * p.r + 0.375 * p.g), level(0.7 * p.r + 0.3 * p.g), level(0.3 * p.g + 0.7 * p.b), 255};
+}
+
 using test::hide_all;
+
+// A scare set by its record, named by its icon.
+std::string scare_set_name(const ::testing::TestParamInfo<std::size_t>& info) {
+    return content::scare_set_records()[info.param].icon.substr(3);
+}
+
+std::vector<std::size_t> scare_sets() {
+    std::vector<std::size_t> sets(content::scare_set_records().size());
+    for (std::size_t i = 0; i < sets.size(); ++i) sets[i] = i;
+    return sets;
+}
 
 class SetLook : public test::ShippedSim<const char*> {};
 
@@ -112,6 +141,81 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BirdLawn,
                          [](const auto& shape) {
                              return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
                          });
+
+struct NightCase {
+    std::size_t set;
+    int width, height;
+};
+
+void PrintTo(const NightCase& c, std::ostream* os) { *os << c.set << " at " << c.width << "x" << c.height; }
+
+class ScareNight : public test::ShippedSim<NightCase> {};
+
+// The scare scenes' night used to be a near-black plane under a black sky (mean luminance 0.03,
+// against 0.15 and more for the chase grounds).
+TEST_P(ScareNight, IsLitWellEnoughToRead) {
+    const NightCase c = GetParam();
+    Statics::hate_MODE = content::scare_set_records()[c.set].mode;
+    pounce::SimRunner& runner = start(c.width, c.height);
+    ASSERT_EQ(runner.run("scene HatePlay\nseconds 8\n"), 0);
+    hide_all(runner.world(), "UIRoot");
+    const eng::Image frame = runner.render();
+    double sum = 0.0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) sum += luminance(frame.at(x, y));
+    const double mean = sum / (frame.width() * frame.height());
+    std::cout << "mean luminance " << mean << "\n";
+    EXPECT_GE(mean, 0.12);
+}
+
+std::vector<NightCase> night_cases() {
+    std::vector<NightCase> cases;
+    for (std::size_t set : scare_sets())
+        for (auto [w, h] : {std::pair{1080, 1920}, std::pair{750, 1334}, std::pair{768, 1024}})
+            cases.push_back({set, w, h});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsAndShapes, ScareNight, ::testing::ValuesIn(night_cases()), [](const auto& night) {
+    return content::scare_set_records()[night.param.set].icon.substr(3) + "_" + std::to_string(night.param.width) +
+           "x" + std::to_string(night.param.height);
+});
+
+class ScareLooks : public test::ShippedSim<std::size_t> {
+protected:
+    // The figure of the set's look `index` as it walks, as a cat sees it: its pixels, where the
+    // frame differs from the same frame without the scare object; notes and shadow left out.
+    Region figure(int index) {
+        Statics::reset();
+        Statics::hate_MODE = content::scare_set_records()[GetParam()].mode;
+        pounce::SimRunner& runner = start(1080, 1920);
+        // The second look comes once the first has been sent away.
+        EXPECT_EQ(runner.run(index == 0 ? "scene HatePlay\nseconds 10\n"
+                                        : "scene HatePlay\nseconds 4\npress btn_tap_scare\nseconds 11\n"),
+                  0);
+        hide_all(runner.world(), "UIRoot");
+        hide_all(runner.world(), "music_note");
+        hide_all(runner.world(), "shadow");
+        eng::Image with = runner.render();
+        runner.world().find_with_tag("hater_obj")->set_active(false);
+        eng::Image without = runner.render();
+        for (eng::Image* img : {&with, &without})
+            for (int y = 0; y < img->height(); ++y)
+                for (int x = 0; x < img->width(); ++x) img->at(x, y) = to_cat_eye(img->at(x, y));
+        return region(with, without, false);
+    }
+};
+
+TEST_P(ScareLooks, TheTwoLooksDifferPlainlyToACat) {
+    const Region first = figure(0), second = figure(1);
+    ASSERT_GT(first.pixels, 2000) << "the first look is not on screen";
+    ASSERT_GT(second.pixels, 2000) << "the second look is not on screen";
+    EXPECT_GT(distance(first.mean, second.mean), 35.0)
+        << int(first.mean.r) << "," << int(first.mean.g) << "," << int(first.mean.b) << " against "
+        << int(second.mean.r) << "," << int(second.mean.g) << "," << int(second.mean.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ScareLooks, ::testing::ValuesIn(scare_sets()), scare_set_name);
 
 // A tapped zombie sinks and goes whole: once half its height is under the floor, nothing of it
 // is drawn (it used to leave the top of its head lying on the ground as a flat slab).

@@ -149,4 +149,10 @@ TEST(SetRecords, AScareSetWithABackgroundForItsSoundIsNamed) {
               std::vector<std::string>{"scare set \"btn_scare_zombie\": no scare sound \"bg_garden\""});
 }
 
+TEST(SetRecords, AScareSetWithNowhereToPlayIsNamed) {
+    content::ScareSetRecord r = content::scare_set_records().front();
+    r.setting = nullptr;
+    EXPECT_EQ(content::scare_set_gaps(r), std::vector<std::string>{"scare set \"btn_scare_zombie\": no setting"});
+}
+
 }  // namespace

@@ -140,6 +140,17 @@ TEST_F(HatePlayTest, EachModePlaysItsOwnSetInTurnWithItsSoundNotesAndTaps) {
     }
 }
 
+// The notes used to rise from a fixed depth in front of the walk, hanging in the sky far from a
+// far object and behind a near one; now they rise beside the object's head wherever it walks.
+TEST_F(HatePlayTest, NotesRiseAtTheDepthOfTheObjectInPlay) {
+    load(HATE_MODE::ZOMIBE);
+    seconds(9.0);
+    ASSERT_NE(in_play(), nullptr);
+    const std::vector<eng::Node*> notes = tw.world->find_all("music_note");
+    ASSERT_GT(notes.size(), 1u);
+    for (const eng::Node* note : notes) EXPECT_NEAR(note->position().z, in_play()->position().z, 0.1f);
+}
+
 TEST_F(HatePlayTest, SoundOffMutesTheScareObjects) {
     Statics::is_using_sound = false;
     load(HATE_MODE::CAT);
