@@ -160,7 +160,7 @@ std::vector<eng::Ref<Node>> value_row(Node& c, Node& options, const std::string&
     return row;
 }
 
-// The second page, in view instead of the first while the owner looks at it; four rows, each a
+// The second page, in view instead of the first while the owner looks at it; five rows, each a
 // little closer than the first page's, to leave the back button clear.
 void cat_options_page(Node& panel_content, Node& options_node) {
     auto& o = options_node.add<CatOption_manager>();
@@ -170,15 +170,20 @@ void cat_options_page(Node& panel_content, Node& options_node) {
                             "onClick_rest_on", "OPT_ON");
     o.btn_rest_off = &button(c, "btn_rest_off", {300, 790}, 440, 240, "ic_rest_off", kButton, options_node,
                              "onClick_rest_off", "OPT_OFF");
-    localized(text(c, "label_session", "", {0, 496}, 72, 30), "OPT_SESSION");
-    o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 326, 360);
-    localized(text(c, "label_size", "", {0, 32}, 72, 30), "OPT_SIZE");
-    o.size_buttons = value_row(c, options_node, "size_", "onClick_size", {1, 2, 3}, -138, 440);
-    localized(text(c, "label_lockhold", "", {0, -432}, 72, 30), "OPT_LOCKHOLD");
-    o.btn_lockhold_on = &button(c, "btn_lockhold_on", {-300, -602}, 440, 240, "ic_lockhold_on", kButton, options_node,
+    localized(text(c, "label_session", "", {0, 580}, 72, 30), "OPT_SESSION");
+    o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 410, 360);
+    localized(text(c, "label_size", "", {0, 200}, 72, 30), "OPT_SIZE");
+    o.size_buttons = value_row(c, options_node, "size_", "onClick_size", {1, 2, 3}, 30, 440);
+    localized(text(c, "label_lockhold", "", {0, -180}, 72, 30), "OPT_LOCKHOLD");
+    o.btn_lockhold_on = &button(c, "btn_lockhold_on", {-300, -350}, 440, 240, "ic_lockhold_on", kButton, options_node,
                                 "onClick_lockhold_on", "OPT_ON");
-    o.btn_lockhold_off = &button(c, "btn_lockhold_off", {300, -602}, 440, 240, "ic_lockhold_off", kButton, options_node,
+    o.btn_lockhold_off = &button(c, "btn_lockhold_off", {300, -350}, 440, 240, "ic_lockhold_off", kButton, options_node,
                                  "onClick_lockhold_off", "OPT_OFF");
+    localized(text(c, "label_preymotion", "", {0, -560}, 72, 30), "OPT_PREYMOTION");
+    o.btn_preymotion_on = &button(c, "btn_preymotion_on", {-300, -730}, 440, 240, "ic_preymotion_on", kButton,
+                                  options_node, "onClick_preymotion_on", "OPT_ON");
+    o.btn_preymotion_off = &button(c, "btn_preymotion_off", {300, -730}, 440, 240, "ic_preymotion_off", kButton,
+                                   options_node, "onClick_preymotion_off", "OPT_OFF");
     button(c, "btn_option_first", {0, -990}, 380, 200, "ic_back", kButton, options_node, "onClick_first_options",
            "MENU_BACK");
     // The device's back key turns the page back while it shows.
@@ -251,14 +256,14 @@ void info_panel(Node& c, Node& m, Node& languages) {
     localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").set_width(1700);
     catch_log_report(c);
     // One line for each option of the second options page.
-    const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE", "INFO_LOCKHOLD"};
+    const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE", "INFO_LOCKHOLD", "INFO_PREYMOTION"};
     for (int i = 0; i < static_cast<int>(std::size(options)); ++i)
-        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -320.0f - 45.0f * i}, 38, 30),
+        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -318.0f - 45.0f * i}, 38, 30),
                   options[i])
             .set_width(1700);
-    button(c, "btn_language", {0, -590}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
+    button(c, "btn_language", {0, -625}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
            "INFO_LANGUAGE");
-    localized(text(c, "label_credits", "", {0, -840}, 48, 30), "INFO_CREDITS").set_width(1700);
+    localized(text(c, "label_credits", "", {0, -855}, 48, 30), "INFO_CREDITS").set_width(1700);
     button(c, "btn_info_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
 }
 

@@ -88,6 +88,13 @@ void held_lock(Canvas& c, bool hold) {
     padlock(c, true);
 }
 
+void darting_mouse(Canvas& c, bool darting) {
+    // Streaks behind it, in the room the wide plate leaves beside the square box.
+    if (darting)
+        for (float y : {38.0f, 54.0f, 70.0f}) c.outlined(capsule({-42, y}, {-8, y}, 3), kHoldBlue, kInk, 1.5f);
+    mouse(c);
+}
+
 void hold_ring(Canvas& c, float share) {
     // Just outside the lock's plate and its dark rim, with the plate's own rounding grown to match.
     constexpr float kHalf = 46.4f, kRounding = 23.0f, kWidth = 2.5f;

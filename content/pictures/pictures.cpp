@@ -106,6 +106,8 @@ std::map<std::string, Picture> catalogue() {
         p.emplace("ic_size_" + std::to_string(n), icon(440.0f / 240, [n](Canvas& c) { sym::creature_size(c, n); }));
     p.emplace("ic_lockhold_on", icon(440.0f / 240, [](Canvas& c) { sym::held_lock(c, true); }));
     p.emplace("ic_lockhold_off", icon(440.0f / 240, [](Canvas& c) { sym::held_lock(c, false); }));
+    p.emplace("ic_preymotion_on", icon(440.0f / 240, [](Canvas& c) { sym::darting_mouse(c, true); }));
+    p.emplace("ic_preymotion_off", icon(440.0f / 240, [](Canvas& c) { sym::darting_mouse(c, false); }));
     p.emplace("ic_more", icon(300.0f / 200, sym::more_dots));
     // The play screen's square buttons.
     p.emplace("ic_lock", icon(1.0f, [](Canvas& c) { sym::padlock(c, true); }));

@@ -39,6 +39,8 @@ void session_clock(Canvas& c, int minutes);
 void creature_size(Canvas& c, int size);
 // The paw-proof lock: a padlock in the ring a held press fills, or a bare padlock.
 void held_lock(Canvas& c, bool hold);
+// Prey-like motion: a mouse darting off with streaks behind it, or a mouse alone.
+void darting_mouse(Canvas& c, bool darting);
 // The ring round the play screen's lock that fills while it is held: `share` of it from twelve
 // o'clock, clockwise.
 void hold_ring(Canvas& c, float share);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
 #include "engine/core/require.h"
 #include "engine/core/world.h"
+#include "engine/device/log.h"
 #include "engine/time/clock.h"
 #include "game/chase/One_obj_manager.h"
 #include "game/chase/field_entries.h"
@@ -77,6 +79,25 @@ float One_obj_movement::rotate_to_target_in_aFrame(float deltaTime) {
     return std::min(angle, max_turn);
 }
 
+float One_obj_movement::prey_pace(float dt) {
+    if (!prey || is_leaving) return 1.0f;
+    const float pace = prey->step(dt);
+    if (prey->phase() != prey_shown_) {
+        prey_shown_ = prey->phase();
+        world().log().log(std::string("prey ") + Prey_motion::phase_name(prey_shown_) + " " +
+                          eng::format_number(std::round(prey->phase_seconds() * 100.0f) / 100.0f));
+    }
+    if (eng::Node* root = node().child("root")) {
+        const float rise = prey->lift() - prey_lift_shown_;
+        if (std::abs(rise) > 0.0f) {
+            if (prey_lift_shown_ <= 0.0f) world().log().log("prey rise");
+            root->set_local_position(root->local_position() + eng::Vec3(0.0f, rise, 0.0f));
+            prey_lift_shown_ = prey->lift();
+        }
+    }
+    return pace;
+}
+
 bool One_obj_movement::check_is_having_to_wait() {
     const auto* me = node().get<One_obj_manager>();
     const std::int32_t p = me->move_priority;
@@ -114,11 +135,16 @@ eng::Routine One_obj_movement::IEnum_operate_move() {
         const bool moving = !planner.is_pausing;
         if (moving && delta_times > kWaitCheckDelay && !is_ignoreStoping_at_duplication && !is_leaving)
             is_having_to_wait = check_is_having_to_wait();
-        if (moving && !is_having_to_wait) {
+        const float pace = moving ? prey_pace(dt) : 1.0f;
+        if (moving && !is_having_to_wait && pace > 0.0f) {
             eng::Node& n = node();
-            const float m = (Statics::is_mobile ? 0.5f : 1.0f) * session_pace;
+            const bool running_off = prey && !is_leaving && prey->fleeing();
+            if (running_off)
+                if (const auto away = prey->take_swerve()) n.set_rotation(look_rotation(*away, n.rotation()));
+            const float m = (Statics::is_mobile ? 0.5f : 1.0f) * session_pace * pace;
             n.set_position(n.position() + m * (dt * n.forward() * Statics::object_speed_factor * speed_weight));
-            turned += rotate_to_target_in_aFrame(dt);
+            // A run from a paw holds its heading; the turn back to the route comes after it.
+            if (!running_off) turned += rotate_to_target_in_aFrame(dt);
             if (glm::distance(n.position(), current_target->position()) < kArrivalRadius) {
                 if (is_leaving) {
                     world().destroy(n);

@@ -7,6 +7,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
+#include "game/chase/Prey_motion.h"
 #include "game/core/SceneObj_manager.h"
 
 enum class MOVEMENT_STATUS : std::int32_t { NOTHING = 0, GOING_TO_CENTER = 1, GOINT_TO_END = 2 };
@@ -28,6 +29,8 @@ public:
     // Set when the session is over: the creature hurries to its exit and is gone there.
     bool is_leaving = false;
     std::optional<SceneObj_manager> ugm;
+    // Set by the spawner when the owner chose prey-like motion: the pace and the runs from a paw.
+    std::optional<Prey_motion> prey;
 
     static constexpr float kArrivalRadius = 2.0f;
     static constexpr float kArrivalHeight = 9.8f;
@@ -47,4 +50,11 @@ public:
     bool check_is_having_to_wait();
 
     static float speed_weight_for(std::int32_t anim_speed);
+
+private:
+    // 1 without prey-like motion; writes a log line as the creature changes its way of moving.
+    float prey_pace(float dt);
+
+    Prey_motion::Phase prey_shown_ = Prey_motion::Phase::walk;
+    float prey_lift_shown_ = 0.0f;
 };

@@ -124,6 +124,9 @@ eng::Routine SceneManager_game1::IEnum_updating() {
         // A test switch may set it to the top: it stays there rather than overflow.
         if (Statics::priority_index < std::numeric_limits<std::int32_t>::max()) ++Statics::priority_index;
         planner.initialize(*up_points, *down_points, *left_points, *right_points, *center_points);
+        // Its own stream, so one creature's pauses do not shift another's.
+        if (movement && cat_options.prey_motion)
+            movement->prey.emplace(world().platform().random.next(), movement->is_ignoreStoping_at_duplication);
         if (Statics::is_mobile) SceneObj_manager(world()).change_localScale(obj, 0.5f);
         if (cat_options.size_scale() != 1.0f)
             SceneObj_manager(world()).change_localScale(obj, cat_options.size_scale());

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
 #include "game/chase/One_obj_manager.h"
+#include "game/chase/Paw_alarm.h"
 #include "game/core/Statics.h"
 
 void TouchEffect_manager::awake() {
@@ -101,6 +102,7 @@ void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {
     if (cat_options.rest_filter)
         touches = rest_filter_.counted(touches, world().clock().real_time,
                                        static_cast<float>(world().platform().screen.width));
+    if (cat_options.prey_motion) alarm_prey(touches);
     if (touches.empty()) return;
     make_effect_at_new_touch(previous, touches);
     std::vector<eng::Touch> next;
@@ -121,10 +123,21 @@ void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {
     previous = std::move(next);
 }
 
+void TouchEffect_manager::alarm_prey(const std::vector<eng::Touch>& touches) {
+    for (const eng::Touch& t : touches)
+        alarm_prey_near(world(), t.position, std::ranges::find(paw_fingers_, t.finger) == paw_fingers_.end());
+    paw_fingers_.clear();
+    for (const eng::Touch& t : touches) paw_fingers_.push_back(t.finger);
+}
+
 void TouchEffect_manager::mouse_path() {
     const eng::Input& in = world().platform().input;
     if (!in.mouse_down) return;
-    const eng::Vec2 p = in.mouse_position;
+    hit_or_click_at(in.mouse_position);
+    if (cat_options.prey_motion) alarm_prey_near(world(), in.mouse_position, true);
+}
+
+void TouchEffect_manager::hit_or_click_at(eng::Vec2 p) {
     const eng::Vec3 u = screenPos_to_uiPos(ratioX, ratioY, {p.x, p.y, 0.0f});
     if (auto hit_result = eng::raycast_from_main_camera(world(), p); hit_result && hit_result->node->alive()) {
         eng::Node& h = *hit_result->node;

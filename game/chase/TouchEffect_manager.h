@@ -64,7 +64,12 @@ private:
     void play_at(const eng::ClipRef& clip, float screen_x);
     void touch_path(std::vector<eng::Touch>& previous);
     void mouse_path();
+    void hit_or_click_at(eng::Vec2 p);
+    // Prey-like motion: the creatures near each paw take fright (one hit this frame stands still).
+    void alarm_prey(const std::vector<eng::Touch>& touches);
 
     Rest_filter rest_filter_;
     std::vector<eng::Ref<eng::Node>> click_effects_;  // oldest first; gone ones read as none
+    // The fingers down in the last frame, to tell a paw landing from one held.
+    std::vector<int> paw_fingers_;
 };

@@ -8,6 +8,7 @@ Cat_options Cat_options::load(const eng::Prefs& prefs) {
     o.session_minutes = prefs.get_int_or(kSessionMinutesKey, 0);
     o.creature_size = prefs.get_int_or(kCreatureSizeKey, 2);
     o.lock_hold = prefs.get_text_or(kLockHoldKey, "FALSE") == "TRUE";
+    o.prey_motion = prefs.get_text_or(kPreyMotionKey, "FALSE") == "TRUE";
     return o;
 }
 

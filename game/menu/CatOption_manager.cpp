@@ -28,6 +28,8 @@ const eng::HandlerTable& CatOption_manager::handlers() const {
                                            .on("onClick_rest_off", &CatOption_manager::onClick_rest_off)
                                            .on("onClick_lockhold_on", &CatOption_manager::onClick_lockhold_on)
                                            .on("onClick_lockhold_off", &CatOption_manager::onClick_lockhold_off)
+                                           .on("onClick_preymotion_on", &CatOption_manager::onClick_preymotion_on)
+                                           .on("onClick_preymotion_off", &CatOption_manager::onClick_preymotion_off)
                                            .on("onClick_session", &CatOption_manager::onClick_session)
                                            .on("onClick_size", &CatOption_manager::onClick_size)
                                            .on("onClick_more_options", &CatOption_manager::onClick_more_options)
@@ -45,6 +47,8 @@ void CatOption_manager::show(const Cat_options& o) {
     show_chosen(*btn_rest_off, !o.rest_filter);
     show_chosen(*btn_lockhold_on, o.lock_hold);
     show_chosen(*btn_lockhold_off, !o.lock_hold);
+    show_chosen(*btn_preymotion_on, o.prey_motion);
+    show_chosen(*btn_preymotion_off, !o.prey_motion);
     for (const auto& b : session_buttons) show_chosen(*b, value_of(b.get()) == o.session_minutes);
     for (const auto& b : size_buttons) show_chosen(*b, value_of(b.get()) == o.creature_size);
 }
@@ -56,6 +60,11 @@ void CatOption_manager::set_rest_filter(bool on) {
 
 void CatOption_manager::set_lock_hold(bool on) {
     world().platform().prefs->set_text(Cat_options::kLockHoldKey, on ? "TRUE" : "FALSE");
+    show(Cat_options::load(*world().platform().prefs));
+}
+
+void CatOption_manager::set_prey_motion(bool on) {
+    world().platform().prefs->set_text(Cat_options::kPreyMotionKey, on ? "TRUE" : "FALSE");
     show(Cat_options::load(*world().platform().prefs));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The options panel's second page: the options that suit play to the cat (a filter for a resting
-// paw or body, the session length, the creatures' size, the paw-proof lock). It shows the stored choices when the menu
-// starts and stores a choice when the owner makes one; until then the store keeps no entry, and the
-// plays read the defaults.
+// paw or body, the session length, the creatures' size, the paw-proof lock, prey-like motion). It shows the stored
+// choices when the menu starts and stores a choice when the owner makes one; until then the store keeps no entry, and
+// the plays read the defaults.
 #include <string_view>
 #include <vector>
 
@@ -18,6 +18,8 @@ public:
                           eng::RefField{"btn_rest_off", &CatOption_manager::btn_rest_off},
                           eng::RefField{"btn_lockhold_on", &CatOption_manager::btn_lockhold_on},
                           eng::RefField{"btn_lockhold_off", &CatOption_manager::btn_lockhold_off},
+                          eng::RefField{"btn_preymotion_on", &CatOption_manager::btn_preymotion_on},
+                          eng::RefField{"btn_preymotion_off", &CatOption_manager::btn_preymotion_off},
                           eng::RefField{"session_buttons", &CatOption_manager::session_buttons},
                           eng::RefField{"size_buttons", &CatOption_manager::size_buttons},
                           eng::RefField{"page_first", &CatOption_manager::page_first},
@@ -27,6 +29,7 @@ public:
 
     eng::Ref<eng::Node> btn_rest_on, btn_rest_off;
     eng::Ref<eng::Node> btn_lockhold_on, btn_lockhold_off;
+    eng::Ref<eng::Node> btn_preymotion_on, btn_preymotion_off;
     // Each carries a Btn_targetVal with its minutes (0 for unlimited) or its size (1 to 3).
     std::vector<eng::Ref<eng::Node>> session_buttons;
     std::vector<eng::Ref<eng::Node>> size_buttons;
@@ -41,6 +44,8 @@ public:
     void onClick_rest_off() { set_rest_filter(false); }
     void onClick_lockhold_on() { set_lock_hold(true); }
     void onClick_lockhold_off() { set_lock_hold(false); }
+    void onClick_preymotion_on() { set_prey_motion(true); }
+    void onClick_preymotion_off() { set_prey_motion(false); }
     void onClick_session(eng::Node* btn);
     void onClick_size(eng::Node* btn);
     void onClick_more_options() { show_page(true); }
@@ -49,6 +54,7 @@ public:
 private:
     void set_rest_filter(bool on);
     void set_lock_hold(bool on);
+    void set_prey_motion(bool on);
     void show(const Cat_options& o);
     void show_page(bool more);
 };

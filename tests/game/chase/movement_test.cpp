@@ -120,4 +120,54 @@ TEST_F(MovementTest, PausedObjectNeitherMovesNorTurns) {
     EXPECT_EQ(p.node().forward(), fwd);
 }
 
+// Prey-like motion on a creature: only its pace and a short swerve from a paw are its own.
+TEST_F(MovementTest, PreyMotionKeepsTheWaitRule) {
+    auto& older = creature({0, 0, 0}, {0, 0, 1000}, 0);
+    auto& younger = creature({0, 0, -1.0f}, {0, 0, 1000}, 1);
+    older.node().get<One_obj_movement>()->prey.emplace(1, false);
+    younger.node().get<One_obj_movement>()->prey.emplace(2, false);
+    older.is_pausing = true;  // caught: it stays where it is
+    tw.steps(14);
+    const Vec3 pos = younger.node().position();
+    tw.steps(600);
+    EXPECT_EQ(younger.node().position(), pos) << "no dart takes it past an older creature close by";
+    EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "prey dart"));
+}
+
+TEST_F(MovementTest, PreyMotionRunsFromAPawAndTurnsBackToItsRoute) {
+    auto& p = creature({0, 0, 0}, {0, 0, 1000}, 0);
+    auto& mv = *p.node().get<One_obj_movement>();
+    mv.prey.emplace(4, false);
+    tw.steps(2);
+    mv.prey->startle({1, 0, 0});
+    tw.steps(12);  // a fifth of a second
+    EXPECT_NEAR(p.node().forward().x, 1.0f, 1e-4f) << "it faces away from the paw";
+    const Vec3 fled = p.node().position();
+    EXPECT_GT(fled.x, 0.0f);
+    tw.steps(30);
+    EXPECT_GT(p.node().position().x - fled.x, 0.4f * 15.88f * 0.5f * 2.0f * 0.9f) << "at twice its speed, straight on";
+    EXPECT_NEAR(p.node().position().z, fled.z, 1e-3f);
+    tw.steps(300);
+    EXPECT_GT(p.node().forward().z, 0.99f) << "back on its way to its point";
+    EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "prey freeze 0.12"));
+    EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "prey flee 0.7"));
+}
+
+TEST_F(MovementTest, PreyMotionLiftsAFlyerAndSetsItDownAtItsOwnHeight) {
+    auto& p = creature({0, 0, 0}, {0, 0, 1000}, 0, true);
+    Node& root = p.node().add_child("root");
+    root.set_local_position({0, 3.5f, 0});
+    auto& mv = *p.node().get<One_obj_movement>();
+    mv.prey.emplace(4, true);
+    tw.steps(2);
+    mv.prey->startle({1, 0, 0});
+    tw.steps(12);
+    EXPECT_GT(root.local_position().y, 3.5f + 1.0f) << "climbing within a fifth of a second";
+    tw.steps(30);
+    EXPECT_FLOAT_EQ(root.local_position().y, 3.5f + Prey_motion::kRise);
+    tw.steps(300);
+    EXPECT_FLOAT_EQ(root.local_position().y, 3.5f);
+    EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "prey rise"));
+}
+
 }  // namespace

@@ -28,8 +28,10 @@ TEST_F(CatOptions, AnEmptyStoreShowsTheDefaultsAndStoresNothingUntilAChoice) {
     EXPECT_EQ(alpha("btn_size_3"), 0.5f);
     EXPECT_EQ(alpha("btn_lockhold_off"), 1.0f);
     EXPECT_EQ(alpha("btn_lockhold_on"), 0.5f);
+    EXPECT_EQ(alpha("btn_preymotion_off"), 1.0f);
+    EXPECT_EQ(alpha("btn_preymotion_on"), 0.5f);
     for (const char* key : {Cat_options::kRestFilterKey, Cat_options::kSessionMinutesKey, Cat_options::kCreatureSizeKey,
-                            Cat_options::kLockHoldKey})
+                            Cat_options::kLockHoldKey, Cat_options::kPreyMotionKey})
         EXPECT_FALSE(tw.platform.prefs->get_text(key) || tw.platform.prefs->get_int(key)) << key;
 }
 
@@ -39,7 +41,9 @@ TEST_F(CatOptions, EachChoiceIsStoredAtOnceAndShownAfterARestart) {
     press("btn_session_10");
     press("btn_size_1");
     press("btn_lockhold_on");
+    press("btn_preymotion_on");
     EXPECT_EQ(tw.platform.prefs->get_text(Cat_options::kRestFilterKey), "TRUE");
+    EXPECT_EQ(tw.platform.prefs->get_text(Cat_options::kPreyMotionKey), "TRUE");
     EXPECT_EQ(tw.platform.prefs->get_text(Cat_options::kLockHoldKey), "TRUE");
     EXPECT_EQ(tw.platform.prefs->get_int(Cat_options::kSessionMinutesKey), 10);
     EXPECT_EQ(tw.platform.prefs->get_int(Cat_options::kCreatureSizeKey), 1);
@@ -50,8 +54,12 @@ TEST_F(CatOptions, EachChoiceIsStoredAtOnceAndShownAfterARestart) {
     EXPECT_EQ(alpha("btn_size_1"), 1.0f);
     EXPECT_EQ(alpha("btn_size_2"), 0.5f);
     EXPECT_EQ(alpha("btn_lockhold_on"), 1.0f);
+    EXPECT_EQ(alpha("btn_preymotion_on"), 1.0f);
     press("btn_lockhold_off");
     EXPECT_EQ(tw.platform.prefs->get_text(Cat_options::kLockHoldKey), "FALSE");
+    press("btn_preymotion_off");
+    EXPECT_EQ(tw.platform.prefs->get_text(Cat_options::kPreyMotionKey), "FALSE");
+    EXPECT_EQ(alpha("btn_preymotion_off"), 1.0f);
 }
 
 TEST_F(CatOptions, TheSecondPageHasItsOwnBackKeyInPlaceOfTheMenus) {
