@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "content/chase/set_records.h"
 #include "content/chase/sets.h"
@@ -160,7 +162,22 @@ std::vector<eng::Ref<Node>> value_row(Node& c, Node& options, const std::string&
     return row;
 }
 
-// The second page, in view instead of the first while the owner looks at it; five rows, each a
+// An option of two buttons, on and off, under its caption centred at `x`: half a row wide, so two
+// share a row.
+std::pair<Node*, Node*> half_row_switch(Node& c, Node& options, const std::string& name, const char* caption, float x,
+                                        float y) {
+    localized(text(c, "label_" + name, "", {x, y}, 72, 30), caption);
+    std::pair<Node*, Node*> out;
+    for (bool on : {true, false}) {
+        const std::string state = on ? "_on" : "_off";
+        Node& b = button(c, "btn_" + name + state, {x + (on ? -195.0f : 195.0f), y - 170}, 330, 240,
+                         "ic_" + name + state, kButton, options, "onClick_" + name + state, on ? "OPT_ON" : "OPT_OFF");
+        (on ? out.first : out.second) = &b;
+    }
+    return out;
+}
+
+// The second page, in view instead of the first while the owner looks at it; four rows, each a
 // little closer than the first page's, to leave the back button clear.
 void cat_options_page(Node& panel_content, Node& options_node) {
     auto& o = options_node.add<CatOption_manager>();
@@ -170,20 +187,14 @@ void cat_options_page(Node& panel_content, Node& options_node) {
                             "onClick_rest_on", "OPT_ON");
     o.btn_rest_off = &button(c, "btn_rest_off", {300, 790}, 440, 240, "ic_rest_off", kButton, options_node,
                              "onClick_rest_off", "OPT_OFF");
-    localized(text(c, "label_session", "", {0, 580}, 72, 30), "OPT_SESSION");
-    o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 410, 360);
-    localized(text(c, "label_size", "", {0, 200}, 72, 30), "OPT_SIZE");
-    o.size_buttons = value_row(c, options_node, "size_", "onClick_size", {1, 2, 3}, 30, 440);
-    localized(text(c, "label_lockhold", "", {0, -180}, 72, 30), "OPT_LOCKHOLD");
-    o.btn_lockhold_on = &button(c, "btn_lockhold_on", {-300, -350}, 440, 240, "ic_lockhold_on", kButton, options_node,
-                                "onClick_lockhold_on", "OPT_ON");
-    o.btn_lockhold_off = &button(c, "btn_lockhold_off", {300, -350}, 440, 240, "ic_lockhold_off", kButton, options_node,
-                                 "onClick_lockhold_off", "OPT_OFF");
-    localized(text(c, "label_preymotion", "", {0, -560}, 72, 30), "OPT_PREYMOTION");
-    o.btn_preymotion_on = &button(c, "btn_preymotion_on", {-300, -730}, 440, 240, "ic_preymotion_on", kButton,
-                                  options_node, "onClick_preymotion_on", "OPT_ON");
-    o.btn_preymotion_off = &button(c, "btn_preymotion_off", {300, -730}, 440, 240, "ic_preymotion_off", kButton,
-                                   options_node, "onClick_preymotion_off", "OPT_OFF");
+    localized(text(c, "label_session", "", {0, 496}, 72, 30), "OPT_SESSION");
+    o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 326, 360);
+    localized(text(c, "label_size", "", {0, 32}, 72, 30), "OPT_SIZE");
+    o.size_buttons = value_row(c, options_node, "size_", "onClick_size", {1, 2, 3}, -138, 440);
+    std::tie(o.btn_lockhold_on, o.btn_lockhold_off) =
+        half_row_switch(c, options_node, "lockhold", "OPT_LOCKHOLD", -500, -432);
+    std::tie(o.btn_preymotion_on, o.btn_preymotion_off) =
+        half_row_switch(c, options_node, "preymotion", "OPT_PREYMOTION", 500, -432);
     button(c, "btn_option_first", {0, -990}, 380, 200, "ic_back", kButton, options_node, "onClick_first_options",
            "MENU_BACK");
     // The device's back key turns the page back while it shows.

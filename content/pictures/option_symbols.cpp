@@ -89,9 +89,12 @@ void held_lock(Canvas& c, bool hold) {
 }
 
 void darting_mouse(Canvas& c, bool darting) {
-    // Streaks behind it, in the room the wide plate leaves beside the square box.
-    if (darting)
-        for (float y : {38.0f, 54.0f, 70.0f}) c.outlined(capsule({-42, y}, {-8, y}, 3), kHoldBlue, kInk, 1.5f);
+    if (darting) {
+        // A smaller mouse to the right, with streaks behind it.
+        const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height()), side = 0.62f * h;
+        c.set_box(0.5f * (w - side) + 0.1f * w, 0.5f * (h - side), side);
+        for (float y : {36.0f, 54.0f, 72.0f}) c.outlined(capsule({-44, y}, {-6, y}, 4), kHoldBlue, kInk, 1.5f);
+    }
     mouse(c);
 }
 

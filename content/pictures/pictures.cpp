@@ -104,10 +104,11 @@ std::map<std::string, Picture> catalogue() {
         p.emplace("ic_session_" + std::to_string(m), icon(360.0f / 240, [m](Canvas& c) { sym::session_clock(c, m); }));
     for (int n = 1; n <= 3; ++n)
         p.emplace("ic_size_" + std::to_string(n), icon(440.0f / 240, [n](Canvas& c) { sym::creature_size(c, n); }));
-    p.emplace("ic_lockhold_on", icon(440.0f / 240, [](Canvas& c) { sym::held_lock(c, true); }));
-    p.emplace("ic_lockhold_off", icon(440.0f / 240, [](Canvas& c) { sym::held_lock(c, false); }));
-    p.emplace("ic_preymotion_on", icon(440.0f / 240, [](Canvas& c) { sym::darting_mouse(c, true); }));
-    p.emplace("ic_preymotion_off", icon(440.0f / 240, [](Canvas& c) { sym::darting_mouse(c, false); }));
+    // Two on-and-off options share a row, on narrower buttons.
+    p.emplace("ic_lockhold_on", icon(330.0f / 240, [](Canvas& c) { sym::held_lock(c, true); }));
+    p.emplace("ic_lockhold_off", icon(330.0f / 240, [](Canvas& c) { sym::held_lock(c, false); }));
+    p.emplace("ic_preymotion_on", icon(330.0f / 240, [](Canvas& c) { sym::darting_mouse(c, true); }));
+    p.emplace("ic_preymotion_off", icon(330.0f / 240, [](Canvas& c) { sym::darting_mouse(c, false); }));
     p.emplace("ic_more", icon(300.0f / 200, sym::more_dots));
     // The play screen's square buttons.
     p.emplace("ic_lock", icon(1.0f, [](Canvas& c) { sym::padlock(c, true); }));
