@@ -12,6 +12,8 @@
 #include "content/common/build.h"
 #include "content/common/ui_build.h"
 #include "content/localization/localization.h"
+#include "content/menu/catch_log_screen.h"
+#include "content/menu/menu_style.h"
 #include "content/scare/scare_records.h"
 #include "content/sound/clips.h"
 #include "engine/audio/audio.h"
@@ -22,8 +24,7 @@
 #include "engine/ui/key_binding.h"
 #include "engine/ui/ui_root.h"
 #include "game/ads/Ad_manager.h"
-#include "game/catch_log/CatchLog_panel.h"
-#include "game/catch_log/picture_lookup.h"
+#include "game/catch_log/CatchLog_screen.h"
 #include "game/chase/set_fallback.h"
 #include "game/core/button_values.h"
 #include "game/menu/CatOption_manager.h"
@@ -45,8 +46,6 @@ using eng::Vec2;
 constexpr float kPanelUnit = 8.0f;
 // Every panel's card, in UI units; everything of a panel lies on it.
 constexpr int kCardHeight = 2500;
-const eng::Vec4 kButton = rgb(255, 250, 240);
-const eng::Vec4 kTitle = rgb(255, 236, 200);
 
 struct Menu {
     Node* root;
@@ -67,7 +66,7 @@ Node& panel(Node& panels, const char* name, float content_y) {
 }
 
 void title(Node& content, const char* name, const char* code) {
-    localized(text(content, name, "", {0, 1100}, 120, 30, kTitle), code);
+    localized(text(content, name, "", {0, 1100}, 120, 30, kMenuTitle), code);
 }
 
 std::string upper(const std::string& s) {
@@ -78,11 +77,11 @@ std::string upper(const std::string& s) {
 
 void main_panel(Node& c, Node& m, Node& links) {
     title(c, "title_main", "MENU_TITLE");
-    button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kButton, m, "onclick_goLike", "MENU_LIKE");
-    button(c, "btn_scare", {0, 0}, 1100, 340, "ic_scare", kButton, m, "onClick_goScare", "MENU_HATE");
-    button(c, "btn_info", {-300, -500}, 380, 300, "ic_info", kButton, m, "onClick_info", "MENU_INFO");
-    button(c, "btn_bird", {300, -500}, 380, 300, "ic_bird", kButton, links, "onClick_goBird", "BIRD_BUTTON");
-    button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kButton, m, "onClick_quit", "MENU_QUIT");
+    button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kMenuButton, m, "onclick_goLike", "MENU_LIKE");
+    button(c, "btn_scare", {0, 0}, 1100, 340, "ic_scare", kMenuButton, m, "onClick_goScare", "MENU_HATE");
+    button(c, "btn_info", {-300, -500}, 380, 300, "ic_info", kMenuButton, m, "onClick_info", "MENU_INFO");
+    button(c, "btn_bird", {300, -500}, 380, 300, "ic_bird", kMenuButton, links, "onClick_goBird", "BIRD_BUTTON");
+    button(c, "btn_quit", {0, -950}, 380, 220, "ic_quit", kMenuButton, m, "onClick_quit", "MENU_QUIT");
 }
 
 // Room under a button for its caption, in UI units.
@@ -113,15 +112,16 @@ void like_panel(Node& c, Node& m, const std::vector<Node*>& sets) {
     const std::vector<CreatureSetRecord>& records = creature_set_records();
     const Grid g = two_columns(records.size(), 930, 1400, {760, 340}, 140);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        Node& b = button(c, "btn_like_" + records[i].name, g.at[i], g.w, g.h, records[i].icon, kButton, m,
+        Node& b = button(c, "btn_like_" + records[i].name, g.at[i], g.w, g.h, records[i].icon, kMenuButton, m,
                          "onClick_goto_game", text_code(records[i]));
         b.add<TargetSet_info>().target_anim_set = sets.at(i);
     }
-    Node& mixed =
-        button(c, "btn_like_mixed", {0, -640}, 1000, 280, "ic_mixed", kButton, m, "onClick_goto_game", "MENU_MIXED");
+    Node& mixed = button(c, "btn_like_mixed", {0, -640}, 1000, 280, "ic_mixed", kMenuButton, m, "onClick_goto_game",
+                         "MENU_MIXED");
     mixed.add<TargetSet_info>();
-    button(c, "btn_like_options", {-450, -990}, 380, 200, "ic_options", kButton, m, "onClick_option", "MENU_OPTIONS");
-    button(c, "btn_like_back", {450, -990}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
+    button(c, "btn_like_options", {-450, -990}, 380, 200, "ic_options", kMenuButton, m, "onClick_option",
+           "MENU_OPTIONS");
+    button(c, "btn_like_back", {450, -990}, 380, 200, "ic_back", kMenuButton, m, "onClick_goBack", "MENU_BACK");
 }
 
 void hate_panel(Node& c, Node& m) {
@@ -130,16 +130,16 @@ void hate_panel(Node& c, Node& m) {
     const Grid g = two_columns(records.size(), 790, 1230, {760, 480}, 170);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ScareSetRecord& r = records[i];
-        button(c, r.button, g.at[i], g.w, g.h, r.icon, kButton, m, r.handler, r.caption);
+        button(c, r.button, g.at[i], g.w, g.h, r.icon, kMenuButton, m, r.handler, r.caption);
     }
-    button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kButton, m, "onClick_goBack", "MENU_BACK");
+    button(c, "btn_hate_back", {0, -900}, 380, 200, "ic_back", kMenuButton, m, "onClick_goBack", "MENU_BACK");
 }
 
 void option_row(Node& c, Node& options, const char* prefix, const char* icon, const char* handler, float y,
                 std::vector<Node*>& out) {
     for (int i = 1; i <= 5; ++i) {
         Node& b = button(c, std::string(prefix) + std::to_string(i), {-720.0f + (i - 1) * 360.0f, y}, 300, 240,
-                         std::string(icon) + std::to_string(i), kButton, options, handler);
+                         std::string(icon) + std::to_string(i), kMenuButton, options, handler);
         b.add<Btn_targetVal>().val = i;
         out.push_back(&b);
     }
@@ -154,7 +154,7 @@ std::vector<eng::Ref<Node>> value_row(Node& c, Node& options, const std::string&
     for (int v : values) {
         const std::string name = prefix + std::to_string(v);
         Node& b =
-            button(c, "btn_" + name, {x, y}, w, 240, "ic_" + name, kButton, options, handler, "OPT_" + upper(name));
+            button(c, "btn_" + name, {x, y}, w, 240, "ic_" + name, kMenuButton, options, handler, "OPT_" + upper(name));
         b.add<Btn_targetVal>().val = v;
         row.emplace_back(&b);
         x += step;
@@ -170,8 +170,9 @@ std::pair<Node*, Node*> half_row_switch(Node& c, Node& options, const std::strin
     std::pair<Node*, Node*> out;
     for (bool on : {true, false}) {
         const std::string state = on ? "_on" : "_off";
-        Node& b = button(c, "btn_" + name + state, {x + (on ? -195.0f : 195.0f), y - 170}, 330, 240,
-                         "ic_" + name + state, kButton, options, "onClick_" + name + state, on ? "OPT_ON" : "OPT_OFF");
+        Node& b =
+            button(c, "btn_" + name + state, {x + (on ? -195.0f : 195.0f), y - 170}, 330, 240, "ic_" + name + state,
+                   kMenuButton, options, "onClick_" + name + state, on ? "OPT_ON" : "OPT_OFF");
         (on ? out.first : out.second) = &b;
     }
     return out;
@@ -183,9 +184,9 @@ void cat_options_page(Node& panel_content, Node& options_node) {
     auto& o = options_node.add<CatOption_manager>();
     Node& c = panel_content.add_child("option_page_more");
     localized(text(c, "label_rest", "", {0, 960}, 72, 30), "OPT_REST");
-    o.btn_rest_on = &button(c, "btn_rest_on", {-300, 790}, 440, 240, "ic_rest_on", kButton, options_node,
+    o.btn_rest_on = &button(c, "btn_rest_on", {-300, 790}, 440, 240, "ic_rest_on", kMenuButton, options_node,
                             "onClick_rest_on", "OPT_ON");
-    o.btn_rest_off = &button(c, "btn_rest_off", {300, 790}, 440, 240, "ic_rest_off", kButton, options_node,
+    o.btn_rest_off = &button(c, "btn_rest_off", {300, 790}, 440, 240, "ic_rest_off", kMenuButton, options_node,
                              "onClick_rest_off", "OPT_OFF");
     localized(text(c, "label_session", "", {0, 496}, 72, 30), "OPT_SESSION");
     o.session_buttons = value_row(c, options_node, "session_", "onClick_session", {0, 5, 10, 15}, 326, 360);
@@ -195,7 +196,7 @@ void cat_options_page(Node& panel_content, Node& options_node) {
         half_row_switch(c, options_node, "lockhold", "OPT_LOCKHOLD", -500, -432);
     std::tie(o.btn_preymotion_on, o.btn_preymotion_off) =
         half_row_switch(c, options_node, "preymotion", "OPT_PREYMOTION", 500, -432);
-    button(c, "btn_option_first", {0, -990}, 380, 200, "ic_back", kButton, options_node, "onClick_first_options",
+    button(c, "btn_option_first", {0, -990}, 380, 200, "ic_back", kMenuButton, options_node, "onClick_first_options",
            "MENU_BACK");
     // The device's back key turns the page back while it shows.
     Node& back_key = c.add_child("key_back_options");
@@ -213,14 +214,14 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
     title(panel_content, "title_options", "MENU_OPTIONS");
     Node& c = panel_content.add_child("option_page_first");
     localized(text(c, "label_sound", "", {0, 900}, 72, 30), "OPT_SOUND");
-    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kButton, options_node,
+    o.btn_sound_on = &button(c, "btn_sound_on", {-300, 700}, 440, 240, "ic_sound_on", kMenuButton, options_node,
                              "onClick_sound_on", "OPT_ON");
-    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kButton, options_node,
+    o.btn_sound_off = &button(c, "btn_sound_off", {300, 700}, 440, 240, "ic_sound_off", kMenuButton, options_node,
                               "onClick_sound_off", "OPT_OFF");
     localized(text(c, "label_vibration", "", {0, 400}, 72, 30), "OPT_VIBRATION");
-    o.btn_vib_on =
-        &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kButton, options_node, "onClick_vib_on", "OPT_ON");
-    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kButton, options_node,
+    o.btn_vib_on = &button(c, "btn_vib_on", {-300, 200}, 440, 240, "ic_vib_on", kMenuButton, options_node,
+                           "onClick_vib_on", "OPT_ON");
+    o.btn_vib_off = &button(c, "btn_vib_off", {300, 200}, 440, 240, "ic_vib_off", kMenuButton, options_node,
                             "onClick_vib_off", "OPT_OFF");
     localized(text(c, "label_speed", "", {0, -80}, 72, 30), "OPT_SPEED");
     std::vector<Node*> spd;
@@ -230,52 +231,34 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
     option_row(c, options_node, "btn_max", "ic_num", "onClick_maxObj", -700, max);
     o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
     o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
-    button(c, "btn_option_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_option", "MENU_BACK");
-    button(c, "btn_option_more", {560, -990}, 300, 200, "ic_more", kButton, options_node, "onClick_more_options",
+    button(c, "btn_option_close", {0, -990}, 380, 200, "ic_close", kMenuButton, m, "onClick_close_option", "MENU_BACK");
+    button(c, "btn_option_more", {560, -990}, 300, 200, "ic_more", kMenuButton, options_node, "onClick_more_options",
            "OPT_MORE");
     cat_options_page(panel_content, options_node);
 }
 
-eng::Label& wide(eng::Label& label, int width) {
-    label.set_width(width);
-    return label;
-}
-
-// A node named as its picture, which the frame renderer looks up by that name.
-eng::UITexture& report_picture(Node& c, const char* texture, Vec2 at, int w, int h) {
-    Node& n = c.add_child(texture);
-    n.set_local_position({at.x, at.y, 0});
-    return picture(n, texture, w, h, eng::Vec4(1.0f), 10);
-}
-
-// Below the lock text: the last play and the favourite across the panel, then the heat map on the
-// left, and on the right the bar chart over the totals per set.
-void catch_log_report(Node& c) {
-    auto& panel = c.add_child("catch_log").add<CatchLog_panel>();
-    panel.label_last = &wide(text(c, "label_report_last", "", {0, 430}, 44, 30), 1700);
-    panel.label_favourite = &wide(text(c, "label_report_favourite", "", {0, 365}, 44, 30, kTitle), 1700);
-    report_picture(c, kCatchLogHeatMapTexture, {-650, 50}, 300, 500);
-    wide(localized(text(c, "label_report_heatmap", "", {-650, -250}, 36, 30), "REPORT_HEATMAP"), 400);
-    panel.bars_picture = &report_picture(c, kCatchLogBarsTexture, {250, 175}, 1100, 250);
-    wide(localized(text(c, "label_report_bars", "", {250, -60}, 36, 30), "REPORT_BARS"), 1100);
-    panel.label_sets = &wide(text(c, "label_report_sets", "", {250, -210}, 36, 30), 1100);
-}
-
-void info_panel(Node& c, Node& m, Node& languages) {
-    title(c, "title_info", "MENU_INFO");
-    localized(text(c, "label_howto", "", {0, 860}, 60, 30), "INFO_HOWTO").set_width(1700);
-    localized(text(c, "label_lock", "", {0, 585}, 60, 30), "INFO_LOCK").set_width(1700);
-    catch_log_report(c);
-    // One line for each option of the second options page.
+// The panel's own page: what the game is and how the lock works, a line per option of the second
+// options page, and a row of buttons: the catch log, back, the language; the log's screen beside it.
+CatchLog_screen& info_panel(Node& c, Node& m, Node& languages, Node& back_key) {
+    Node& page = c.add_child("info_page_first");
+    auto paragraph = [&](const char* name, const char* code, float y) {
+        localized(text(page, name, "", {0, y}, kMenuText, 30), code).set_width(1700);
+    };
+    title(page, "title_info", "MENU_INFO");
+    paragraph("label_howto", "INFO_HOWTO", 818);
+    paragraph("label_lock", "INFO_LOCK", 493);
     const char* options[] = {"INFO_REST", "INFO_SESSION", "INFO_SIZE", "INFO_LOCKHOLD", "INFO_PREYMOTION"};
     for (int i = 0; i < static_cast<int>(std::size(options)); ++i)
-        localized(text(c, "label_info_option" + std::to_string(i + 1), "", {0, -318.0f - 45.0f * i}, 38, 30),
-                  options[i])
-            .set_width(1700);
-    button(c, "btn_language", {0, -625}, 900, 200, "ic_language", kButton, languages, "SwitchCurrentLocalizationData",
-           "INFO_LANGUAGE");
-    localized(text(c, "label_credits", "", {0, -855}, 48, 30), "INFO_CREDITS").set_width(1700);
-    button(c, "btn_info_close", {0, -990}, 380, 200, "ic_close", kButton, m, "onClick_close_info", "MENU_BACK");
+        paragraph(("label_info_option" + std::to_string(i + 1)).c_str(), options[i], 282.0f - 168.0f * i);
+    CatchLog_screen& log = catch_log_screen(c, page, back_key);
+    paragraph("label_credits", "INFO_CREDITS", -600);
+    // The bottom row: the log to the left of the close button, the language to its right.
+    button(page, "btn_catch_log", {-570, -990}, 380, 200, "ic_catch_log", kMenuButton, log.node(), "onClick_catch_log",
+           "LOG_TITLE");
+    button(page, "btn_info_close", {0, -990}, 380, 200, "ic_close", kMenuButton, m, "onClick_close_info", "MENU_BACK");
+    button(page, "btn_language", {570, -990}, 380, 200, "ic_language", kMenuButton, languages,
+           "SwitchCurrentLocalizationData", "INFO_LANGUAGE");
+    return log;
 }
 
 void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, Node* ads_tpl) {
@@ -322,7 +305,6 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     like_panel(like, manager, sets);
     hate_panel(hate, manager);
     options_panel(options, manager, *options.parent());
-    info_panel(info, manager, make_localization_manager(w));
 
     // The device's back key acts as the back buttons do.
     Node& back_key = ui.add_child("key_back");
@@ -330,6 +312,7 @@ void build(eng::World& w, const std::vector<Node*>& sets, Node* rotation_tpl, No
     msg.target = &manager;
     msg.function_name = "onClick_goBack";
     back_key.add<eng::KeyBinding>().key = eng::Key::back;
+    info_panel(info, manager, make_localization_manager(w), back_key);
     options.parent()->get<CatOption_manager>()->menu_back_key = &back_key;
 }
 

@@ -91,7 +91,8 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("ic_options", icon(380.0f / 200, sym::gear));
     p.emplace("ic_back", icon(380.0f / 200, sym::back_arrow));
     p.emplace("ic_close", icon(380.0f / 200, sym::cross));
-    p.emplace("ic_language", icon(900.0f / 200, sym::globe));
+    p.emplace("ic_language", icon(380.0f / 200, sym::globe));
+    p.emplace("ic_catch_log", icon(380.0f / 200, [](Canvas& c) { sym::paw(c, {255, 255, 255, 255}, sym::kInk); }));
     p.emplace("ic_sound_on", icon(440.0f / 240, [](Canvas& c) { sym::speaker(c, true); }));
     p.emplace("ic_sound_off", icon(440.0f / 240, [](Canvas& c) { sym::speaker(c, false); }));
     p.emplace("ic_vib_on", icon(440.0f / 240, [](Canvas& c) { sym::vibration(c, true); }));

@@ -44,29 +44,31 @@ eng::Image draw_catch_heat_map(const CatchLog_heat& heat, int cell_px) {
 }
 
 eng::Rect catch_bar_slot(std::size_t index, std::size_t count, int width, int height) {
-    const float slot = (static_cast<float>(width) - 2 * kMargin) / static_cast<float>(std::max<std::size_t>(count, 1));
-    return {kMargin + slot * static_cast<float>(index), kMargin, slot, static_cast<float>(height) - 2 * kMargin};
+    const float room = static_cast<float>(height) - 2 * kMargin;
+    const float row = std::min(room / static_cast<float>(std::max<std::size_t>(count, 1)), room / 6.0f);
+    return {kMargin, kMargin + row * static_cast<float>(index), static_cast<float>(width) - 2 * kMargin, row};
 }
 
 eng::Image draw_catch_bars(const CatchLog_report& report, int width, int height) {
     eng::Framebuffer fb(width, height);
-    fb.clear(kBackground);
+    fb.clear(eng::Rgba8{0, 0, 0, 0});
     double most = 0.0;
     for (const CatchLog_totals& t : report.sets)
         most = std::max(most, catch_log_per_minute(catch_log_catches(t), t.real_ms));
     const std::size_t n = report.sets.size();
     for (std::size_t i = 0; i < n; ++i) {
         const CatchLog_totals& t = report.sets[i];
-        const double rate = catch_log_per_minute(catch_log_catches(t), t.real_ms);
-        if (rate <= 0.0) continue;
         const eng::Rect slot = catch_bar_slot(i, n, width, height);
-        const float h = std::max(2.0f, static_cast<float>(rate / most) * slot.height);
+        const double rate = catch_log_per_minute(catch_log_catches(t), t.real_ms);
+        // No time played, no bar: only the base line's tick shows the row.
+        const float w = rate > 0.0 ? std::max(4.0f, static_cast<float>(rate / most) * slot.width) : 0.0f;
         const bool favourite = t.kind == CatchLog_kind::chase && report.favourite == t.set;
         const eng::Color colour = favourite ? kFavourite : t.kind == CatchLog_kind::chase ? kChase : kScare;
-        const float w = std::min(slot.width * 0.6f, static_cast<float>(width) / 8.0f);  // one set: no slab
-        eng::fill_rect(fb, {slot.x + (slot.width - w) / 2, slot.y + slot.height - h, w, h}, colour);
+        const float h = slot.height * 0.6f;
+        if (w > 0.0f) eng::fill_rect(fb, {slot.x, slot.y + (slot.height - h) / 2, w, h}, colour);
     }
-    eng::fill_rect(fb, {kMargin, static_cast<float>(height) - kMargin, static_cast<float>(width) - 2 * kMargin, 2.0f},
-                   kOutline);
+    const float rows =
+        n == 0 ? 0.0f : catch_bar_slot(n - 1, n, width, height).y + catch_bar_slot(0, n, width, height).height;
+    eng::fill_rect(fb, {kMargin - 4.0f, kMargin, 4.0f, rows - kMargin}, kOutline);
     return fb.color();
 }

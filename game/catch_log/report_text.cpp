@@ -37,8 +37,20 @@ std::string catch_log_set_code(CatchLog_kind kind, const std::string& set) {
     return set_code(set);
 }
 
+std::string catch_log_set_name(CatchLog_kind kind, const std::string& set, const CatchLog_translate& translate) {
+    const std::string code = catch_log_set_code(kind, set);
+    std::string name = translate(code);
+    return name.empty() || name == code ? set : name;
+}
+
+std::vector<std::string> catch_log_figures(const CatchLog_totals& t) {
+    const std::int64_t caught = catch_log_catches(t);
+    return {std::to_string(t.sessions), catch_log_decimal(catch_log_minutes(t.real_ms)), std::to_string(caught),
+            catch_log_decimal(catch_log_per_minute(caught, t.real_ms))};
+}
+
 CatchLog_texts catch_log_texts(const CatchLog_report& report, const CatchLog_translate& translate) {
-    auto name = [&](CatchLog_kind kind, const std::string& set) { return translate(catch_log_set_code(kind, set)); };
+    auto name = [&](CatchLog_kind kind, const std::string& set) { return catch_log_set_name(kind, set, translate); };
     CatchLog_texts out;
     if (const auto& s = report.last) {
         const std::int64_t caught = catch_log_catches(*s);

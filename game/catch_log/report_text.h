@@ -23,3 +23,8 @@ CatchLog_texts catch_log_texts(const CatchLog_report& report, const CatchLog_tra
 std::string fill_placeholders(std::string_view pattern, const std::vector<std::string>& args);
 // "Ladybugs" -> "SET_LADYBUGS"; the scare sets by their menu captions ("VACUUM" -> "HATE_VACUUM").
 std::string catch_log_set_code(CatchLog_kind kind, const std::string& set);
+// The set's name in the language in force; a set the tables do not know (kept from another build)
+// by the name it was stored under.
+std::string catch_log_set_name(CatchLog_kind kind, const std::string& set, const CatchLog_translate& translate);
+// The table's figures of a set, in its columns' order: plays, minutes, catches, catches per minute.
+std::vector<std::string> catch_log_figures(const CatchLog_totals& totals);

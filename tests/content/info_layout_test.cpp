@@ -1,5 +1,5 @@
 // The info panel in every shipped language, drawn with the real font: from the title down to the
-// catch log, each paragraph keeps clear of the next.
+// last line of help, each paragraph keeps clear of the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,8 @@ struct Box {
 
 TEST(InfoLayout, ParagraphsKeepTheirSpacingInEveryLanguage) {
     eng::Font font;
-    const char* column[] = {"title_info", "label_howto", "label_lock", "label_report_last"};
+    const char* column[] = {"title_info",         "label_howto",        "label_lock",        "label_info_option1",
+                            "label_info_option2", "label_info_option3", "label_info_option4"};
     for (const char* language : {"English", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"}) {
         Statics::reset();
         test::TestWorld tw;

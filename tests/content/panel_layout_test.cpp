@@ -14,6 +14,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "game/catch_log/CatchLog_screen.h"
+#include "game/catch_log/history_store.h"
 #include "game/core/Statics.h"
 #include "tests/support/test_world.h"
 
@@ -38,9 +40,19 @@ float gap(const Piece& a, const Piece& b) {
 
 class Panels {
 public:
-    Panels(eng::Font& font, const char* language) : font_(font) {
+    // With a catch log of that many sets.
+    Panels(eng::Font& font, const char* language, std::size_t sets = 0) : font_(font) {
         Statics::reset();
         tw_.device->language = language;
+        const char* names[] = {"Ladybugs", "Mice", "Beetles", "Fish",   "Butterflies", "Flies",
+                               "ZOMIBE",   "WOLF", "CAT",     "VACUUM", "Crickets"};
+        for (std::size_t i = 0; i < sets; ++i) {
+            const auto kind = i >= 6 && i < 10 ? CatchLog_kind::scare : CatchLog_kind::chase;
+            const auto n = static_cast<std::int64_t>(i);
+            record_catch_log_session(*tw_.platform.prefs, *tw_.log,
+                                     {kind, "GamePlay_ios", names[i], 60000 * (n + 1), 9, 2 * n + 1, n + 1},
+                                     CatchLog_heat{});
+        }
         content::register_all(*tw_.world);
         tw_.world->load_scene("main_ios");
         tw_.step();
@@ -50,6 +62,7 @@ public:
     ~Panels() { Statics::reset(); }
 
     eng::World& world() { return *tw_.world; }
+    void step() { tw_.step(); }
 
     // What the owner sees of the panel's content: its card (the content node's own picture), and
     // the pieces on it.
@@ -131,6 +144,28 @@ TEST(PanelLayout, EveryPanelKeepsItsPiecesApartOnItsCardInEveryLanguage) {
         first->set_active(false);
         more->set_active(true);
         look("more options", *options);
+    }
+}
+
+TEST(PanelLayout, EveryPageOfTheCatchLogKeepsItsPiecesApartOnTheCard) {
+    eng::Font font;
+    for (std::size_t sets : {0u, 1u, 6u, 11u}) {
+        for (const char* language : {"English", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"}) {
+            Panels panels(font, language, sets);
+            eng::World& w = panels.world();
+            eng::Node& content = *w.find("infoUI")->child("content");
+            auto& screen = *w.find("catch_log")->get<CatchLog_screen>();
+            screen.onClick_catch_log();
+            for (int page = 0; page < 3; ++page) {
+                // Labels shown for the first time fill in on the next frame.
+                panels.step();
+                const std::string where =
+                    std::string(language) + " " + std::to_string(sets) + " sets, page " + std::to_string(page + 1);
+                Piece card;
+                expect_laid_out(where, panels.pieces(content, card), card);
+                screen.onClick_catch_log_next();
+            }
+        }
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/prefs/memory_prefs.h"
 #include "engine/render/png_writer.h"
 #include "game/catch_log/history_store.h"
-#include "game/catch_log/report_pictures.h"
+#include "game/catch_log/report_page.h"
 #include "game/catch_log/report_text.h"
 #include "game/localization/CSVReader.h"
 
@@ -23,10 +23,6 @@ namespace pounce {
 namespace {
 
 constexpr const char* kUsage = "usage: pounce report [--prefs FILE] [--out FILE.png]\n";
-constexpr int kWidth = 1080;
-constexpr eng::Rgba8 kBackground{70, 50, 110, 255};
-constexpr eng::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr eng::Color kGold{1.0f, 0.93f, 0.78f, 1.0f};
 
 class StreamLog : public eng::Log {
 public:
@@ -47,43 +43,6 @@ CatchLog_translate english() {
         }
         return std::string(code);
     };
-}
-
-// Draws the picture with its top-left corner at (x, y).
-void place(eng::Framebuffer& fb, const eng::Image& picture, float x, float y, eng::Color tint = kText) {
-    if (picture.empty()) return;
-    eng::draw_image(fb, picture,
-                    eng::Rect{x, y, static_cast<float>(picture.width()), static_cast<float>(picture.height())}, tint,
-                    eng::Filter::nearest);
-}
-
-// The panel's layout on a page: the texts above, the heat map on the left, the bars with their
-// sets' names on the right, the totals per set below.
-eng::Image page(const CatchLog_report& report, const CatchLog_texts& texts, const CatchLog_translate& tr,
-                eng::Font& font) {
-    const eng::Image heat = draw_catch_heat_map(report.last_heat, 24);
-    const eng::Image bars = draw_catch_bars(report, 680, 400);
-    const std::size_t set_lines = static_cast<std::size_t>(std::count(texts.sets.begin(), texts.sets.end(), '\n')) + 1;
-    eng::Framebuffer fb(kWidth, 820 + static_cast<int>(set_lines) * 36);
-    fb.clear(kBackground);
-    auto write = [&](const std::string& text, float x, float y, int px, eng::Color tint) {
-        place(fb, *font.render(text, px), x, y, tint);
-    };
-    write(tr("MENU_TITLE"), 40, 30, 64, kGold);
-    write(texts.last, 40, 130, 32, kText);
-    write(texts.favourite, 40, 180, 32, kGold);
-    place(fb, heat, 40, 240);
-    write(tr("REPORT_HEATMAP"), 40, 735, 22, kText);
-    place(fb, bars, 360, 240);
-    for (std::size_t i = 0; i < report.sets.size(); ++i) {
-        const CatchLog_totals& t = report.sets[i];
-        const eng::Rect slot = catch_bar_slot(i, report.sets.size(), bars.width(), bars.height());
-        const std::shared_ptr<const eng::Image> name = font.render(tr(catch_log_set_code(t.kind, t.set)), 20);
-        place(fb, *name, 360 + slot.x + (slot.width - static_cast<float>(name->width())) / 2, 650);
-    }
-    write(tr("REPORT_BARS"), 360, 690, 22, kText);
-    write(texts.sets, 40, 790, 28, kText);
-    return fb.color();
 }
 
 }  // namespace
@@ -140,7 +99,7 @@ int run_report_tool(const std::vector<std::string>& args, std::ostream& out, std
 
     try {
         eng::Font font;
-        if (eng::write_png(page(report, texts, tr, font), png_path)) return 0;
+        if (eng::write_png(draw_catch_log_page(report, tr, font), png_path)) return 0;
         err << "pounce report: cannot write " << png_path << "\n";
     } catch (const std::exception& e) {
         err << "pounce report: cannot draw the picture: " << e.what() << "\n";

@@ -1,5 +1,5 @@
 #pragma once
-// `pounce report [--prefs FILE] [--out FILE.png]`: the owner's catch log, as the info panel shows it,
+// `pounce report [--prefs FILE] [--out FILE.png]`: the owner's catch log, as its screen shows it,
 // in English on standard output and, with --out, as a picture to share.
 #include <ostream>
 #include <string>

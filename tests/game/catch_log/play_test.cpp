@@ -7,10 +7,12 @@
 #include "engine/ui/click_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "game/catch_log/CatchLog_screen.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/history_text.h"
 #include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report_pictures.h"
+#include "game/menu/SceneManager_main.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -40,7 +42,31 @@ protected:
         return static_cast<int>(std::count_if(tw.log->lines.begin(), tw.log->lines.end(),
                                               [](const auto& l) { return l.text == "hited!!!"; }));
     }
-    std::string label(const std::string& name) const { return tw.world->find(name)->get<eng::Label>()->text(); }
+    // Out of view too: the catch log's labels wait on pages not shown.
+    std::string label(const std::string& name) const {
+        const eng::Node* n = find_any(name);
+        EXPECT_NE(n, nullptr) << name;
+        return n ? n->get<eng::Label>()->text() : "";
+    }
+    const eng::Node* find_any(const std::string& name) const {
+        std::vector<const eng::Node*> todo;
+        for (const auto& root : tw.world->roots()) todo.push_back(root.get());
+        while (!todo.empty()) {
+            const eng::Node* n = todo.back();
+            todo.pop_back();
+            if (n->name() == name) return n;
+            for (const auto& child : n->children()) todo.push_back(child.get());
+        }
+        return nullptr;
+    }
+    CatchLog_screen& screen() const { return *tw.world->find("catch_log")->get<CatchLog_screen>(); }
+    bool shown(const char* name) const { return tw.world->find(name) != nullptr; }
+    void press_back() {
+        tw.platform.input.keys_down = {eng::Key::back};
+        step();
+        tw.platform.input.keys_down.clear();
+        seconds(1.0);
+    }
 };
 
 TEST_F(CatchLogPlay, ChasePlayRecordsItsNewTouchesWhereTheyLandedAndItsCatches) {
@@ -111,30 +137,90 @@ TEST_F(CatchLogPlay, TouchesThatAUIButtonTakesAreNotCounted) {
     for (std::size_t i = 0; i < expected.cells.size(); ++i) EXPECT_EQ(h.last_heat.cells[i], expected.cells[i]) << i;
 }
 
-TEST_F(CatchLogPlay, EachBarOfTheInfoPanelHasItsSetsNameUnderIt) {
+TEST_F(CatchLogPlay, EachBarOfTheCatchLogHasItsSetsNameBesideIt) {
     const CatchLog_session sessions[] = {{CatchLog_kind::chase, "GamePlay_ios", "Butterflies", 60000, 9, 6, 0},
                                          {CatchLog_kind::chase, "GamePlay_ios", "Fish", 60000, 5, 2, 0},
-                                         {CatchLog_kind::scare, "HatePlay", "VACUUM", 60000, 4, 0, 3}};
+                                         {CatchLog_kind::scare, "HatePlay", "VACUUM", 60000, 4, 0, 3},
+                                         {CatchLog_kind::chase, "GamePlay_ios", "Crickets", 60000, 4, 1, 0}};
     for (const CatchLog_session& s : sessions)
         ASSERT_TRUE(record_catch_log_session(*tw.platform.prefs, *tw.log, s, CatchLog_heat{}));
     load("main_ios");
+    screen().onClick_catch_log();
     auto& ui = *tw.world->find("UIRoot")->get<eng::UIRoot>();
     eng::Node& bars = *tw.world->find(kCatchLogBarsTexture);
     const auto* picture = bars.get<eng::UITexture>();
-    const float scale = bars.lossy_scale().x / ui.node().lossy_scale().x;
+    const float scale = bars.lossy_scale().y / ui.node().lossy_scale().y;
     const float left = ui.ui_position(bars).x - 0.5f * static_cast<float>(picture->width()) * scale;
-    const float bottom = ui.ui_position(bars).y - 0.5f * static_cast<float>(picture->height()) * scale;
-    const std::pair<const char*, const char*> names[] = {
-        {"label_bar_Butterflies", "Butterflies"}, {"label_bar_Fish", "Fish"}, {"label_bar_VACUUM", "Vacuum cleaner"}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    const float top = ui.ui_position(bars).y + 0.5f * static_cast<float>(picture->height()) * scale;
+    const float px = static_cast<float>(picture->height()) * scale / static_cast<float>(kCatchBarsHeight);
+    // The report's order: chase sets by name, then the scare sets; a set this build does not know by
+    // its stored name.
+    const std::pair<const char*, const char*> names[] = {{"label_bar_Butterflies", "Butterflies"},
+                                                         {"label_bar_Crickets", "Crickets"},
+                                                         {"label_bar_Fish", "Fish"},
+                                                         {"label_bar_VACUUM", "Vacuum cleaner"}};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
         eng::Node* n = tw.world->find(names[i].first);
         ASSERT_NE(n, nullptr) << names[i].first;
         EXPECT_EQ(n->get<eng::Label>()->text(), names[i].second);
-        const eng::Rect slot = catch_bar_slot(i, 3, kCatchBarsWidth, kCatchBarsHeight);
-        const float px = static_cast<float>(picture->width()) * scale / static_cast<float>(kCatchBarsWidth);
-        EXPECT_NEAR(ui.ui_position(*n).x, left + (slot.x + 0.5f * slot.width) * px, 1.0f) << names[i].first;
-        EXPECT_LT(ui.ui_position(*n).y, bottom) << names[i].first << " sits under the bars";
+        const eng::Rect row = catch_bar_slot(i, std::size(names), kCatchBarsWidth, kCatchBarsHeight);
+        EXPECT_NEAR(ui.ui_position(*n).y, top - (row.y + 0.5f * row.height) * px, 1.0f) << names[i].first;
+        const float right = ui.ui_position(*n).x + 0.5f * static_cast<float>(n->get<eng::Label>()->width()) * scale;
+        EXPECT_LT(right, left) << names[i].first << " stands left of the bars";
     }
+    EXPECT_EQ(label("label_table_VACUUM_0"), "Vacuum cleaner");
+    EXPECT_EQ(label("label_table_VACUUM_1"), "1") << "plays";
+    EXPECT_EQ(label("label_table_VACUUM_2"), "1.0") << "minutes";
+    EXPECT_EQ(label("label_table_VACUUM_3"), "3") << "a scare set's catches are its taps";
+    EXPECT_EQ(label("label_table_VACUUM_4"), "3.0") << "per minute";
+}
+
+// The log's screen takes the info panel's place: its pages in turn, and the back key or button
+// back to the panel, never further while the log shows.
+TEST_F(CatchLogPlay, TheLogsScreenOpensFromTheInfoPanelAndItsBackKeyReturnsThere) {
+    ASSERT_TRUE(record_catch_log_session(
+        *tw.platform.prefs, *tw.log, {CatchLog_kind::chase, "GamePlay_ios", "Mice", 60000, 9, 6, 0}, CatchLog_heat{}));
+    eng::ClickRouter router;
+    tw.world->set_input_hook([&] { router.route(*tw.world); });
+    load("main_ios");
+    tw.world->find("SceneManager")->get<SceneManager_main>()->onClick_info();
+    seconds(1.0);
+    EXPECT_TRUE(shown("btn_catch_log"));
+    EXPECT_FALSE(shown("info_page_log"));
+    screen().onClick_catch_log();
+    const char* pages[] = {"log_page_chart", "log_page_table", "log_page_paws", "log_page_chart"};
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(shown(page));
+        EXPECT_FALSE(shown("btn_catch_log"));
+        EXPECT_FALSE(shown("log_page_empty"));
+        int pages_shown = 0;
+        for (const char* p : {"log_page_chart", "log_page_table", "log_page_paws"}) pages_shown += shown(p);
+        EXPECT_EQ(pages_shown, 1);
+        screen().onClick_catch_log_next();
+    }
+    press_back();
+    EXPECT_TRUE(shown("btn_catch_log")) << "back on the info panel";
+    EXPECT_FALSE(shown("info_page_log"));
+    EXPECT_EQ(tw.world->find("SceneManager")->get<SceneManager_main>()->uI_MODE, UI_MODE::INFO_UI);
+    screen().onClick_catch_log_next();
+    screen().onClick_catch_log();
+    EXPECT_TRUE(shown("log_page_chart")) << "it opens on its first page again";
+    screen().onClick_close_catch_log();
+    press_back();
+    EXPECT_EQ(tw.world->find("SceneManager")->get<SceneManager_main>()->uI_MODE, UI_MODE::MAIN_UI)
+        << "the menu's back key works again once the log is closed";
+}
+
+TEST_F(CatchLogPlay, BeforeAnyPlayTheLogsScreenSaysSoKindlyWithNoEmptyChart) {
+    load("main_ios");
+    screen().onClick_catch_log();
+    step();
+    EXPECT_TRUE(shown("log_page_empty"));
+    for (const char* hidden : {"log_page_chart", "log_page_table", "log_page_paws", "btn_log_next"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("btn_log_back"));
+    EXPECT_FALSE(label("label_log_empty").empty());
 }
 
 TEST_F(CatchLogPlay, UnreadableLogIsSetAsideAndNeitherOptionsNorPlaySuffer) {

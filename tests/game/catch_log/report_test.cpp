@@ -74,20 +74,29 @@ TEST(CatchLogReport, PicturesShowTheCellsTouchedAndABarPerSet) {
     EXPECT_NE(once, empty);
     EXPECT_GT(most.r - most.g, once.r - once.g) << "more touches, redder";
 
-    const eng::Image bars = draw_catch_bars(r, 400, 100);
-    auto bar_top = [&](std::size_t i) {
-        const eng::Rect slot = catch_bar_slot(i, r.sets.size(), 400, 100);
-        const int x = static_cast<int>(slot.x + slot.width / 2);
-        int y = 0;
-        while (y < 100 && bars.at(x, y) == bars.at(x, 0)) ++y;
-        return y;
+    const eng::Image bars = draw_catch_bars(r, 400, 300);
+    auto bar_end = [&](std::size_t i) {
+        const eng::Rect row = catch_bar_slot(i, r.sets.size(), 400, 300);
+        const int y = static_cast<int>(row.y + row.height / 2);
+        int x = 399;
+        while (x > 0 && bars.at(x, y).a == 0) --x;
+        return x;
     };
-    EXPECT_GE(bar_top(0), 90) << "no time played, no bar";
-    EXPECT_LT(bar_top(3), bar_top(1)) << "the wolf's rate is the highest";
-    EXPECT_LT(bar_top(1), bar_top(2));
-    EXPECT_NE(bars.at(static_cast<int>(catch_bar_slot(1, 4, 400, 100).x + 50), 80),
-              bars.at(static_cast<int>(catch_bar_slot(2, 4, 400, 100).x + 50), 80))
-        << "the favourite stands out";
+    EXPECT_LE(bar_end(0), 10) << "no time played, no bar";
+    EXPECT_GT(bar_end(3), bar_end(1)) << "the wolf's rate is the highest";
+    EXPECT_GT(bar_end(1), bar_end(2));
+    EXPECT_GE(bar_end(3), 380) << "the highest rate fills the row";
+    auto middle = [&](std::size_t i) {
+        const eng::Rect row = catch_bar_slot(i, 4, 400, 300);
+        return bars.at(20, static_cast<int>(row.y + row.height / 2));
+    };
+    EXPECT_NE(middle(1), middle(2)) << "the favourite stands out";
+    EXPECT_EQ(bars.at(200, 299).a, 0) << "only the bars are drawn";
+    for (std::size_t n : {1u, 4u, 11u}) {
+        const eng::Rect last = catch_bar_slot(n - 1, n, 400, 300);
+        EXPECT_LE(last.y + last.height, 300.0f) << n << " rows fit";
+        EXPECT_LE(catch_bar_slot(0, n, 400, 300).height, 50.0f) << "a single set is no slab";
+    }
 
     test::TestWorld tw;
     CatchLogPictures pictures;
