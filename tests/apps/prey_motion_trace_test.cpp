@@ -121,9 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Sets, PreyPace,
 struct FrightCase {
     std::string set;
     double seconds;
+    int width = 1080, height = 1920;
+    // A desktop's mouse click instead of a phone's touch.
+    bool mouse = false;
 };
 
-void PrintTo(const FrightCase& c, std::ostream* os) { *os << c.set << " after " << c.seconds << " s"; }
+void PrintTo(const FrightCase& c, std::ostream* os) {
+    *os << c.set << " after " << c.seconds << " s at " << c.width << "x" << c.height << (c.mouse ? " by mouse" : "");
+}
 
 class PreyFlee : public test::ShippedSim<FrightCase> {};
 
@@ -137,7 +142,11 @@ eng::Vec2 seen(eng::World& w, eng::Node& n) {
 
 TEST_P(PreyFlee, CreaturesNearAPawRunFromItWithinAFifthOfASecond) {
     const FrightCase c = GetParam();
-    PreyPlay play(start(), c.set, true);
+    pounce::SimOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    if (c.mouse) options.platform = eng::PlatformKind::linux_desktop;
+    PreyPlay play(start(options), c.set, true);
     play.run("seconds " + std::to_string(c.seconds) + "\n");
     eng::World& w = play.world();
     const float width = static_cast<float>(w.platform().screen.width);
@@ -156,7 +165,8 @@ TEST_P(PreyFlee, CreaturesNearAPawRunFromItWithinAFifthOfASecond) {
         if (!hit || hit->node->tag() != "object") paw = p;
     }
     ASSERT_TRUE(paw) << "every spot round the creature lands on one";
-    play.run("touch " + std::to_string(paw->x) + " " + std::to_string(paw->y) + "\nframes 1\n");
+    const std::string at = std::to_string(paw->x) + " " + std::to_string(paw->y);
+    play.run((c.mouse ? "click " : "touch ") + at + "\nframes 1\n");
     std::map<eng::Node*, float> near;
     std::map<eng::Node*, float> heights;
     for (eng::Node* n : creatures)
@@ -174,18 +184,28 @@ TEST_P(PreyFlee, CreaturesNearAPawRunFromItWithinAFifthOfASecond) {
             EXPECT_GT(n->child("root")->local_position().y, heights[n] + 1.0f) << "a flyer climbs";
         }
     }
-    play.run("release\nframes 1\n");
+    if (!c.mouse) play.run("release\nframes 1\n");
 }
 
 std::vector<FrightCase> fright_cases() {
     std::vector<FrightCase> out;
     for (const char* set : test::creature_set_names())
         for (double s : {2.0, 9.0, 23.0}) out.push_back({set, s});
+    // Centimetres follow the game's width on a smaller phone and a tablet; a desktop clicks.
+    for (const char* set : {"Ladybugs", "Butterflies"}) {
+        out.push_back({set, 9.0, 750, 1334});
+        out.push_back({set, 9.0, 768, 1024});
+        out.push_back({set, 9.0, 1080, 1920, true});
+    }
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, PreyFlee, ::testing::ValuesIn(fright_cases()), [](const auto& p) {
-    return p.param.set + "_" + std::to_string(static_cast<int>(p.param.seconds)) + "s";
-});
+std::string fright_name(const ::testing::TestParamInfo<FrightCase>& p) {
+    const FrightCase& c = p.param;
+    return c.set + "_" + std::to_string(static_cast<int>(c.seconds)) + "s_" + std::to_string(c.width) + "x" +
+           std::to_string(c.height) + (c.mouse ? "_mouse" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PreyFlee, ::testing::ValuesIn(fright_cases()), fright_name);
 
 }  // namespace

@@ -4,6 +4,13 @@
 
 #include <vector>
 
+#include "engine/core/camera.h"
+#include "engine/core/world.h"
+#include "game/chase/One_obj_movement.h"
+#include "game/chase/Paw_alarm.h"
+#include "game/core/Cat_options.h"
+#include "tests/support/game_fixture.h"
+
 namespace {
 
 using Phase = Prey_motion::Phase;
@@ -132,6 +139,40 @@ TEST(PreyMotion, APawHeldNearAFlyerKeepsItUpAndACrawlerIgnoresIt) {
     EXPECT_FALSE(flyer.fleeing()) << "only a paw that lands sends it off";
     EXPECT_EQ(crawler.lift(), 0.0f);
     EXPECT_FALSE(crawler.fleeing());
+}
+
+// The play's touches: a paw that lands startles the creatures near it once; held there, it does not
+// again, so the run lasts its own length.
+class PreyTouch : public test::GameFixture {};
+
+TEST_F(PreyTouch, APawStartlesAsItLandsAndNotAgainWhileHeld) {
+    tw.platform.prefs->set_text(Cat_options::kPreyMotionKey, "TRUE");
+    Statics::max_obj = 1;
+    choose_set("Ladybugs");
+    load();
+    seconds(2.0);
+    ASSERT_EQ(creatures().size(), 1u);
+    eng::Node& c = *creatures()[0];
+    const Prey_motion& prey = *c.get<One_obj_movement>()->prey;
+    const auto* cam = eng::Camera::main(*tw.world);
+    const eng::Vec3 s = cam->world_to_screen(c.position(), tw.platform.screen.width, tw.platform.screen.height);
+    const float cm = static_cast<float>(tw.platform.screen.width) / kAssumedGameWidthCm;
+    const eng::Vec2 paw = eng::Vec2(s.x, s.y) + eng::Vec2(cm, 0.0f);
+    const eng::Vec3 home = c.position();
+    for (int landing = 0; landing < 2; ++landing) {
+        tw.platform.input.touches = {{0, paw}};
+        tw.step();
+        EXPECT_EQ(prey.phase(), Phase::freeze) << "landing " << landing;
+        int fleeing = 0;
+        for (int i = 0; i < 120; ++i) {
+            tw.step();
+            fleeing += prey.fleeing() ? 1 : 0;
+        }
+        EXPECT_NEAR(fleeing, Prey_motion::kFleeSeconds * 60, 1) << "held, the paw sent it off once";
+        tw.platform.input.touches.clear();
+        tw.step();
+        c.set_position(home);  // back where the paw lands again
+    }
 }
 
 }  // namespace
