@@ -20,6 +20,7 @@ struct CreatureSetRecord {
     std::string ground;                                 // the ground's picture
     std::string background;                             // the sound under its play
     std::string hit;                                    // the sound of a paw's hit
+    std::string voice;                                  // what each creature sounds while it moves
     std::string icon;                                   // the picture on its menu button,
     void (*draw_icon)(Canvas&);                         // drawn by this
     std::string gallery;                                // its picture in the gallery, from the repository root

@@ -1,8 +1,11 @@
 #include "content/chase/sets.h"
 
+#include "content/chase/creature_voice.h"
 #include "content/chase/set_records.h"
 #include "content/common/record_gaps.h"
 #include "content/sound/clips.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/screen_pan.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
 #include "game/chase/set_fallback.h"
@@ -10,6 +13,20 @@
 #include "game/core/TotalSet_manager.h"
 
 namespace content {
+
+namespace {
+
+// Each creature of the set sounds its voice while it moves, from where it is.
+void give_voice(eng::Node& creature, const std::string& voice) {
+    auto* source = creature.get<eng::AudioSource>();
+    if (!source) return;
+    source->clip = clip(voice);
+    source->loop = true;
+    creature.add<eng::ScreenPan>();
+    creature.add<CreatureVoice>();
+}
+
+}  // namespace
 
 std::vector<eng::Node*> make_object_sets(eng::World& world) {
     const std::vector<CreatureSetRecord>& records = creature_set_records();
@@ -24,7 +41,10 @@ std::vector<eng::Node*> make_object_sets(eng::World& world) {
         const CreatureSetRecord& r = records[i];
         eng::Node& n = world.make_template(r.name);
         auto& set = n.add<Obj_set_manager>();
-        for (eng::Node* t : looks[i]) set.obj_set.emplace_back(t);
+        for (eng::Node* t : looks[i]) {
+            give_voice(*t, r.voice);
+            set.obj_set.emplace_back(t);
+        }
         // The grounds carry their own colours: the material stays white and unpolished.
         set.bg_color = {255, 255, 255, 255};
         set.bg_texture = r.ground;

@@ -42,6 +42,11 @@ void AudioSource::set_pan(float p) {
     if (Mixer* m = mixer()) m->set_pan(this, p);
 }
 
+void AudioSource::set_distance(float d) {
+    distance = d;
+    if (Mixer* m = mixer()) m->set_distance(this, d);
+}
+
 void AudioSource::on_enabled_changed(bool on) {
     if (!alive() || !node().in_scene()) return;
     if (!on) {

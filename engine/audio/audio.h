@@ -22,6 +22,8 @@ public:
     bool play_on_awake = false;
     // -1 left, 0 centre, 1 right.
     float pan = 0.0f;
+    // From the listener, in world units; below 0 while unknown.
+    float distance = -1.0f;
 
     void awake() override;
     void play();
@@ -29,6 +31,7 @@ public:
     void stop();
     void set_volume(float v);
     void set_pan(float p);
+    void set_distance(float d);
     void on_destroy() override;
     // Switched off, the source falls silent at once.
     void on_enabled_changed(bool on) override;

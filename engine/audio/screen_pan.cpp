@@ -13,6 +13,7 @@ namespace eng {
 namespace {
 // Smaller moves than this are not heard; they would only keep the mixer busy.
 constexpr float kAudibleStep = 0.01f;
+constexpr float kNearnessStep = 0.05f;  // world units
 }  // namespace
 
 float screen_pan(float x, int screen_width) {
@@ -27,6 +28,8 @@ void ScreenPan::update() {
     const Screen& screen = world().platform().screen;
     const float pan = screen_pan(cam->world_to_screen(node().position(), screen.width, screen.height).x, screen.width);
     if (std::abs(pan - source->pan) > kAudibleStep) source->set_pan(pan);
+    const float distance = glm::distance(node().position(), cam->node().position());
+    if (std::abs(distance - source->distance) > kNearnessStep) source->set_distance(distance);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Sound placed where its picture is: the audio source on the same node is panned left-right by
-// where the node shows on screen, so a listener can tell where it is by ear.
+// where the node shows on screen, so a listener can tell where it is by ear, and told how far it
+// is from the main camera (where the listener is), so a mixer can keep the nearest.
 #include "engine/core/node.h"
 
 namespace eng {

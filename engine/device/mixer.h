@@ -40,6 +40,13 @@ public:
         (void)source;
         (void)pan;
     }
+    // How far the source is from the listener, in world units, for its voices now and later: a
+    // mixer that plays only the nearest few of many looping voices picks by it. Unreported, as
+    // set_pan.
+    virtual void set_distance(const void* source, float distance) {
+        (void)source;
+        (void)distance;
+    }
 };
 
 }  // namespace eng

@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "no background sound \"crunch\""},
                       Gap{"hit", [](content::CreatureSetRecord& r) { r.hit = "bg_garden"; },
                           "no hit sound \"bg_garden\""},
+                      Gap{"voice", [](content::CreatureSetRecord& r) { r.voice = "squeak"; }, "no voice \"squeak\""},
                       Gap{"icon", [](content::CreatureSetRecord& r) { r.draw_icon = nullptr; }, "no menu icon"},
                       Gap{"gallery", [](content::CreatureSetRecord& r) { r.gallery.clear(); }, "no gallery picture"}),
     [](const auto& param_info) { return std::string(param_info.param.label); });

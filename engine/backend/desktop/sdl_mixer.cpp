@@ -111,4 +111,9 @@ void SdlMixer::set_pan(const void* source, float pan) {
     if (voices_) voices_->set_pan(source, pan);
 }
 
+void SdlMixer::set_distance(const void* source, float distance) {
+    Locked lock(*this);
+    if (voices_) voices_->set_distance(source, distance);
+}
+
 }  // namespace eng

@@ -27,6 +27,7 @@ public:
     void set_volume(const void* source, const std::string& node, float volume, bool muted) override;
     void release(const void* source) override;
     void set_pan(const void* source, float pan) override;
+    void set_distance(const void* source, float distance) override;
 
 private:
     // Holds the device's lock for the lifetime of the guard; does nothing without a device.

@@ -73,12 +73,36 @@ void VoiceMixer::release(const void* source) {
     for (Voice& v : voices_)
         if (v.source == source) fade_out(v);
     std::erase_if(pans_, [&](const auto& p) { return p.first == source; });
+    std::erase_if(distances_, [&](const auto& d) { return d.first == source; });
 }
 
 void VoiceMixer::set_pan(const void* source, float pan) {
     pan = unit_pan(pan);
     std::erase_if(pans_, [&](const auto& p) { return p.first == source; });
     if (pan != 0.0f) pans_.emplace_back(source, pan);
+}
+
+void VoiceMixer::set_distance(const void* source, float distance) {
+    for (auto& [s, d] : distances_)
+        if (s == source) {
+            d = distance;
+            return;
+        }
+    distances_.emplace_back(source, distance);
+}
+
+void VoiceMixer::choose_crowd() {
+    std::vector<std::pair<float, Voice*>> looping;
+    for (Voice& v : voices_) {
+        v.crowded = false;
+        if (!v.source || !v.loop || !v.main) continue;
+        for (const auto& [s, d] : distances_)
+            if (s == v.source) looping.emplace_back(std::isnan(d) ? INFINITY : d, &v);
+    }
+    if (looping.size() <= kCrowd) return;
+    // Nearest first; of two as near, the older voice keeps its place.
+    std::stable_sort(looping.begin(), looping.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = kCrowd; i < looping.size(); ++i) looping[i].second->crowded = true;
 }
 
 float VoiceMixer::pan_of(const void* source) const {
@@ -92,8 +116,13 @@ bool VoiceMixer::render(Voice& v, float* out, int frames, bool stereo) const {
     const auto n = static_cast<double>(s.size());
     // A moving source glides across, so a changing pan never clicks.
     const float pan_target = v.source ? pan_of(v.source) : v.pan;
+    const float target = v.source && !v.crowded ? v.volume : 0.0f;
+    if (v.crowded && v.gain <= 0.0f) {
+        // Silent for now: only its place in the loop moves on.
+        v.position = std::fmod(v.position + v.step * frames, n);
+        return true;
+    }
     for (int i = 0; i < frames; ++i) {
-        const float target = v.source ? v.volume : 0.0f;
         if (v.gain < target)
             v.gain = std::min(target, v.gain + gain_step_);
         else
@@ -132,12 +161,14 @@ bool VoiceMixer::render(Voice& v, float* out, int frames, bool stereo) const {
 
 void VoiceMixer::mix(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
+    choose_crowd();
     std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames, false); });
     for (int i = 0; i < frames; ++i) out[i] = soft_limit(out[i]);
 }
 
 void VoiceMixer::mix_stereo(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
+    choose_crowd();
     std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames, true); });
     for (int i = 0; i < 2 * frames; ++i) out[i] = soft_limit(out[i]);
 }

@@ -5,6 +5,8 @@
 //
 // Every voice fades in and out over a few milliseconds and volume changes glide, so starts, stops
 // and level changes never click. The sum passes a soft limiter, so many voices never clip hard.
+// Of the looping voices of sources whose distance is known (creatures crossing the field), only
+// the kCrowd nearest sound; the others run on in silence and come back when they are among them.
 #include <vector>
 
 #include "engine/device/mixer.h"
@@ -14,6 +16,7 @@ namespace eng {
 class VoiceMixer : public Mixer {
 public:
     static constexpr float kFadeSeconds = 0.005f;
+    static constexpr std::size_t kCrowd = 3;
 
     explicit VoiceMixer(int device_rate);
 
@@ -26,6 +29,7 @@ public:
     void set_volume(const void* source, const std::string& node, float volume, bool muted) override;
     void release(const void* source) override;
     void set_pan(const void* source, float pan) override;
+    void set_distance(const void* source, float distance) override;
 
     // Writes `frames` mono samples in [-1, 1] and moves every voice on.
     void mix(float* out, int frames);
@@ -48,6 +52,7 @@ private:
         float pan = 0.0f;  // gliding towards the source's
         bool loop = false;
         bool main = false;
+        bool crowded = false;  // one of too many far ones: silent for now
     };
     void add(const void* source, const ClipRef& clip, bool loop, float volume, bool main);
     // Sets the voice fading to silence, no longer tied to its source.
@@ -55,11 +60,14 @@ private:
     // Adds the voice's next samples to out, one channel or left-right pairs; false once it has ended.
     bool render(Voice& v, float* out, int frames, bool stereo) const;
     float pan_of(const void* source) const;
+    // Marks the looping voices past the nearest kCrowd as crowded out.
+    void choose_crowd();
 
     int rate_;
     float gain_step_;  // per device sample: a full fade takes kFadeSeconds
     std::vector<Voice> voices_;
-    std::vector<std::pair<const void*, float>> pans_;  // sources not at the centre
+    std::vector<std::pair<const void*, float>> pans_;       // sources not at the centre
+    std::vector<std::pair<const void*, float>> distances_;  // sources that said how far they are
 };
 
 // The limiter's curve: unchanged up to a knee, then bending smoothly towards +-1.

@@ -247,3 +247,35 @@ TEST(VoiceMixer, MakesALazyClipOnceWhenItIsFirstHeard) {
 }
 
 }  // namespace
+
+namespace {
+
+// Five creatures' voices at once: only the three nearest are mixed, and as the creatures move
+// the ones heard change, gliding in and out. Each voice is a level of its own power of two, so
+// the sum tells which are heard.
+TEST(VoiceMixer, OfManyLoopingVoicesThreeNearestSound) {
+    int sources[5];
+    eng::VoiceMixer m(kRate);
+    const float levels[5] = {0.01f, 0.02f, 0.04f, 0.08f, 0.16f};
+    for (int i = 0; i < 5; ++i) {
+        m.set_distance(&sources[i], 10.0f + static_cast<float>(i));
+        m.play(&sources[i], "creature", level(levels[i], kRate), true, 1.0f, false);
+    }
+    const std::vector<float> near = mix(m, 400);
+    EXPECT_NEAR(near.back(), 0.07f, 1e-5f) << "the three nearest: the first three";
+    m.set_distance(&sources[0], 30.0f);
+    m.set_distance(&sources[4], 1.0f);
+    const std::vector<float> moved = mix(m, 400);
+    EXPECT_NEAR(moved.back(), 0.16f + 0.02f + 0.04f, 1e-5f) << "the nearest now";
+    EXPECT_LT(largest_step(moved, near.back()), 0.01f) << "a change of who is heard glides";
+    EXPECT_EQ(m.voice_count(), 5u) << "voices crowded out wait, they do not end";
+
+    // A sound without a distance (the background, a hit) is never crowded out.
+    m.play(a, "bg", level(0.1f, kRate), true, 1.0f, false);
+    m.play_once(b, "hit", level(0.2f, kRate), 1.0f, false);
+    EXPECT_NEAR(mix(m, 400).back(), 0.22f + 0.3f, 1e-5f);
+    m.release(&sources[4]);
+    EXPECT_NEAR(mix(m, 400).back(), 0.02f + 0.04f + 0.08f + 0.3f, 1e-5f) << "the next nearest comes in";
+}
+
+}  // namespace
