@@ -62,6 +62,28 @@ eng::Node& bush(eng::Node& parent, const std::string& name, Vec3 at, float size,
     return b;
 }
 
+// A little scatter of bird seed where the bird lands: striped sunflower seeds and round pale
+// millet, thick in the middle and thinning out, each lying its own way (a golden-angle spiral,
+// so the same every run).
+void seed_pile(eng::Node& center) {
+    eng::Node& seeds = center.add_child("seeds");
+    constexpr int kSeeds = 46;
+    constexpr float kGolden = 2.39996323f;
+    for (int i = 0; i < kSeeds; ++i) {
+        const float fi = static_cast<float>(i);
+        const float r = 0.4f * std::sqrt((fi + 0.5f) / kSeeds), a = fi * kGolden;
+        const Vec3 at{r * std::cos(a), 0.03f, r * std::sin(a)};
+        const float yaw = std::fmod(fi * 137.0f, 180.0f);
+        if (i % 3 == 0) {
+            part(seeds, "millet", Mesh::sphere, at, {0.06f, 0.045f, 0.06f}, rgb(236, 214, 150));
+            continue;
+        }
+        eng::Node& seed =
+            part(seeds, "sunflower_seed", Mesh::sphere, at, {0.07f, 0.035f, 0.14f}, rgb(52, 50, 50), {0, yaw, 0});
+        part(seed, "stripe", Mesh::box, {0, 0.4f, 0}, {0.22f, 0.3f, 0.8f}, rgb(214, 208, 192));
+    }
+}
+
 // Bushes and flowers frame the lawn at its edges and at the back, leaving the middle to the bird.
 void decorate(eng::Node& stage) {
     eng::Node& first = flower(stage, "flower", {2.6f, 0.0f, 3.5f}, rgb(250, 210, 60), 1.0f);
@@ -120,7 +142,7 @@ void build(eng::World& w) {
 
     eng::Node& stage = w.create("BirdStage");
     eng::Node& center = stage.add_child("center_obj");
-    part(center, "seeds", Mesh::cylinder, {0, 0.03f, 0}, {0.7f, 0.02f, 0.7f}, rgb(200, 170, 110));
+    seed_pile(center);
     eng::Node& bird = make_bird(stage, "bird");
     // Above the centre: the fly-in comes from 100 units back along the heading drawn.
     bird.set_local_position({0, 48, 0});

@@ -77,6 +77,10 @@ std::string upper(const std::string& s) {
 
 void main_panel(Node& c, Node& m, Node& links) {
     title(c, "title_main", "MENU_TITLE");
+    // Under the game's name, the room above the first button holds its picture.
+    Node& art = c.add_child("title_art");
+    art.set_local_position({0, 824, 0});
+    picture(art, "title_art", 1500, 400, eng::Vec4(1.0f), 10);
     button(c, "btn_like", {0, 450}, 1100, 340, "ic_like", kMenuButton, m, "onclick_goLike", "MENU_LIKE");
     button(c, "btn_scare", {0, 0}, 1100, 340, "ic_scare", kMenuButton, m, "onClick_goScare", "MENU_HATE");
     button(c, "btn_info", {-300, -500}, 380, 300, "ic_info", kMenuButton, m, "onClick_info", "MENU_INFO");
@@ -231,7 +235,7 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
     option_row(c, options_node, "btn_max", "ic_num", "onClick_maxObj", -700, max);
     o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
     o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
-    button(c, "btn_option_close", {0, -990}, 380, 200, "ic_close", kMenuButton, m, "onClick_close_option", "MENU_BACK");
+    button(c, "btn_option_close", {0, -990}, 380, 200, "ic_back", kMenuButton, m, "onClick_close_option", "MENU_BACK");
     button(c, "btn_option_more", {560, -990}, 300, 200, "ic_more", kMenuButton, options_node, "onClick_more_options",
            "OPT_MORE");
     cat_options_page(panel_content, options_node);
@@ -255,7 +259,7 @@ CatchLog_screen& info_panel(Node& c, Node& m, Node& languages, Node& back_key) {
     // The bottom row: the log to the left of the close button, the language to its right.
     button(page, "btn_catch_log", {-570, -990}, 380, 200, "ic_catch_log", kMenuButton, log.node(), "onClick_catch_log",
            "LOG_TITLE");
-    button(page, "btn_info_close", {0, -990}, 380, 200, "ic_close", kMenuButton, m, "onClick_close_info", "MENU_BACK");
+    button(page, "btn_info_close", {0, -990}, 380, 200, "ic_back", kMenuButton, m, "onClick_close_info", "MENU_BACK");
     button(page, "btn_language", {570, -990}, 380, 200, "ic_language", kMenuButton, languages,
            "SwitchCurrentLocalizationData", "INFO_LANGUAGE");
     return log;

@@ -105,6 +105,11 @@ Shape subtract(Shape a, Shape b) {
     return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), -b(p)); }, lo, hi};
 }
 
+Shape intersect(Shape a, Shape b) {
+    const Vec2 lo = glm::max(a.lo, b.lo), hi = glm::min(a.hi, b.hi);
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), b(p)); }, lo, hi};
+}
+
 Shape stroke(Shape s, float w) {
     const Vec2 lo = s.lo - Vec2(w), hi = s.hi + Vec2(w);
     return {[d = std::move(s.distance), w](Vec2 p) { return std::abs(d(p)) - 0.5f * w; }, lo, hi};

@@ -26,6 +26,8 @@ Shape arc(eng::Vec2 c, float r, float w, float a0, float a1);
 Shape ring(eng::Vec2 c, float r, float w);
 Shape unite(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);
+// Where both shapes are.
+Shape intersect(Shape a, Shape b);
 Shape grow(Shape s, float by);
 // The shape's edge as a line w wide.
 Shape stroke(Shape s, float w);

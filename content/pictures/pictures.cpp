@@ -90,7 +90,6 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("ic_quit", icon(380.0f / 220, sym::power));
     p.emplace("ic_options", icon(380.0f / 200, sym::gear));
     p.emplace("ic_back", icon(380.0f / 200, sym::back_arrow));
-    p.emplace("ic_close", icon(380.0f / 200, sym::cross));
     p.emplace("ic_language", icon(380.0f / 200, sym::globe));
     p.emplace("ic_catch_log", icon(380.0f / 200, [](Canvas& c) { sym::paw(c, {255, 255, 255, 255}, sym::kInk); }));
     p.emplace("ic_sound_on", icon(440.0f / 240, [](Canvas& c) { sym::speaker(c, true); }));
@@ -129,6 +128,8 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("fx_splash", bare(kEffectSide, kEffectSide, sym::splash));
     p.emplace("fx_dim", bare(8, 8, [](Canvas& c) { c.fill(box({50, 50}, {60, 60}), {255, 255, 255, 255}); }));
     p.emplace("panel_card", bare(380, 500, card));
+    // As wide as the main panel's title art over its height (1500 by 400).
+    p.emplace("title_art", bare(1050, 280, sym::title_art));
     // 5:12, as tall as the menu's backdrop: it covers every screen from 3:4 to 9:21.
     p.emplace("menu_backdrop", bare(240, 576, backdrop));
     return p;

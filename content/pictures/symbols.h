@@ -45,6 +45,8 @@ void darting_mouse(Canvas& c, bool darting);
 // o'clock, clockwise.
 void hold_ring(Canvas& c, float share);
 void more_dots(Canvas& c);
+// The menu's title picture, across the whole canvas.
+void title_art(Canvas& c);
 
 void ring_burst(Canvas& c);
 void star(Canvas& c);

@@ -74,7 +74,8 @@ CreatureMotion& walk(eng::Node& figure, float stride, std::vector<CreatureMotion
 
 // An eye that glows in the dark: a shadowed socket, a bright iris and a pupil.
 void glowing_eye(eng::Node& head, Vec3 at, float size, Vec4 iris, bool slit = false) {
-    part(head, "socket", Mesh::sphere, at + Vec3(0, 0, 0.03f), Vec3(size * 1.35f), rgb(30, 26, 30));
+    part(head, "socket", Mesh::sphere, at + Vec3(0, 0, size * 0.3f), {size * 1.4f, size * 1.4f, size * 0.5f},
+         rgb(30, 26, 30));
     glowing(head, "eye", Mesh::sphere, at, {size, size * (slit ? 0.8f : 1.0f), size * 0.6f}, iris);
     const Vec3 pupil =
         slit ? Vec3(size * 0.22f, size * 0.8f, size * 0.2f) : Vec3(size * 0.4f, size * 0.4f, size * 0.2f);
@@ -413,8 +414,8 @@ std::vector<eng::Node*> make_zombies(eng::Node& stage, const std::string& sound)
 }
 
 std::vector<eng::Node*> make_wolves(eng::Node& stage, const std::string& sound) {
-    return {wolf(stage, sound, "wolf_grey", path(-1.0f, 0.8f, 2.5f, 26.0f),
-                 {rgb(178, 180, 192), rgb(236, 236, 240), true}, 40.0f),
+    return {wolf(stage, sound, "wolf_golden", path(-1.0f, 0.8f, 2.5f, 26.0f),
+                 {rgb(228, 184, 104), rgb(250, 236, 200), true}, 40.0f),
             wolf(stage, sound, "wolf_black", path(1.0f, -0.6f, 2.0f, 26.0f), {rgb(42, 42, 52), rgb(84, 84, 98), false},
                  -45.0f)};
 }

@@ -11,6 +11,7 @@
 #include "content/scare/scare_records.h"
 #include "engine/render/image.h"
 #include "tests/apps/shipped_sim.h"
+#include "tests/support/cat_vision.h"
 #include "tests/support/set_names.h"
 
 namespace {
@@ -63,19 +64,39 @@ Region region(const eng::Image& with, const eng::Image& without, bool everywhere
     return {mean, std::sqrt(spread / static_cast<double>(n)), n};
 }
 
-// Relative luminance, 0 for black to 1 for white, from the sRGB levels.
-double luminance(eng::Rgba8 p) {
-    const auto linear = [](std::uint8_t c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+// What a cat sees of a figure and of the ground it hides: the pixels where `with` differs from
+// `without`, and those same pixels of `without`, each averaged in linear light through a
+// dichromat's view.
+struct Seen {
+    test::Linear figure, behind;
+    long pixels = 0;
+};
+
+Seen seen_by_a_cat(const eng::Image& with, const eng::Image& without) {
+    auto seen = [](eng::Rgba8 p) { return test::seen_through(test::kDeuteranopia, test::linear_rgb(p.r, p.g, p.b)); };
+    test::Linear figure, behind;
+    long n = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (!(with.at(x, y) == without.at(x, y))) {
+                const test::Linear f = seen(with.at(x, y)), b = seen(without.at(x, y));
+                figure = {figure.r + f.r, figure.g + f.g, figure.b + f.b};
+                behind = {behind.r + b.r, behind.g + b.g, behind.b + b.b};
+                ++n;
+            }
+    if (n == 0) return {};
+    const double k = 1.0 / static_cast<double>(n);
+    return {{figure.r * k, figure.g * k, figure.b * k}, {behind.r * k, behind.g * k, behind.b * k}, n};
 }
 
-// The colour as a cat might see it: red and green fall together, blue and yellow stay apart.
-eng::Rgba8 to_cat_eye(eng::Rgba8 p) {
-    const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
-    return {level(0.625 * p.r + 0.375 * p.g), level(0.7 * p.r + 0.3 * p.g), level(0.3 * p.g + 0.7 * p.b), 255};
+double difference(test::Linear a, test::Linear b) { return test::ciede2000(test::lab(a), test::lab(b)); }
+
+// A figure stands out to a cat by its colour or by its brightness.
+void expect_stands_out(const Seen& s, const std::string& what) {
+    const double colour = difference(s.figure, s.behind);
+    const double contrast = test::michelson(test::luminance(s.figure), test::luminance(s.behind));
+    std::cout << what << ": colour " << colour << ", contrast " << contrast << ", pixels " << s.pixels << "\n";
+    EXPECT_TRUE(colour >= 15.0 || contrast >= 0.25) << what << ": colour " << colour << ", contrast " << contrast;
 }
 
 using test::hide_all;
@@ -162,7 +183,10 @@ TEST_P(ScareNight, IsLitWellEnoughToRead) {
     const eng::Image frame = runner.render();
     double sum = 0.0;
     for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x) sum += luminance(frame.at(x, y));
+        for (int x = 0; x < frame.width(); ++x) {
+            const eng::Rgba8 p = frame.at(x, y);
+            sum += test::luminance(test::linear_rgb(p.r, p.g, p.b));
+        }
     const double mean = sum / (frame.width() * frame.height());
     std::cout << "mean luminance " << mean << "\n";
     EXPECT_GE(mean, 0.12);
@@ -183,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(SetsAndShapes, ScareNight, ::testing::ValuesIn(night_ca
 
 class ScareLooks : public test::ShippedSim<std::size_t> {
 protected:
-    // The figure of the set's look `index` as it walks, as a cat sees it: its pixels, where the
-    // frame differs from the same frame without the scare object; notes and shadow left out.
-    Region figure(int index) {
+    // The set's look `index` as it walks, as a cat sees it: where the frame differs from the
+    // same frame without the scare object; its notes and shadow left out.
+    Seen look(int index) {
         Statics::reset();
         Statics::hate_MODE = content::scare_set_records()[GetParam()].mode;
         pounce::SimRunner& runner = start(1080, 1920);
@@ -193,29 +217,47 @@ protected:
         EXPECT_EQ(runner.run(index == 0 ? "scene HatePlay\nseconds 10\n"
                                         : "scene HatePlay\nseconds 4\npress btn_tap_scare\nseconds 11\n"),
                   0);
-        hide_all(runner.world(), "UIRoot");
-        hide_all(runner.world(), "music_note");
-        hide_all(runner.world(), "shadow");
-        eng::Image with = runner.render();
+        for (const char* hidden : {"UIRoot", "music_note", "shadow"}) hide_all(runner.world(), hidden);
+        const eng::Image with = runner.render();
         runner.world().find_with_tag("hater_obj")->set_active(false);
-        eng::Image without = runner.render();
-        for (eng::Image* img : {&with, &without})
-            for (int y = 0; y < img->height(); ++y)
-                for (int x = 0; x < img->width(); ++x) img->at(x, y) = to_cat_eye(img->at(x, y));
-        return region(with, without, false);
+        return seen_by_a_cat(with, runner.render());
     }
 };
 
-TEST_P(ScareLooks, TheTwoLooksDifferPlainlyToACat) {
-    const Region first = figure(0), second = figure(1);
+TEST_P(ScareLooks, TheTwoLooksDifferPlainlyToACatAndStandOutFromTheirGround) {
+    const Seen first = look(0), second = look(1);
     ASSERT_GT(first.pixels, 2000) << "the first look is not on screen";
     ASSERT_GT(second.pixels, 2000) << "the second look is not on screen";
-    EXPECT_GT(distance(first.mean, second.mean), 35.0)
-        << int(first.mean.r) << "," << int(first.mean.g) << "," << int(first.mean.b) << " against "
-        << int(second.mean.r) << "," << int(second.mean.g) << "," << int(second.mean.b);
+    EXPECT_GE(difference(first.figure, second.figure), 15.0);
+    expect_stands_out(first, "the first look");
+    expect_stands_out(second, "the second look");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ScareLooks, ::testing::ValuesIn(scare_sets()), scare_set_name);
+
+class BirdLook : public test::ShippedSimTest {};
+
+// The bird on its seeds: it stands out from the lawn to a cat, and the seeds are many small
+// grains of two kinds, dark and pale, where there was one flat tan disc.
+TEST_F(BirdLook, TheBirdStandsOutAndItsSeedsAreGrains) {
+    pounce::SimRunner& runner = start(1080, 1920);
+    ASSERT_EQ(runner.run("scene BirdPlay\nseconds 8\n"), 0);
+    hide_all(runner.world(), "UIRoot");
+    const eng::Image frame = runner.render();
+    eng::Node* bird = runner.world().find("bird");
+    ASSERT_NE(bird, nullptr);
+    bird->set_active(false);
+    const eng::Image without_bird = runner.render();
+    const Seen seen = seen_by_a_cat(frame, without_bird);
+    ASSERT_GT(seen.pixels, 5000) << "no bird on screen";
+    expect_stands_out(seen, "the bird");
+
+    hide_all(runner.world(), "seeds");
+    const Region seeds = region(without_bird, runner.render(), false);
+    ASSERT_GT(seeds.pixels, 500) << "no seeds on screen";
+    std::cout << "seeds: spread " << seeds.spread << " over " << seeds.pixels << " pixels\n";
+    EXPECT_GT(seeds.spread, 40.0) << "the seeds are one flat colour";
+}
 
 // A tapped zombie sinks and goes whole: once half its height is under the floor, nothing of it
 // is drawn (it used to leave the top of its head lying on the ground as a flat slab).

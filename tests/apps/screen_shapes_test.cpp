@@ -124,6 +124,24 @@ TEST_P(ScreenShape, TheMainMenuIsWholeOnTheScreen) {
         expect_in_view(box(name), fit_, name);
 }
 
+// The main panel's title picture (a cat pouncing, under the game's name) is drawn whole in the
+// room between the name and the first button, where the panel was bare.
+TEST_P(ScreenShape, TheTitlePictureFillsTheRoomUnderTheName) {
+    run("scene main_ios\nseconds 2\n");
+    const Box art = box("title_art"), name = box("title_main"), first = box("btn_like");
+    expect_in_view(art, fit_, "the title picture");
+    EXPECT_LE(art.top, name.bottom + 1.0f) << "over the name";
+    EXPECT_GE(art.bottom, first.top - 1.0f) << "over the first button";
+    const eng::Image with = runner().render();
+    test::hide_all(runner().world(), "title_art");
+    const eng::Image& without = runner().render();
+    long drawn = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) drawn += with.at(x, y) == without.at(x, y) ? 0 : 1;
+    // Surface rows run up from the bottom, so the box's area is all that matters here.
+    EXPECT_GE(static_cast<float>(drawn), 0.2f * (art.right - art.left) * (art.top - art.bottom)) << "a bare title";
+}
+
 // The banner shows in the menu: every panel's buttons and their captions stay above its strip, and
 // a click where Quit shows quits.
 TEST_P(ScreenShape, TheMenuKeepsClearOfTheBannersStrip) {
