@@ -1,8 +1,10 @@
 #include "content/birds/bird_model.h"
 
 #include "content/birds/bird_rig.h"
+#include "content/birds/bird_voice.h"
 #include "content/common/build.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "game/birds/one_bird_manager.h"
 
@@ -125,6 +127,8 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
     rig.tail = &tail;
     rig.leg_l = &leg_l;
     rig.leg_r = &leg_r;
+    bird.add<eng::AudioSource>();
+    bird.add<BirdVoice>();
     return bird;
 }
 

@@ -84,9 +84,9 @@ const std::vector<SoundRecipe>& sound_table() {
         {"song_3", SoundKind::bird, [] { return song(3); }},
         {"song_4", SoundKind::bird, [] { return song(4); }},
         {"alarm", SoundKind::bird, alarm_call},
-        {"peck", SoundKind::bird, peck_taps},
-        {"ruffle", SoundKind::bird, feather_ruffle},
-        {"hop", SoundKind::bird, hop_patter},
+        {"peck", SoundKind::bird, peck_taps, -4.0},
+        {"ruffle", SoundKind::bird, feather_ruffle, -4.0},
+        {"hop", SoundKind::bird, hop_patter, -8.0},
         {"take_off", SoundKind::bird, take_off},
     };
     return table;
@@ -103,7 +103,7 @@ namespace {
 std::vector<float> make(const std::string& name) {
     const SoundRecipe* recipe = find_sound(name);
     if (!recipe) return std::vector<float>(synth::samples_for(0.1), 0.0f);
-    return at_loudness(recipe->make(), loudness_of(recipe->kind));
+    return at_loudness(recipe->make(), loudness_of(recipe->kind) + recipe->trim_db);
 }
 
 eng::ClipRef lazy_clip(const std::string& reported_as, const std::string& name) {

@@ -24,6 +24,7 @@ struct SoundRecipe {
     std::string_view name;
     SoundKind kind;
     std::vector<float> (*make)();
+    double trim_db = 0.0;  // its loudness beside its kind's: a hop's patter is quieter than a call
 };
 
 const std::vector<SoundRecipe>& sound_table();

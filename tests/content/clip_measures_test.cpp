@@ -60,7 +60,7 @@ TEST_P(EachClip, HasItsLengthLevelSpectrumAndJoins) {
 
     EXPECT_EQ(c->rate, 48000) << name;
     EXPECT_LT(peak(s), 0.99f) << name << " clips";
-    EXPECT_NEAR(lufs, content::loudness_of(recipe.kind), 0.5) << name;
+    EXPECT_NEAR(lufs, content::loudness_of(recipe.kind) + recipe.trim_db, 0.5) << name;
     EXPECT_LT(top, 0.03) << name << " has content above about 16 kHz";
     switch (recipe.kind) {
         case SoundKind::hit:
