@@ -80,6 +80,12 @@ std::optional<CatchLog_kind> kind_of(std::string_view field) {
     return std::nullopt;
 }
 
+// A line as it appears in a log line: outside input, so kept short.
+std::string shown_line(std::string_view line) {
+    constexpr std::size_t most = 60;
+    return line.size() <= most ? std::string(line) : std::string(line.substr(0, most)) + "...";
+}
+
 const char* kind_name(CatchLog_kind kind) { return kind == CatchLog_kind::chase ? "chase" : "scare"; }
 
 template <class Record>
@@ -173,7 +179,8 @@ std::string write_catch_log(const CatchLog_history& history) {
     return out;
 }
 
-std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem, std::size_t* capped) {
+std::optional<CatchLog_history> read_catch_log(std::string_view text, std::string& problem, std::size_t* capped,
+                                               std::vector<std::string>* dropped) {
     CatchLog_history history;
     std::size_t beyond = 0;
     std::vector<std::string_view> f;
@@ -181,30 +188,37 @@ std::optional<CatchLog_history> read_catch_log(std::string_view text, std::strin
     std::size_t line_no = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        if (end == std::string_view::npos) {
-            problem = "the text ends inside line " + std::to_string(line_no + 1);
-            return std::nullopt;
-        }
+        const bool cut = end == std::string_view::npos;
         const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+        text.remove_prefix(cut ? text.size() : end + 1);
         ++line_no;
         split_fields(line, f);
-        bool ok = false;
-        if (line_no == 1) {
-            ok = line == "catch_log " + std::to_string(kCatchLogFormat);
-        } else if (f[0] == "heat" && !heat_seen) {
-            heat_seen = true;
-            ok = read_heat(f, history.last_heat, beyond);
-        } else if (f[0] == "total") {
-            ok = read_total(f, history, beyond);
-        } else if (f[0] == "session") {
-            ok = read_session(f, history, beyond);
+        std::size_t line_beyond = 0;  // counted only for a line that is kept
+        auto read_line = [&] {
+            if (cut) return false;
+            if (line_no == 1) return line == "catch_log " + std::to_string(kCatchLogFormat);
+            if (f[0] == "heat" && !heat_seen) {
+                CatchLog_heat heat;  // whole or not at all
+                if (!read_heat(f, heat, line_beyond)) return false;
+                heat_seen = true;
+                history.last_heat = heat;
+                return true;
+            }
+            if (f[0] == "total") return read_total(f, history, line_beyond);
+            if (f[0] == "session") return read_session(f, history, line_beyond);
+            return false;
+        };
+        if (read_line()) {
+            beyond += line_beyond;
+            continue;
         }
-        if (!ok) {
-            problem = line_no == 1 ? "not a catch log of format " + std::to_string(kCatchLogFormat)
-                                   : "line " + std::to_string(line_no) + " is malformed";
+        const std::string what = cut ? "the text ends inside line " + std::to_string(line_no)
+                                     : "line " + std::to_string(line_no) + " is malformed";
+        if (line_no == 1 || !dropped) {
+            problem = line_no == 1 && !cut ? "not a catch log of format " + std::to_string(kCatchLogFormat) : what;
             return std::nullopt;
         }
+        dropped->push_back("line " + std::to_string(line_no) + " (" + shown_line(line) + ")");
     }
     if (line_no == 0) {
         problem = "the text is empty";

@@ -38,6 +38,7 @@ const eng::HandlerTable& CatOption_manager::handlers() const {
 }
 
 void CatOption_manager::start() {
+    world().platform().prefs->refresh();  // another instance on the same store may have changed them
     show(Cat_options::load(*world().platform().prefs));
     show_page(false);
 }

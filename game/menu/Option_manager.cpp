@@ -20,12 +20,14 @@ const eng::HandlerTable& Option_manager::handlers() const {
     return t;
 }
 
+// Shows what the store holds and writes nothing: another instance on the same store may have
+// changed an option since, and only the owner's own changes are written.
 void Option_manager::start() {
     load_stored_options(world());
-    set_sound_btn_and_affected(Statics::is_using_sound);
-    set_vib_btn(Statics::is_using_vib);
-    set_animSpeed_btn(Statics::anim_speed);
-    set_maxObj_btn(Statics::max_obj);
+    show_sound(Statics::is_using_sound);
+    show_vib(Statics::is_using_vib);
+    show_animSpeed(Statics::anim_speed);
+    show_maxObj(Statics::max_obj);
 }
 
 void Option_manager::set_active(eng::Node& btnOBj, bool is_active) {
@@ -34,10 +36,14 @@ void Option_manager::set_active(eng::Node& btnOBj, bool is_active) {
 }
 
 void Option_manager::set_sound_btn_and_affected(bool v) {
+    ugm->save_playerprefs_bool("is_using_sound", v);
+    show_sound(v);
+}
+
+void Option_manager::show_sound(bool v) {
     set_active(*btn_sound_on, false);
     set_active(*btn_sound_off, false);
     Statics::is_using_sound = v;
-    ugm->save_playerprefs_bool("is_using_sound", v);
     set_active(v ? *btn_sound_on : *btn_sound_off, true);
     eng::Node* cam = world().find_with_tag("MainCamera");
     auto& source = eng::require<eng::AudioSource>(cam, "the menu's main camera has no audio source");
@@ -45,10 +51,14 @@ void Option_manager::set_sound_btn_and_affected(bool v) {
 }
 
 void Option_manager::set_vib_btn(bool v) {
+    ugm->save_playerprefs_bool("is_using_vib", v);
+    show_vib(v);
+}
+
+void Option_manager::show_vib(bool v) {
     set_active(*btn_vib_on, false);
     set_active(*btn_vib_off, false);
     Statics::is_using_vib = v;
-    ugm->save_playerprefs_bool("is_using_vib", v);
     set_active(v ? *btn_vib_on : *btn_vib_off, true);
 }
 
@@ -57,18 +67,26 @@ void Option_manager::show_choice(const eng::Ref<eng::Node>* const (&buttons)[5],
 }
 
 void Option_manager::set_animSpeed_btn(std::int32_t n) {
+    world().platform().prefs->set_int("anim_speed", n);
+    show_animSpeed(n);
+}
+
+void Option_manager::show_animSpeed(std::int32_t n) {
     const eng::Ref<eng::Node>* const buttons[5] = {&btn_spd1, &btn_spd2, &btn_spd3, &btn_spd4, &btn_spd5};
     for (const auto* b : buttons) set_active(**b, false);
     Statics::anim_speed = n;
-    world().platform().prefs->set_int("anim_speed", n);
     show_choice(buttons, n);
 }
 
 void Option_manager::set_maxObj_btn(std::int32_t n) {
+    world().platform().prefs->set_int("max_obj", n);
+    show_maxObj(n);
+}
+
+void Option_manager::show_maxObj(std::int32_t n) {
     const eng::Ref<eng::Node>* const buttons[5] = {&btn_max1, &btn_max2, &btn_max3, &btn_max4, &btn_max5};
     for (const auto* b : buttons) set_active(**b, false);
     Statics::max_obj = n;
-    world().platform().prefs->set_int("max_obj", n);
     show_choice(buttons, n);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The options panel: loads the four options from the settings store at every menu start, shows
-// them on its buttons, and stores every change at once.
+// them on its buttons, and stores every change the owner makes at once (and nothing else).
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -53,6 +53,10 @@ public:
     void onClick_maxObj(eng::Node* btnObj);
 
 private:
+    void show_sound(bool is_using_sound);
+    void show_vib(bool is_using_vib);
+    void show_animSpeed(std::int32_t anim_speed);
+    void show_maxObj(std::int32_t max_obj);
     void show_choice(const eng::Ref<eng::Node>* const (&buttons)[5], std::int32_t n);
     std::int32_t value_of(eng::Node* btn);
 };

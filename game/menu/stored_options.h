@@ -1,6 +1,6 @@
 #pragma once
 // The four options the options panel keeps in the settings store, read into the global state
-// with the panel's defaults for absent entries.
+// with the panel's defaults for absent entries, as the store holds them now.
 namespace eng {
 class World;
 }

@@ -14,6 +14,7 @@
 #include "apps/pounce/sim/sim_runner.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/device/log.h"
+#include "game/catch_log/history_store.h"
 #include "game/core/Statics.h"
 #include "tests/support/temp_dir.h"
 
@@ -95,6 +96,28 @@ class QuietLog : public eng::Log {
 public:
     void write(eng::LogLevel, std::string_view) override {}
 };
+
+// A window started earlier on the same settings file wrote the whole catch log from its memory at
+// its next play, and the other window's play was gone.
+TEST(PrefsAcrossRuns, TwoWindowsOnOneFileKeepEachOthersPlaysAndOptions) {
+    TempDir dir;
+    const std::string file = dir.file("settings.db");
+    QuietLog log;
+    eng::SqlitePrefs earlier(file, log);
+    run(file, "scene main_ios\nframes 2\npress btn_like\nseconds 1\npress btn_like_options\nseconds 1\npress btn_spd5\n"
+              "frames 2\nkey back\nseconds 1\npress btn_like_Mice\nseconds 3\npress btn_play_lock\nframes 2\n"
+              "press btn_play_close\nseconds 2\n");
+    earlier.set_int("max_obj", 2);
+    ASSERT_TRUE(record_catch_log_session(earlier, log, {CatchLog_kind::chase, "GamePlay_ios", "Flies", 1000, 1, 1, 0},
+                                         CatchLog_heat{}));
+    eng::SqlitePrefs after(file, log);
+    EXPECT_EQ(after.get_int("anim_speed"), 5);
+    EXPECT_EQ(after.get_int("max_obj"), 2);
+    const CatchLog_history h = load_catch_log(after).history;
+    ASSERT_EQ(h.sessions.size(), 2u);
+    EXPECT_EQ(h.sessions[0].set, "Mice");
+    EXPECT_EQ(h.sessions[1].set, "Flies");
+}
 
 // A store the owner left with sound off, speed 5 and one object, and enough other entries to
 // fill several pages of the file.

@@ -26,15 +26,14 @@ bool same_file(const std::string& listed, const struct stat& st) {
            ino == st.st_ino;
 }
 
-}  // namespace
-
-bool locked_by_another_process(const std::string& path) {
+// The process id of one other process holding a lock on the file or its -shm, or empty.
+std::string holder_pid(const std::string& path) {
     std::vector<struct stat> files;
     for (const std::string& name : {path, path + "-shm"}) {
         struct stat st {};
         if (stat(name.c_str(), &st) == 0) files.push_back(st);
     }
-    if (files.empty()) return false;
+    if (files.empty()) return {};
     std::ifstream locks("/proc/locks");
     const long self = static_cast<long>(getpid());
     for (std::string line; std::getline(locks, line);) {
@@ -46,14 +45,28 @@ bool locked_by_another_process(const std::string& path) {
         fields >> mode >> access >> pid >> file;
         if (!fields || pid == std::to_string(self)) continue;
         for (const struct stat& st : files)
-            if (same_file(file, st)) return true;
+            if (same_file(file, st)) return pid;
     }
-    return false;
+    return {};
+}
+
+}  // namespace
+
+bool locked_by_another_process(const std::string& path) { return !holder_pid(path).empty(); }
+
+std::string lock_holder(const std::string& path) {
+    const std::string pid = holder_pid(path);
+    if (pid.empty()) return {};
+    std::string name;
+    std::getline(std::ifstream("/proc/" + pid + "/comm"), name);
+    return (name.empty() ? "process" : name) + " (pid " + pid + ")";
 }
 
 #else
 
 bool locked_by_another_process(const std::string&) { return false; }
+
+std::string lock_holder(const std::string&) { return {}; }
 
 #endif
 

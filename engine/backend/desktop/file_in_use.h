@@ -10,4 +10,8 @@ namespace eng {
 // it, SQLite's own included. False where the system does not say (outside Linux).
 bool locked_by_another_process(const std::string& path);
 
+// Who that process is, for a log line: "sqlite3 (pid 4242)"; empty when no other process holds a lock
+// or the system does not say.
+std::string lock_holder(const std::string& path);
+
 }  // namespace eng

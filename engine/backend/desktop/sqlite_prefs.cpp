@@ -1,6 +1,7 @@
 #include "engine/backend/desktop/sqlite_prefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -28,10 +29,17 @@ namespace fs = std::filesystem;
 
 constexpr int application_id = 0x504E4345;  // "PNCE": marks the file as ours
 constexpr int format_version = 1;           // PRAGMA user_version
-constexpr int busy_timeout_ms = 2000;
+// How long one statement waits for another process's lock: briefly while the game runs (a frame
+// must not stall), longer for the last save at close.
+constexpr int open_wait_ms = 100;
+constexpr int write_wait_ms = 200;
+constexpr int closing_wait_ms = 2000;
 // Another instance initialising or replacing the file: look again this many times, this far apart.
 constexpr int open_retries = 20;
 constexpr int retry_pause_ms = 100;
+// A file that can be read but not written (another process in a write transaction): looked at this
+// many times before the session starts with its changes waiting for the lock to go.
+constexpr int locked_retries = 2;
 constexpr std::size_t named_rows_at_most = 10;
 // SQLite's Unix file layer opens paths of at most this many bytes, once made absolute.
 constexpr std::size_t longest_path = 512;
@@ -340,23 +348,49 @@ SqlitePrefs::SqlitePrefs(std::string path, Log& log, Access access) : path_(std:
         open_for_writing();
 }
 
-SqlitePrefs::~SqlitePrefs() { close(); }
+SqlitePrefs::~SqlitePrefs() {
+    const std::size_t waiting = unsaved_entries_.size() + unsaved_documents_.size();
+    if (waiting > 0 && !save_unsaved(closing_wait_ms) && locked_)
+        log_.warn("settings: settings file '" + path_ + "' is still locked; " + std::to_string(waiting) +
+                  " changes made this session are lost");
+    close();
+}
 
 void SqlitePrefs::close() {
+    // A -wal that is no longer ours (moved aside by another instance, or a new file's) is neither folded
+    // into our file nor deleted when the connection closes. Ours, beside a path that names another file
+    // now, is folded into the file we have open, wherever it went, and removed: SQLite would leave it
+    // there, to be replayed into whatever file is put in the place of ours.
+    bool remove_wal = false;
+    if (db_ && opened_as_.file) {
+        if (file_id(path_ + "-wal") != opened_as_.wal) {
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        } else if (file_id(path_) != opened_as_.file) {
+            sqlite3_busy_timeout(db_, write_wait_ms);
+            remove_wal =
+                sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+        }
+    }
+    opened_as_ = {};
     sqlite3_finalize(put_text_);
     sqlite3_finalize(put_int_);
     sqlite3_finalize(put_document_);
     put_text_ = put_int_ = put_document_ = nullptr;
     if (db_) sqlite3_close(db_);  // every statement is finalized: this always closes
     db_ = nullptr;
+    std::error_code ec;
+    if (remove_wal && fs::file_size(to_fs_path(path_ + "-wal"), ec) == 0 && !ec)
+        fs::remove(to_fs_path(path_ + "-wal"), ec);
 }
 
 void SqlitePrefs::open_for_writing() {
+    set_orphaned_log_aside();
     Attempt attempt;
     for (int round = 0;; ++round) {
         const bool last = round == open_retries;
         attempt = open_in_best_mode();
-        if (attempt.status == Opened::busy && !last) {
+        const bool locked = attempt.status == Opened::ok && attempt.locked && round < locked_retries;
+        if ((attempt.status == Opened::busy && !last) || locked) {
             close();
             sqlite3_sleep(retry_pause_ms);
             continue;
@@ -379,8 +413,52 @@ void SqlitePrefs::open_for_writing() {
             break;
         }
     }
-    if (attempt.status == Opened::busy) attempt.status = Opened::unavailable;  // still locked after every retry
+    if (attempt.status == Opened::ok) {
+        if (attempt.locked) wait_for_lock();
+        return;
+    }
+    if (attempt.status == Opened::busy) {  // still locked after every retry: opened again at a later write
+        close();
+        if (!open_file(Mode::immutable).loaded) cache_ = MemoryPrefs{};
+        close();
+        reopen_ = true;
+        wait_for_lock();
+        return;
+    }
     if (attempt.status == Opened::unavailable) fall_back_to_memory(attempt);
+}
+
+SqlitePrefs::FileIds SqlitePrefs::identify_files() const { return {file_id(path_), file_id(path_ + "-wal")}; }
+
+void SqlitePrefs::wait_for_lock() {
+    if (locked_) return;
+    locked_ = true;
+    const std::string holder = lock_holder(path_);
+    log_.warn("settings: settings file '" + path_ + "' is locked by " +
+              (holder.empty() ? std::string("another process") : holder) + "; " +
+              (reopen_ ? "starting with the settings that could be read" : "starting with its settings") +
+              ", changes wait in memory and are saved once the lock is gone");
+}
+
+// A -wal without its settings file holds the last changes of a file moved or deleted while a game ran:
+// SQLite would delete it as it opened a fresh file there. It goes aside instead.
+void SqlitePrefs::set_orphaned_log_aside() {
+    if (exists_no_follow(path_) || !exists_no_follow(path_ + "-wal")) return;
+    const std::string target = aside_name();
+    std::string problem = target.empty() ? "too many " + path_ + ".corrupt-N files" : std::string{};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!problem.empty() || !exists_no_follow(path_ + suffix)) continue;
+        std::error_code ec;
+        fs::rename(to_fs_path(path_ + suffix), to_fs_path(target + suffix), ec);
+        if (ec) problem = "rename '" + path_ + suffix + "': " + ec.message();
+    }
+    if (!problem.empty()) {
+        log_.warn("settings: '" + path_ + "-wal' has no settings file beside it and could not be moved aside (" +
+                  problem + ")");
+        return;
+    }
+    log_.warn("settings: '" + path_ + "-wal' has no settings file beside it (moved or deleted while the game ran?); " +
+              "kept as '" + target + "-wal', starting with default settings");
 }
 
 SqlitePrefs::Attempt SqlitePrefs::open_in_best_mode() {
@@ -502,6 +580,7 @@ SqlitePrefs::Attempt SqlitePrefs::open_file(Mode mode) {
     }
     if (!enable_writes(header.fresh(), out)) return out;
     out.status = Opened::ok;
+    opened_as_ = identify_files();
     if (!out.documents_problem.empty())
         log_.warn("settings: documents in '" + path_ + "' cannot be used (" + out.documents_problem +
                   "); the settings are unaffected, documents are kept in memory for this session and not saved");
@@ -527,7 +606,7 @@ bool SqlitePrefs::connect(Mode mode, Attempt& out) {
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busy_timeout_ms);
+    sqlite3_busy_timeout(db_, open_wait_ms);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Until the file is known to be ours and sound, closing must not checkpoint a -wal into it or delete the -wal:
@@ -661,11 +740,16 @@ bool SqlitePrefs::enable_writes(bool fresh, Attempt& out) {
     const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(wal_size_limit_bytes);
     if (!run(db_, limit.c_str(), st)) return failed();
     // Say now, not at the first write, when writes cannot work (say a read-only folder, or a read-only -shm).
+    // Another process's write lock is no such reason: the writes wait for it to go.
     if (!run(db_, "BEGIN IMMEDIATE; ROLLBACK;", st)) {
-        for (const char* suffix : {"-wal", "-shm"})
-            if (exists_no_follow(path_ + suffix) && !writable(path_ + suffix))
-                st.reason += "; '" + path_ + suffix + "' is read-only";
-        return failed();
+        if (is_busy(st.rc)) {
+            out.locked = true;
+        } else {
+            for (const char* suffix : {"-wal", "-shm"})
+                if (exists_no_follow(path_ + suffix) && !writable(path_ + suffix))
+                    st.reason += "; '" + path_ + suffix + "' is read-only";
+            return failed();
+        }
     }
     int rc = sqlite3_prepare_v3(db_, put_text_sql, -1, SQLITE_PREPARE_PERSISTENT, &put_text_, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, put_int_sql, -1, SQLITE_PREPARE_PERSISTENT, &put_int_, nullptr);
@@ -735,16 +819,20 @@ std::string SqlitePrefs::open_documents() {
     return rc == SQLITE_OK ? std::string{} : describe(db_, rc);
 }
 
-bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason, bool& vanished) {
-    vanished = false;
-    std::string target;
-    for (int n = 1; n <= 1000 && target.empty(); ++n) {
+std::string SqlitePrefs::aside_name() const {
+    for (int n = 1; n <= 1000; ++n) {
         std::string candidate = path_ + ".corrupt-" + std::to_string(n);
         bool taken = false;
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
             taken = taken || exists_no_follow(candidate + suffix);
-        if (!taken) target = candidate;
+        if (!taken) return candidate;
     }
+    return {};
+}
+
+bool SqlitePrefs::move_aside(std::string& moved_to, std::string& reason, bool& vanished) {
+    vanished = false;
+    const std::string target = aside_name();
     if (target.empty()) {
         reason = "too many " + path_ + ".corrupt-N files";
         return false;
@@ -782,23 +870,222 @@ std::optional<std::string> SqlitePrefs::load_document(const std::string& name) c
     return cache_.load_document(name);
 }
 
-bool SqlitePrefs::save_document(const std::string& name, const std::string& text) {
-    const bool saved = write_document(name, text);
-    cache_.save_document(name, text);
-    return saved;
-}
-
 void SqlitePrefs::set_text(const std::string& key, const std::string& value) {
-    write(key, &value, 0);
     cache_.set_text(key, value);
+    keep({key, false, value, 0});
 }
 
 void SqlitePrefs::set_int(const std::string& key, int value) {
-    write(key, nullptr, value);
     cache_.set_int(key, value);
+    keep({key, true, {}, value});
 }
 
-// One statement in autocommit mode: its own transaction, committed and synced when step returns.
+bool SqlitePrefs::save_document(const std::string& name, const std::string& text) {
+    return update_document(name, [text](const std::optional<std::string>&) { return text; });
+}
+
+bool SqlitePrefs::update_document(const std::string& name, const DocumentChange& change) {
+    cache_.save_document(name, change(cache_.load_document(name)));
+    if (!writing()) {
+        warn_unsaved("document '" + shown(name) + "'");
+        return false;
+    }
+    if (!put_document_ && db_) return false;  // documents stay in memory: said at open
+    unsaved_documents_.push_back({name, change});
+    return save_unsaved(write_wait_ms) && db_ && put_document_;
+}
+
+void SqlitePrefs::keep(PrefEntry entry) {
+    if (!writing()) {
+        warn_unsaved("setting '" + shown(entry.key) + "'");
+        return;
+    }
+    unsaved_entries_[entry.key] = std::move(entry);
+    save_unsaved(write_wait_ms);
+}
+
+void SqlitePrefs::refresh() {
+    if (!writing()) return;
+    save_unsaved(write_wait_ms);
+    if (!db_ || !still_the_open_file()) return;
+    MemoryPrefs now;
+    if (!read_current(now)) return;
+    take_in(std::move(now));
+}
+
+// Everything the file holds now, in one read transaction; false when it cannot be read at this moment.
+bool SqlitePrefs::read_current(MemoryPrefs& into) {
+    Status st;
+    if (!run(db_, "BEGIN", st)) return false;
+    Statement load(db_, load_sql);
+    int rc = load.prepare_rc();
+    while (rc == SQLITE_OK && (rc = sqlite3_step(load.get())) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        sqlite3_stmt* row = load.get();
+        if (!row_fault(row).empty()) continue;  // named at open
+        if (column_string(row, 1) == kind_text)
+            into.set_text(column_string(row, 0), column_string(row, 2));
+        else
+            into.set_int(column_string(row, 0), static_cast<int>(sqlite3_column_int64(row, 3)));
+    }
+    const bool read = rc == SQLITE_DONE && (!put_document_ || load_documents(into, nullptr).empty());
+    sqlite3_exec(db_, read ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    return read;
+}
+
+// What the file holds, with this instance's unsaved changes over it.
+void SqlitePrefs::take_in(MemoryPrefs now) {
+    if (!put_document_)
+        for (const auto& [name, text] : cache_.documents()) now.save_document(name, text);
+    for (const auto& [key, e] : unsaved_entries_) e.is_int ? now.set_int(key, e.number) : now.set_text(key, e.text);
+    for (const UnsavedDocument& d : unsaved_documents_) now.save_document(d.name, d.change(now.load_document(d.name)));
+    cache_ = std::move(now);
+}
+
+bool SqlitePrefs::writing() const { return db_ != nullptr || reopen_; }
+
+std::optional<SqlitePrefs::FileId> SqlitePrefs::file_id(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// The path may now name another file (moved, deleted, replaced by a copy, a folder or a link): writes
+// would go to a file nobody will read again. One warning, and memory only for the rest of the session.
+bool SqlitePrefs::still_the_open_file() {
+    const std::optional<FileId> now = file_id(path_);
+    if (now && now == opened_as_.file) return true;
+    close();
+    memory_only_reason_ = "the settings file was moved, deleted or replaced while the game ran";
+    warned_unsaved_ = true;
+    unsaved_entries_.clear();
+    unsaved_documents_.clear();
+    log_.warn("settings: settings file '" + path_ + "' was moved, deleted or replaced while the game ran; " +
+              "nothing more is written there, settings changed from now on are kept in memory for this session");
+    return false;
+}
+
+bool SqlitePrefs::reopen() {
+    MemoryPrefs before = cache_;
+    Attempt attempt = open_in_best_mode();
+    if (attempt.status == Opened::busy || (attempt.status == Opened::ok && attempt.locked)) {
+        close();
+        cache_ = std::move(before);
+        return false;
+    }
+    reopen_ = false;
+    if (attempt.status != Opened::ok) {
+        close();
+        cache_ = std::move(before);
+        memory_only_reason_ = attempt.reason.empty() ? "cannot open it" : attempt.reason;
+        warned_unsaved_ = true;
+        log_.warn("settings: the lock on settings file '" + path_ + "' is gone, but it cannot be written (" +
+                  memory_only_reason_ + "); settings changed this session are kept in memory only");
+        return false;
+    }
+    MemoryPrefs file = std::move(cache_);
+    cache_ = std::move(before);
+    take_in(std::move(file));
+    return true;
+}
+
+// Writes this instance's changes that are not in the file yet, in one transaction: the entries as they are
+// now, each document change on the document as the file holds it at that moment. False while they wait.
+bool SqlitePrefs::save_unsaved(int wait_ms) {
+    if (!db_ && (!reopen_ || !reopen())) return false;
+    if (!put_document_) unsaved_documents_.clear();  // documents stay in memory: said at open
+    if (unsaved_entries_.empty() && unsaved_documents_.empty()) return true;
+    if (!still_the_open_file()) return false;
+    sqlite3_busy_timeout(db_, wait_ms);
+    Status st;
+    std::string failed_on, error;
+    int rc = run(db_, "BEGIN IMMEDIATE", st) ? SQLITE_DONE : st.rc;
+    error = st.reason;
+    for (auto it = unsaved_entries_.begin(); rc == SQLITE_DONE && it != unsaved_entries_.end();) {
+        const PrefEntry& e = it->second;
+        rc = put(e.key, e.is_int ? nullptr : &e.text, e.number, error);
+        if ((rc & 0xff) == SQLITE_TOOBIG) {  // this value only: the file is fine
+            log_.warn("settings: setting '" + shown(e.key) + "' not saved to '" + path_ + "' (" + error +
+                      "); kept in memory for this session");
+            it = unsaved_entries_.erase(it);
+            rc = SQLITE_DONE;
+            continue;
+        }
+        if (rc != SQLITE_DONE) failed_on = "setting '" + shown(e.key) + "'";
+        ++it;
+    }
+    for (auto it = unsaved_documents_.begin(); rc == SQLITE_DONE && it != unsaved_documents_.end();) {
+        std::optional<std::string> stored;
+        rc = read_document(it->name, stored, error);
+        const std::string text = rc == SQLITE_DONE ? it->change(stored) : std::string{};
+        if (rc == SQLITE_DONE) rc = put_document(it->name, text, error);
+        if (rc == SQLITE_DONE) cache_.save_document(it->name, text);
+        if ((rc & 0xff) == SQLITE_TOOBIG) {
+            log_.warn("settings: document '" + shown(it->name) + "' not saved to '" + path_ + "' (" + error +
+                      "); kept in memory for this session");
+            it = unsaved_documents_.erase(it);
+            rc = SQLITE_DONE;
+            continue;
+        }
+        if (rc != SQLITE_DONE) failed_on = "document '" + shown(it->name) + "'";
+        ++it;
+    }
+    if (rc == SQLITE_DONE && !run(db_, "COMMIT", st)) {
+        rc = st.rc;
+        error = st.reason;
+    }
+    if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_DONE) {
+        const std::size_t saved = unsaved_entries_.size() + unsaved_documents_.size();
+        unsaved_entries_.clear();
+        unsaved_documents_.clear();
+        if (locked_) {
+            locked_ = false;
+            log_.log("settings: the lock on settings file '" + path_ + "' is gone; " + std::to_string(saved) +
+                     " changes waiting for it are saved");
+        }
+        return true;
+    }
+    if (is_busy(rc)) {
+        wait_for_lock();
+        return false;
+    }
+    if (failed_on.starts_with("document")) {  // the entries keep their own way to the file
+        sqlite3_finalize(put_document_);
+        put_document_ = nullptr;
+        unsaved_documents_.clear();
+        log_.warn("settings: could not save " + failed_on + " to '" + path_ + "' (" + error +
+                  "); documents changed this session are kept in memory only");
+        save_unsaved(wait_ms);
+        return false;
+    }
+    give_up_writing(failed_on.empty() ? "settings" : failed_on, error);
+    return false;
+}
+
+int SqlitePrefs::read_document(const std::string& name, std::optional<std::string>& stored, std::string& error) {
+    Statement st(db_, "SELECT body FROM documents WHERE name = ?1");
+    int rc = st.prepare_rc();
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
+    if (rc == SQLITE_ROW && sqlite3_column_type(st.get(), 0) == SQLITE_TEXT) stored = column_string(st.get(), 0);
+    if (rc == SQLITE_ROW) rc = SQLITE_DONE;
+    error = rc == SQLITE_DONE ? std::string{} : describe(db_, rc);
+    return rc;
+}
+
+// A write failed for good (disk full, file gone read-only): one warning, then memory only for the session.
+void SqlitePrefs::give_up_writing(const std::string& what, const std::string& error) {
+    memory_only_reason_ = "write failed: " + error;
+    warned_unsaved_ = true;
+    unsaved_entries_.clear();
+    unsaved_documents_.clear();
+    close();
+    log_.warn("settings: could not save " + what + " to '" + path_ + "' (" + error +
+              "); settings changed this session are kept in memory only and will not be saved");
+}
+
+// One statement, inside the caller's transaction.
 int SqlitePrefs::put(const std::string& key, const std::string* text, int number, std::string& error) {
     sqlite3_stmt* st = text ? put_text_ : put_int_;
     int rc = SQLITE_OK;
@@ -829,54 +1116,11 @@ int SqlitePrefs::put_document(const std::string& name, const std::string& text, 
     return rc;
 }
 
-void SqlitePrefs::write(const std::string& key, const std::string* text, int number) {
-    if (!db_) {
-        warn_unsaved("setting '" + shown(key) + "'");
-        return;
-    }
-    std::string error;
-    const int rc = put(key, text, number, error);
-    if (rc == SQLITE_DONE) return;
-
-    if ((rc & 0xff) == SQLITE_TOOBIG) {  // this value only: the file is fine
-        log_.warn("settings: setting '" + shown(key) + "' not saved to '" + path_ + "' (" + error +
-                  "); kept in memory for this session");
-        return;
-    }
-    memory_only_reason_ = "write failed: " + error;
-    warned_unsaved_ = true;
-    close();
-    log_.warn("settings: could not save setting '" + shown(key) + "' to '" + path_ + "' (" + error +
-              "); settings changed this session are kept in memory only and will not be saved");
-}
-
 void SqlitePrefs::warn_unsaved(const std::string& what) {
     if (warned_unsaved_) return;
     warned_unsaved_ = true;
     log_.warn("settings: " + what + " not saved to '" + path_ + "' (" + memory_only_reason_ +
               "); settings changed this session are kept in memory only");
-}
-
-bool SqlitePrefs::write_document(const std::string& name, const std::string& text) {
-    if (!db_) {
-        warn_unsaved("document '" + shown(name) + "'");
-        return false;
-    }
-    if (!put_document_) return false;  // said at open
-    std::string error;
-    const int rc = put_document(name, text, error);
-    if (rc == SQLITE_DONE) return true;
-    if ((rc & 0xff) == SQLITE_TOOBIG) {  // this document only: the file is fine
-        log_.warn("settings: document '" + shown(name) + "' not saved to '" + path_ + "' (" + error +
-                  "); kept in memory for this session");
-        return false;
-    }
-    // The entries keep their own path to the file; only documents fall back to memory.
-    sqlite3_finalize(put_document_);
-    put_document_ = nullptr;
-    log_.warn("settings: could not save document '" + shown(name) + "' to '" + path_ + "' (" + error +
-              "); documents changed this session are kept in memory only");
-    return false;
 }
 
 }  // namespace eng

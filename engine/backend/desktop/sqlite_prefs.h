@@ -12,14 +12,23 @@
 // - read-only file or folder, missing folder, I/O error: the file is left alone, whatever could be read
 //   is kept, and the session goes on in memory (one warning at open, one at the first unsaved write);
 // - not a regular file (a FIFO, a folder, a device): never opened; the session goes on in memory;
-// - a write that fails later (disk full, file gone read-only): one warning, then memory only for the session.
+// - a write that fails later (disk full, file gone read-only): one warning, then memory only for the session;
+// - locked by another process (a write transaction held open): the session starts at once with one warning
+//   that names the process, and changes wait in memory; each later write (and refresh) tries them again,
+//   and they are saved, with a line in the log, once the lock is gone;
+// - moved, deleted or replaced while the game runs (the path no longer names the file that was opened):
+//   one warning, then memory only; a -wal left without its file is moved aside, never deleted.
 // A zero-length file counts as an empty store.
 //
 // Several instances may open one file at once: the file is read in one transaction, a locked file is
-// waited for, and a file that another process holds open is never moved aside.
+// waited for briefly, and a file that another process holds open is never moved aside. Each write changes
+// only what this instance changed, and a document update reads the document inside the transaction that
+// writes it, so that instances add to each other's changes instead of undoing them.
 //
 // Documents live in a table of their own beside the entries, each save one transaction. A documents table
 // this store cannot use (a foreign shape) never costs the entries: documents then stay in memory, with a warning.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,9 +58,12 @@ public:
     std::vector<PrefEntry> entries() const override;
     std::optional<std::string> load_document(const std::string& name) const override;
     bool save_document(const std::string& name, const std::string& text) override;
+    bool update_document(const std::string& name, const DocumentChange& change) override;
+    void refresh() override;
 
-    // True while writes reach the file; false once the store has fallen back to memory for the session.
-    bool persistent() const { return db_ != nullptr; }
+    // True while writes reach the file, or wait for its lock; false once the store has fallen back to memory
+    // for the session.
+    bool persistent() const { return writing(); }
     const std::string& path() const { return path_; }
     // Why the settings in the file could not be read; empty when they were, or when there is no file yet.
     const std::string& read_problem() const { return read_problem_; }
@@ -65,12 +77,40 @@ private:
         bool loaded = false;               // cache_ holds what the file holds (its valid rows)
         std::vector<std::string> dropped;  // rows left out for breaking the table's rules, as log text
         std::string documents_problem;     // why the documents table cannot be used
+        bool locked = false;               // readable, but another process holds the write lock
+    };
+    struct FileId {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        friend bool operator==(const FileId&, const FileId&) = default;
+    };
+    struct FileIds {
+        std::optional<FileId> file;
+        std::optional<FileId> wal;
+    };
+    struct UnsavedDocument {
+        std::string name;
+        DocumentChange change;
     };
     struct Header;
     static Opened failure_kind(int rc);
     static Attempt unavailable(std::string reason);
+    static std::optional<FileId> file_id(const std::string& path);
 
     void open_for_writing();
+    void set_orphaned_log_aside();
+    FileIds identify_files() const;
+    void wait_for_lock();
+    bool writing() const;
+    void keep(PrefEntry entry);
+    bool save_unsaved(int wait_ms);
+    bool reopen();
+    bool still_the_open_file();
+    bool read_current(MemoryPrefs& into);
+    void take_in(MemoryPrefs now);
+    int read_document(const std::string& name, std::optional<std::string>& stored, std::string& error);
+    void give_up_writing(const std::string& what, const std::string& error);
+    std::string aside_name() const;
     void open_for_reading();
     Attempt open_in_best_mode();
     Attempt open_file(Mode mode);
@@ -84,8 +124,6 @@ private:
     bool move_aside(std::string& moved_to, std::string& reason, bool& vanished);
     int put(const std::string& key, const std::string* text, int number, std::string& error);
     int put_document(const std::string& name, const std::string& text, std::string& error);
-    void write(const std::string& key, const std::string* text, int number);
-    bool write_document(const std::string& name, const std::string& text);
     void warn_unsaved(const std::string& what);
     std::string load_documents(MemoryPrefs& into, std::vector<std::string>* dropped);
     std::string open_documents();
@@ -101,6 +139,12 @@ private:
     std::string memory_only_reason_;        // why writes stay in memory; empty while the file is in use
     std::string read_problem_;
     bool warned_unsaved_ = false;
+    FileIds opened_as_;  // the file and -wal the connection has open
+    // This instance's changes not in the file yet, while it is locked.
+    std::map<std::string, PrefEntry> unsaved_entries_;
+    std::vector<UnsavedDocument> unsaved_documents_;
+    bool locked_ = false;  // said so, and not yet saved since
+    bool reopen_ = false;  // could not even be read for a lock: opened at a later write
 };
 
 }  // namespace eng

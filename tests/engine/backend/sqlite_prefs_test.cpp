@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -976,4 +977,244 @@ TEST(SqlitePrefs, APathTooLongToOpenSaysSo) {
     EXPECT_TRUE(log.mentions("bytes, at most 512")) << log.all();
     p.set_int("a", 1);
     EXPECT_EQ(p.get_int("a"), 1);
+}
+
+namespace {
+
+// Appends a line to a document, as the catch log adds a play.
+eng::Prefs::DocumentChange append(const std::string& line) {
+    return [line](const std::optional<std::string>& stored) { return stored.value_or("") + line + "\n"; };
+}
+
+}  // namespace
+
+// Two windows on one settings file: each wrote its own memory over the other's options and log.
+TEST(SqlitePrefs, TwoInstancesAddToEachOthersChanges) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    TestLog log;
+    eng::SqlitePrefs first(path, log), second(path, log);
+    first.set_int("anim_speed", 2);
+    second.set_int("max_obj", 5);
+    EXPECT_TRUE(first.update_document("catch_log", append("play one")));
+    EXPECT_TRUE(second.update_document("catch_log", append("play two")));
+    EXPECT_TRUE(first.update_document("catch_log", append("play three")));
+    EXPECT_EQ(first.load_document("catch_log"), "play one\nplay two\nplay three\n");
+    EXPECT_EQ(second.get_int("anim_speed"), std::nullopt);  // until it looks again
+    second.refresh();
+    EXPECT_EQ(second.get_int("anim_speed"), 2);
+    EXPECT_EQ(second.load_document("catch_log"), "play one\nplay two\nplay three\n");
+    first.refresh();
+    EXPECT_EQ(first.get_int("max_obj"), 5);
+    eng::SqlitePrefs third(path, log);
+    EXPECT_EQ(third.get_int("anim_speed"), 2);
+    EXPECT_EQ(third.get_int("max_obj"), 5);
+    EXPECT_EQ(third.load_document("catch_log"), "play one\nplay two\nplay three\n");
+    EXPECT_EQ(log.warnings(), 0) << log.all();
+}
+
+namespace {
+
+struct PathChange {
+    const char* name;
+    std::function<void(const std::string& path)> change;
+};
+
+void PrintTo(const PathChange& c, std::ostream* os) { *os << c.name; }
+
+const PathChange kPathChanges[] = {
+    {"Moved", [](const std::string& path) { fs::rename(path, path + ".moved"); }},
+    {"Deleted", [](const std::string& path) { fs::remove(path); }},
+    {"ReplacedByAnOlderCopy", [](const std::string& path) { fs::rename(path + ".old", path); }},
+    {"AFolderInItsPlace",
+     [](const std::string& path) {
+         fs::remove(path);
+         fs::create_directory(path);
+     }},
+    {"ALinkInItsPlace",
+     [](const std::string& path) {
+         fs::remove(path);
+         fs::create_symlink(path + ".old", path);
+     }},
+};
+
+class SqlitePrefsPathChanged : public ::testing::TestWithParam<PathChange> {};
+
+// The game went on confirming changes that reached no file anyone would read, and the next start then
+// lost them, or undid an older copy put back in the file's place.
+TEST_P(SqlitePrefsPathChanged, WhileRunningWarnsOnceAndKeepsWhatIsThere) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        TestLog log;
+        eng::SqlitePrefs older(path + ".old", log);
+        older.set_int("anim_speed", 1);
+    }
+    TestLog log;
+    {
+        eng::SqlitePrefs p(path, log);
+        p.set_int("anim_speed", 4);
+        GetParam().change(path);
+        p.set_int("anim_speed", 5);
+        p.set_int("max_obj", 2);
+        EXPECT_TRUE(p.update_document("catch_log", append("a play")) == false);
+        EXPECT_FALSE(p.persistent());
+        EXPECT_EQ(p.get_int("anim_speed"), 5);
+        EXPECT_EQ(log.warnings(), 1) << log.all();
+        EXPECT_TRUE(log.mentions("was moved, deleted or replaced while the game ran")) << log.all();
+    }
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    if (fs::is_regular_file(path)) {  // what was put there is what the next start finds
+        TestLog next_log;
+        eng::SqlitePrefs next(path, next_log);
+        EXPECT_EQ(next.get_int("anim_speed"), 1);
+        EXPECT_EQ(next.get_int("max_obj"), std::nullopt);
+        EXPECT_EQ(next_log.warnings(), 0) << next_log.all();
+    }
+    if (fs::exists(path + ".moved")) {  // the file moved away keeps what was saved before
+        TestLog moved_log;
+        eng::SqlitePrefs moved(path + ".moved", moved_log);
+        EXPECT_EQ(moved.get_int("anim_speed"), 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsPathChanged, ::testing::ValuesIn(kPathChanges),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+
+// A -wal left by a game killed after its file was deleted: SQLite deleted it at the next start.
+TEST(SqlitePrefs, AWriteAheadLogWithoutItsFileIsMovedAsideNeverDeleted) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    run_in_child([&] {
+        TestLog log;
+        auto* p = new eng::SqlitePrefs(path, log);  // never closed: the process ends as if killed
+        p->set_int("anim_speed", 4);
+        std::fflush(stdout);
+        _exit(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0 ? 0 : 1);
+    });
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string wal = read_bytes(path + "-wal");
+    fs::remove(path);
+    TestLog log;
+    {
+        eng::SqlitePrefs p(path, log);
+        EXPECT_TRUE(p.persistent());
+        EXPECT_TRUE(p.entries().empty());
+    }
+    EXPECT_EQ(read_bytes(path + ".corrupt-1-wal"), wal);
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+    EXPECT_TRUE(log.mentions("has no settings file beside it")) << log.all();
+    EXPECT_TRUE(log.mentions(path + ".corrupt-1-wal")) << log.all();
+}
+
+namespace {
+
+// Another process that holds a write transaction open on the file until told to end it.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(done_), 0);
+        std::fflush(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(done_[1]);
+            sqlite3* db = nullptr;
+            const bool held = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                              sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char ok = held ? 'y' : 'n';
+            if (write(ready[1], &ok, 1) != 1) _exit(1);
+            char c;
+            while (read(done_[0], &c, 1) > 0) {
+            }
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(done_[0]);
+        char ok = 0;
+        held_ = read(ready[0], &ok, 1) == 1 && ok == 'y';
+        close(ready[0]);
+    }
+    ~LockHolder() { release(); }
+    bool held() const { return held_; }
+    pid_t pid() const { return pid_; }
+    void release() {
+        if (pid_ <= 0) return;
+        close(done_[1]);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    int done_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
+}  // namespace
+
+// Locked by another process: the game said nothing for 44 s at start, then kept its settings in memory;
+// one 2 s wait on a lock later in a session turned saving off for the rest of it.
+TEST(SqlitePrefs, ALockedFileStartsAtOnceAndIsSavedOnceTheLockIsGone) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        TestLog log;
+        eng::SqlitePrefs p(path, log);
+        p.set_int("anim_speed", 4);
+    }
+    TestLog log;
+    auto holder = std::make_unique<LockHolder>(path);
+    ASSERT_TRUE(holder->held());
+    const auto started = std::chrono::steady_clock::now();
+    eng::SqlitePrefs p(path, log);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(p.get_int("anim_speed"), 4);
+    EXPECT_TRUE(p.persistent());
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+    EXPECT_TRUE(log.mentions("is locked by")) << log.all();
+    EXPECT_TRUE(log.mentions("(pid " + std::to_string(holder->pid()) + ")")) << log.all();
+
+    p.set_int("max_obj", 2);
+    EXPECT_FALSE(p.update_document("catch_log", append("a play")));
+    EXPECT_EQ(p.get_int("max_obj"), 2);
+    EXPECT_EQ(p.load_document("catch_log"), "a play\n");
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+    holder.reset();
+
+    p.set_int("anim_speed", 5);  // the next write takes the waiting ones along
+    EXPECT_TRUE(log.mentions("3 changes waiting for it are saved")) << log.all();
+    EXPECT_EQ(raw_query(path, "SELECT number FROM prefs WHERE key = ?1", "max_obj"), "2");
+    EXPECT_EQ(raw_query(path, "SELECT number FROM prefs WHERE key = ?1", "anim_speed"), "5");
+    EXPECT_EQ(raw_query(path, "SELECT body FROM documents WHERE name = ?1", "catch_log"), "a play\n");
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+}
+
+// Still locked at the end of the session: the last save waits for it a little longer.
+TEST(SqlitePrefs, ChangesWaitingForALockAreSavedAtClose) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    {
+        TestLog log;
+        eng::SqlitePrefs p(path, log);
+        p.set_int("anim_speed", 4);
+    }
+    TestLog log;
+    {
+        LockHolder holder(path);
+        ASSERT_TRUE(holder.held());
+        eng::SqlitePrefs p(path, log);
+        p.set_int("max_obj", 2);
+        holder.release();
+    }
+    EXPECT_EQ(raw_query(path, "SELECT number FROM prefs WHERE key = ?1", "max_obj"), "2");
+    EXPECT_EQ(log.warnings(), 1) << log.all();
 }

@@ -224,8 +224,7 @@ TEST_F(CatchLogPlay, BeforeAnyPlayTheLogsScreenSaysSoKindlyWithNoEmptyChart) {
 }
 
 TEST_F(CatchLogPlay, UnreadableLogIsSetAsideAndNeitherOptionsNorPlaySuffer) {
-    const char* unreadable[] = {"", "{\"catches\": 3}", "catch_log 2\nheat 12 20\n",
-                                "catch_log 1\nsession chase GamePlay_ios Mice 1 2 -3 0\n", "catch_log 1\nheat 12 20"};
+    const char* unreadable[] = {"", "{\"catches\": 3}", "catch_log 2\nheat 12 20\n", "catch_log 1"};
     tw.prefs().set_text("is_using_sound", "TRUE");
     tw.prefs().set_int("anim_speed", 4);
     load("main_ios");  // the menu stores the options it reads
@@ -269,6 +268,37 @@ TEST_F(CatchLogPlay, UnreadableLogIsSetAsideAndNeitherOptionsNorPlaySuffer) {
             EXPECT_EQ(now[i].text, options[i].text);
             EXPECT_EQ(now[i].number, options[i].number);
         }
+    }
+}
+
+// One malformed line (a negative count, a heat cell off the grid, a line cut short) set the whole log
+// aside: now it costs only itself, named in one warning, and every valid play stays.
+TEST_F(CatchLogPlay, MalformedLinesAreDroppedAndEveryValidPlayStays) {
+    const std::string valid_before = "session chase GamePlay_ios Mice 60000 10 4 0\n";
+    const std::string valid_after = "session scare HatePlay_ios Cucumbers 30000 5 0 3\n";
+    const char* bad_lines[] = {"session chase GamePlay_ios Mice 1 2 -3 0\n", "heat 12 20 240:1\n",
+                               "session chase GamePlay_ios Mi"};
+    for (const char* bad : bad_lines) {
+        SCOPED_TRACE(bad);
+        const bool last = std::string(bad).back() != '\n';
+        const std::string text =
+            "catch_log 1\n" + valid_before + (last ? valid_after + bad : std::string(bad) + valid_after);
+        tw.prefs().save_document(kCatchLogDocument, text);
+        const std::size_t lines = tw.log->lines.size();
+        ASSERT_TRUE(record_catch_log_session(
+            tw.prefs(), *tw.log, {CatchLog_kind::chase, "GamePlay_ios", "Flies", 1000, 1, 1, 0}, CatchLog_heat{}));
+        const CatchLog_history h = stored();
+        ASSERT_EQ(h.sessions.size(), 3u);
+        EXPECT_EQ(h.sessions[0].set, "Mice");
+        EXPECT_EQ(h.sessions[1].set, "Cucumbers");
+        EXPECT_EQ(h.sessions[2].set, "Flies");
+        EXPECT_EQ(tw.prefs().load_document("catch_log.corrupt-1"), std::nullopt);
+        std::vector<std::string> warnings;
+        for (std::size_t i = lines; i < tw.log->lines.size(); ++i)
+            if (tw.log->lines[i].level != eng::LogLevel::log) warnings.push_back(tw.log->lines[i].text);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("1 malformed lines"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(last ? "line 4 (" : "line 3 ("), std::string::npos) << warnings[0];
     }
 }
 

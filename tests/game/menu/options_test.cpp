@@ -17,7 +17,8 @@ protected:
     eng::AudioSource& music() { return *tw.world->find_with_tag("MainCamera")->get<eng::AudioSource>(); }
 };
 
-TEST_F(OptionsTest, FirstRunLoadsDefaultsShowsThemAndStoresThem) {
+// Writing them at every menu start undid what another instance on the same store had changed.
+TEST_F(OptionsTest, FirstRunLoadsDefaultsShowsThemAndStoresNothing) {
     load("main_ios");
     EXPECT_TRUE(Statics::is_using_sound);
     EXPECT_TRUE(Statics::is_using_vib);
@@ -28,18 +29,14 @@ TEST_F(OptionsTest, FirstRunLoadsDefaultsShowsThemAndStoresThem) {
     EXPECT_EQ(alpha("btn_vib_on"), 1.0f);
     EXPECT_EQ(row("btn_spd"), (std::vector<float>{0.5f, 0.5f, 1.0f, 0.5f, 0.5f}));
     EXPECT_EQ(row("btn_max"), (std::vector<float>{0.5f, 0.5f, 1.0f, 0.5f, 0.5f}));
-    eng::Prefs& p = tw.prefs();
-    EXPECT_EQ(p.get_text("is_using_sound"), "TRUE");
-    EXPECT_EQ(p.get_text("is_using_vib"), "TRUE");
-    EXPECT_EQ(p.get_int("anim_speed"), 3);
-    EXPECT_EQ(p.get_int("max_obj"), 3);
+    EXPECT_TRUE(tw.prefs().entries().empty());
 }
 
-TEST_F(OptionsTest, StoredLowerCaseTrueReadsAsOffAndIsWrittenBackAsFalse) {
+TEST_F(OptionsTest, StoredLowerCaseTrueReadsAsOffAndIsLeftAsItIs) {
     tw.prefs().set_text("is_using_sound", "true");
     load("main_ios");
     EXPECT_FALSE(Statics::is_using_sound);
-    EXPECT_EQ(tw.prefs().get_text("is_using_sound"), "FALSE");
+    EXPECT_EQ(tw.prefs().get_text("is_using_sound"), "true");
     EXPECT_FALSE(music().enabled());
 }
 
