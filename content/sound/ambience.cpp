@@ -18,14 +18,22 @@ constexpr float kChordFade = 1.5f;  // between two pad chords
 float semitones(float root, float steps) { return root * std::pow(2.0f, steps / 12.0f); }
 
 // Adds a tone of fixed pitch from `start`, shaped by `gain(t)` (t from the tone's start), until
-// `end` or the clip's end.
+// `end` or the clip's end. The gain is taken every kControl samples and drawn straight between:
+// smooth to the ear, and a long loop is made in a blink.
 template <typename Gain>
 void add_tone(std::vector<float>& out, float start, float end, double hz, float harmonic, Gain gain) {
+    constexpr std::size_t kControl = 32;
     Oscillator first, second;
     const std::size_t from = samples_for(start), to = std::min(out.size(), samples_for(end));
+    float g = gain(0.0f), step = 0.0f;
     for (std::size_t i = from; i < to; ++i) {
-        const float t = static_cast<float>(i - from) / kRate;
-        out[i] += (first.next(hz) + harmonic * second.next(2.0 * hz)) * gain(t);
+        if ((i - from) % kControl == 0) {
+            const float next = gain(static_cast<float>(i - from + kControl) / kRate);
+            step = (next - g) / kControl;
+        }
+        const float tone = harmonic > 0.0f ? first.next(hz) + harmonic * second.next(2.0 * hz) : first.next(hz);
+        out[i] += tone * g;
+        g += step;
     }
 }
 

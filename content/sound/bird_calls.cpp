@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "content/sound/recipes.h"
@@ -37,6 +38,15 @@ void puff(std::vector<float>& out, float at, float seconds, float hz, float q, f
 
 std::vector<float> blank(float seconds) { return std::vector<float>(samples_for(seconds), 0.0f); }
 
+// A run of like puffs at an even beat: taps of a beak, shakes of feathers, beats of wings.
+std::vector<float> puffs(float seconds, int count, float every, float each, float hz, float q, float level,
+                         std::uint32_t seed) {
+    std::vector<float> out = blank(seconds);
+    SoftNoise n(seed);
+    for (int i = 0; i < count; ++i) puff(out, every * static_cast<float>(i), each, hz, q, level, n);
+    return out;
+}
+
 }  // namespace
 
 std::vector<float> chirp() {
@@ -69,19 +79,9 @@ std::vector<float> alarm_call() {
     return out;
 }
 
-std::vector<float> peck_taps() {
-    std::vector<float> out = blank(0.45f);
-    SoftNoise n(0x243F6A88u);
-    for (int i = 0; i < 3; ++i) puff(out, 0.13f * static_cast<float>(i), 0.012f, 3500.0f, 1.5f, 1.2f, n);
-    return out;
-}
+std::vector<float> peck_taps() { return puffs(0.45f, 3, 0.13f, 0.012f, 3500.0f, 1.5f, 1.2f, 0x243F6A88u); }
 
-std::vector<float> feather_ruffle() {
-    std::vector<float> out = blank(0.5f);
-    SoftNoise n(0x85A308D3u);
-    for (int i = 0; i < 6; ++i) puff(out, 0.06f * static_cast<float>(i), 0.09f, 4200.0f, 0.6f, 0.5f, n);
-    return out;
-}
+std::vector<float> feather_ruffle() { return puffs(0.5f, 6, 0.06f, 0.09f, 4200.0f, 0.6f, 0.5f, 0x85A308D3u); }
 
 std::vector<float> hop_patter() {
     std::vector<float> out = blank(0.2f);
@@ -91,11 +91,6 @@ std::vector<float> hop_patter() {
     return out;
 }
 
-std::vector<float> take_off() {
-    std::vector<float> out = blank(0.7f);
-    SoftNoise n(0x03707344u);
-    for (int i = 0; i < 8; ++i) puff(out, 0.08f * static_cast<float>(i), 0.07f, 3200.0f, 0.6f, 0.9f, n);
-    return out;
-}
+std::vector<float> take_off() { return puffs(0.7f, 8, 0.08f, 0.07f, 3200.0f, 0.6f, 0.9f, 0x03707344u); }
 
 }  // namespace content::recipes

@@ -8,41 +8,16 @@ namespace content::synth {
 
 namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
-constexpr std::size_t kTable = 4096;
 }  // namespace
 
-float sine(double cycles) {
+const std::vector<float>& sine_table() {
     static const std::vector<float> table = [] {
-        std::vector<float> t(kTable + 1);
-        for (std::size_t i = 0; i <= kTable; ++i)
-            t[i] = static_cast<float>(std::sin(kTau * static_cast<double>(i) / kTable));
+        std::vector<float> t(kSineTable + 1);
+        for (std::size_t i = 0; i <= kSineTable; ++i)
+            t[i] = static_cast<float>(std::sin(kTau * static_cast<double>(i) / kSineTable));
         return t;
     }();
-    const double at = (cycles - std::floor(cycles)) * kTable;
-    const auto i = std::min(static_cast<std::size_t>(at), kTable - 1);
-    const auto frac = static_cast<float>(at - static_cast<double>(i));
-    return table[i] + (table[i + 1] - table[i]) * frac;
-}
-
-float Oscillator::next(double hz) {
-    const float v = sine(phase);
-    phase += hz / kRate;
-    phase -= std::floor(phase);
-    return v;
-}
-
-float Oscillator::next_saw(double hz) {
-    const auto v = static_cast<float>(2.0 * phase - 1.0);
-    phase += hz / kRate;
-    phase -= std::floor(phase);
-    return v;
-}
-
-float Noise::next() {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return static_cast<float>(s) / 2147483648.0f - 1.0f;
+    return table;
 }
 
 float Picks::unit() {
@@ -91,13 +66,6 @@ Filter Filter::band_pass(float hz, float q) {
     const float alpha = a.sin_w / (2.0f * q);
     // Unit gain at the centre.
     return cookbook(alpha, 0.0f, -alpha, a.cos_w, alpha);
-}
-
-float Filter::operator()(float x) {
-    const float y = b0 * x + z1;
-    z1 = b1 * x - a1 * y + z2;
-    z2 = b2 * x - a2 * y;
-    return y;
 }
 
 float envelope(float t, float attack, float decay) { return t < attack ? t / attack : std::exp(-(t - attack) * decay); }
