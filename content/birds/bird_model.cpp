@@ -48,10 +48,10 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
 
     eng::Node& body = joint(bird, "body", {0.0f, 0.45f, 0.0f});
     part(body, "torso", Mesh::sphere, {0, 0, 0}, {0.6f, 0.56f, 0.82f}, blue);
-    part(body, "rump", Mesh::sphere, {0, 0.05f, -0.36f}, {0.42f, 0.36f, 0.56f}, blue * 0.9f, {-10, 0, 0});
+    part(body, "rump", Mesh::sphere, {0, 0.05f, -0.36f}, {0.42f, 0.36f, 0.56f}, shade(blue, 0.9f), {-10, 0, 0});
     part(body, "mantle", Mesh::sphere, {0, 0.2f, -0.04f}, {0.46f, 0.22f, 0.66f}, deep);
     part(body, "breast", Mesh::sphere, {0, -0.05f, 0.17f}, {0.5f, 0.46f, 0.56f}, breast);
-    part(body, "belly", Mesh::sphere, {0, -0.17f, -0.04f}, {0.42f, 0.3f, 0.56f}, breast * 0.6f + cheek * 0.4f);
+    part(body, "belly", Mesh::sphere, {0, -0.17f, -0.04f}, {0.42f, 0.3f, 0.56f}, mix(cheek, breast, 0.6f));
     part(body, "breast_stripe", Mesh::box, {0, -0.08f, 0.43f}, {0.06f, 0.3f, 0.04f}, deep, {-20, 0, 0});
 
     eng::Node& head = joint(body, "head", {0.0f, 0.3f, 0.34f});
@@ -73,7 +73,7 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
     part(head, "beak_mid", Mesh::box, {0, 0.095f, 0.29f}, {0.07f, 0.045f, 0.08f}, beak);
     part(head, "beak_tip", Mesh::box, {0, 0.088f, 0.34f}, {0.035f, 0.03f, 0.06f}, beak);
     eng::Node& jaw = joint(head, "jaw", {0.0f, 0.06f, 0.2f});
-    part(jaw, "beak_lower", Mesh::box, {0, 0, 0.07f}, {0.08f, 0.035f, 0.14f}, beak * 1.2f);
+    part(jaw, "beak_lower", Mesh::box, {0, 0, 0.07f}, {0.08f, 0.035f, 0.14f}, shade(beak, 1.2f));
 
     // Each wing a fan of overlapping feathers: long dark flight feathers, each a shaft and a
     // tapering tip with a pale edge, and blue coverts with a white bar over their roots.
@@ -85,12 +85,12 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
         const std::string s = side < 0 ? "_l" : "_r";
         for (int i = 0; i < 6; ++i) {
             const float fi = static_cast<float>(i);
-            eng::Node& feather =
-                part(wing, "flight" + s + std::to_string(i), Mesh::sphere,
-                     {x * (0.08f + 0.055f * fi), -0.012f * fi, -0.16f - 0.04f * fi},
-                     {0.13f, 0.035f, 0.56f - 0.04f * fi}, deep * (1.0f + 0.06f * fi), {0, x * (6.0f + 6.0f * fi), 0});
+            eng::Node& feather = part(wing, "flight" + s + std::to_string(i), Mesh::sphere,
+                                      {x * (0.08f + 0.055f * fi), -0.012f * fi, -0.16f - 0.04f * fi},
+                                      {0.13f, 0.035f, 0.56f - 0.04f * fi}, shade(deep, 1.0f + 0.06f * fi),
+                                      {0, x * (6.0f + 6.0f * fi), 0});
             part(feather, "edge", Mesh::sphere, {x * 0.25f, -0.2f, -0.05f}, {0.7f, 0.8f, 0.9f}, rgb(200, 214, 236));
-            part(feather, "tip", Mesh::sphere, {0, 0, -0.42f}, {0.6f, 1.0f, 0.3f}, deep * 0.7f);
+            part(feather, "tip", Mesh::sphere, {0, 0, -0.42f}, {0.6f, 1.0f, 0.3f}, shade(deep, 0.7f));
         }
         part(wing, "coverts" + s, Mesh::sphere, {x * 0.14f, 0.035f, 0.04f}, {0.34f, 0.07f, 0.46f}, blue);
         part(wing, "bar" + s, Mesh::sphere, {x * 0.18f, 0.05f, -0.13f}, {0.3f, 0.05f, 0.1f}, cheek);
@@ -101,8 +101,8 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
         const float fi = static_cast<float>(i);
         eng::Node& feather =
             part(tail, "tail_feather" + std::to_string(i + 2), Mesh::sphere, {fi * 0.04f, 0.01f * std::abs(fi), -0.24f},
-                 {0.11f, 0.035f, 0.56f}, blue * (0.85f - 0.04f * std::abs(fi)), {-14, fi * 9.0f, 0});
-        part(feather, "tip", Mesh::sphere, {0, 0.1f, -0.36f}, {0.9f, 1.1f, 0.3f}, deep * 0.8f);
+                 {0.11f, 0.035f, 0.56f}, shade(blue, 0.85f - 0.04f * std::abs(fi)), {-14, fi * 9.0f, 0});
+        part(feather, "tip", Mesh::sphere, {0, 0.1f, -0.36f}, {0.9f, 1.1f, 0.3f}, shade(deep, 0.8f));
     }
 
     // Thin legs with three toes forward and one back.

@@ -8,6 +8,10 @@
 namespace content {
 
 eng::Vec4 rgb(int r, int g, int b, int a = 255);
+// The colour `k` times as bright, and as opaque as it was: a darker fold, a lighter tip.
+eng::Vec4 shade(eng::Vec4 colour, float k);
+// From `a` at 0 to `b` at 1.
+eng::Vec4 mix(eng::Vec4 a, eng::Vec4 b, float t);
 
 // A child drawn as a primitive with its own material of one colour.
 eng::Node& part(eng::Node& parent, std::string name, eng::Mesh mesh, eng::Vec3 position, eng::Vec3 scale,

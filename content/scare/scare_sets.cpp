@@ -110,9 +110,9 @@ void zombie_head(eng::Node& f, const ZombieDress& d, float tilt) {
     eng::Node& head = hinge(f, "head", {0.05f, 3.58f, -0.05f});
     head.set_local_euler({0, 0, tilt});
     part(head, "skull", Mesh::sphere, {0, 0, 0}, {0.86f, 0.98f, 0.86f}, d.skin);
-    part(head, "brow", Mesh::box, {0, 0.12f, -0.38f}, {0.7f, 0.12f, 0.14f}, d.skin * 0.82f, {0, 0, -4});
+    part(head, "brow", Mesh::box, {0, 0.12f, -0.38f}, {0.7f, 0.12f, 0.14f}, shade(d.skin, 0.82f), {0, 0, -4});
     for (float side : {-1.0f, 1.0f}) {
-        part(head, "ear", Mesh::sphere, {side * 0.43f, 0, 0.02f}, {0.14f, 0.26f, 0.2f}, d.skin * 0.9f);
+        part(head, "ear", Mesh::sphere, {side * 0.43f, 0, 0.02f}, {0.14f, 0.26f, 0.2f}, shade(d.skin, 0.9f));
         glowing_eye(head, {side * 0.19f, 0.0f, -0.4f}, 0.17f, rgb(255, 236, 120));
     }
     // A hanging jaw: a dark open mouth with a few teeth, and stitches over one cheek.
@@ -164,19 +164,19 @@ eng::Node* zombie(eng::Node& stage, const Sound& sound, const char* name, ScareP
         // An open jacket over a white shirt, a loose tie and a torn lapel.
         part(f, "shirt", Mesh::box, {0, 2.55f, -0.36f}, {0.42f, 1.0f, 0.1f}, rgb(226, 224, 214));
         part(f, "tie", Mesh::box, {0.04f, 2.5f, -0.42f}, {0.14f, 0.8f, 0.05f}, d.accent, {0, 0, 8});
-        part(f, "lapel", Mesh::box, {-0.3f, 2.8f, -0.38f}, {0.16f, 0.6f, 0.06f}, d.top * 0.8f, {0, 0, -20});
-        part(f, "lapel", Mesh::box, {0.28f, 2.72f, -0.38f}, {0.16f, 0.5f, 0.06f}, d.top * 0.8f, {0, 0, 35});
+        part(f, "lapel", Mesh::box, {-0.3f, 2.8f, -0.38f}, {0.16f, 0.6f, 0.06f}, shade(d.top, 0.8f), {0, 0, -20});
+        part(f, "lapel", Mesh::box, {0.28f, 2.72f, -0.38f}, {0.16f, 0.5f, 0.06f}, shade(d.top, 0.8f), {0, 0, 35});
     } else {
         // A torn work shirt: the hem in strips, a rip showing the ribs, a patch.
         for (int i = 0; i < 5; ++i)
             part(f, "rag", Mesh::box,
                  {-0.5f + 0.25f * static_cast<float>(i), 1.75f - 0.06f * static_cast<float>(i % 3), -0.2f},
-                 {0.22f, 0.3f + 0.12f * static_cast<float>((i * 2) % 3), 0.5f}, d.top * 0.85f,
+                 {0.22f, 0.3f + 0.12f * static_cast<float>((i * 2) % 3), 0.5f}, shade(d.top, 0.85f),
                  {0, 0, static_cast<float>(i * 7 - 14)});
-        part(f, "rip", Mesh::sphere, {-0.28f, 2.35f, -0.36f}, {0.5f, 0.42f, 0.1f}, d.skin * 0.8f, {0, 0, -20});
+        part(f, "rip", Mesh::sphere, {-0.28f, 2.35f, -0.36f}, {0.5f, 0.42f, 0.1f}, shade(d.skin, 0.8f), {0, 0, -20});
         for (int i = 0; i < 3; ++i)
             part(f, "rib", Mesh::box, {-0.28f, 2.22f + 0.12f * static_cast<float>(i), -0.41f}, {0.36f, 0.04f, 0.03f},
-                 d.skin * 0.55f, {0, 0, -20});
+                 shade(d.skin, 0.55f), {0, 0, -20});
         part(f, "patch", Mesh::box, {0.32f, 2.75f, -0.38f}, {0.34f, 0.34f, 0.04f}, d.accent, {0, 0, 15});
     }
     zombie_head(f, d, d.suit ? -16.0f : 12.0f);
@@ -202,7 +202,7 @@ eng::Node* wolf(eng::Node& stage, const Sound& sound, const char* name, ScarePat
     eng::Node& f = scare_object(stage, {name, way, 1.5f, sound, {1.6f, 3.0f, 5.2f}});
     f.set_local_euler({0, turn, 0});
     add_shadow(f, 1.8f, 4.6f, kFloorY);
-    const Vec4 dark = c.fur * 0.72f;
+    const Vec4 dark = shade(c.fur, 0.72f);
     part(f, "chest", Mesh::sphere, {0, 1.75f, -0.8f}, {1.25f, 1.35f, 1.5f}, c.fur);
     part(f, "bib", Mesh::sphere, {0, 1.5f, -1.28f}, {0.85f, 1.0f, 0.7f}, c.chest);
     part(f, "belly", Mesh::sphere, {0, 1.65f, 0.35f}, {1.0f, 0.9f, 1.9f}, c.fur);
@@ -224,7 +224,7 @@ eng::Node* wolf(eng::Node& stage, const Sound& sound, const char* name, ScarePat
     // The head: raised for a howl, lowered for a prowl.
     eng::Node& head = hinge(f, "head_joint", {0, c.howl ? 2.5f : 2.0f, -1.45f});
     head.set_local_euler({c.howl ? 48.0f : -14.0f, 0, 0});
-    part(head, "ruff", Mesh::sphere, {0, -0.15f, 0.25f}, {1.0f, 1.05f, 0.8f}, c.chest * 0.9f + c.fur * 0.1f);
+    part(head, "ruff", Mesh::sphere, {0, -0.15f, 0.25f}, {1.0f, 1.05f, 0.8f}, mix(c.fur, c.chest, 0.9f));
     part(head, "skull", Mesh::sphere, {0, 0.15f, -0.3f}, {0.85f, 0.78f, 0.9f}, c.fur);
     for (float side : {-1.0f, 1.0f})
         part(head, "cheek", Mesh::sphere, {side * 0.3f, -0.05f, -0.35f}, {0.4f, 0.45f, 0.5f}, c.chest);
@@ -232,7 +232,7 @@ eng::Node* wolf(eng::Node& stage, const Sound& sound, const char* name, ScarePat
     part(head, "muzzle", Mesh::box, {0, -0.04f, -1.12f}, {0.3f, 0.26f, 0.5f}, c.chest);
     part(head, "nose", Mesh::sphere, {0, 0.1f, -1.38f}, {0.2f, 0.16f, 0.16f}, rgb(20, 20, 22));
     if (c.howl) {
-        part(head, "jaw", Mesh::box, {0, -0.3f, -0.88f}, {0.28f, 0.1f, 0.62f}, c.chest * 0.9f, {22, 0, 0});
+        part(head, "jaw", Mesh::box, {0, -0.3f, -0.88f}, {0.28f, 0.1f, 0.62f}, shade(c.chest, 0.9f), {22, 0, 0});
         part(head, "throat", Mesh::box, {0, -0.2f, -0.9f}, {0.22f, 0.12f, 0.5f}, rgb(90, 30, 40), {12, 0, 0});
     } else {
         // Bared teeth under a wrinkled lip.
@@ -331,9 +331,9 @@ void hose(eng::Node& f, std::initializer_list<Vec3> points, Vec4 colour) {
         if (prev) {
             limb(f, "hose", *prev, p, 0.2f, colour);
             for (float t : {0.33f, 0.66f})
-                part(f, "hose_rib", Mesh::sphere, *prev + (p - *prev) * t, Vec3(0.24f), colour * 0.75f);
+                part(f, "hose_rib", Mesh::sphere, *prev + (p - *prev) * t, Vec3(0.24f), shade(colour, 0.75f));
         }
-        part(f, "hose_joint", Mesh::sphere, p, Vec3(0.24f), colour * 0.75f);
+        part(f, "hose_joint", Mesh::sphere, p, Vec3(0.24f), shade(colour, 0.75f));
         prev = &p;
     }
 }
@@ -341,7 +341,7 @@ void hose(eng::Node& f, std::initializer_list<Vec3> points, Vec4 colour) {
 // A floor head with a bristle strip and a bright headlight across its front.
 void floor_head(eng::Node& f, Vec3 at, float width, Vec4 colour) {
     part(f, "nozzle", Mesh::box, at, {width, 0.18f, 0.4f}, colour);
-    part(f, "nozzle_top", Mesh::sphere, at + Vec3(0, 0.08f, 0.02f), {width * 0.95f, 0.14f, 0.36f}, colour * 1.2f);
+    part(f, "nozzle_top", Mesh::sphere, at + Vec3(0, 0.08f, 0.02f), {width * 0.95f, 0.14f, 0.36f}, shade(colour, 1.2f));
     part(f, "bristles", Mesh::box, at + Vec3(0, -0.08f, -0.16f), {width * 0.96f, 0.06f, 0.08f}, rgb(220, 200, 90));
     glowing(f, "light", Mesh::sphere, at + Vec3(0, 0.02f, -0.21f), {width * 0.55f, 0.1f, 0.05f}, rgb(255, 244, 170));
 }

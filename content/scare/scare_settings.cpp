@@ -16,8 +16,6 @@ using eng::Node;
 using eng::Vec3;
 using eng::Vec4;
 
-Vec4 blend(Vec4 a, Vec4 b, float t) { return a + (b - a) * t; }
-
 // The floor under the walk, a textured plane reaching from under the camera to past the backdrop.
 void floor(Node& parent, const char* texture, float tiling, Vec4 tint) {
     Node& f = part(parent, "floor", Mesh::plane, {0, kFloorY, 20}, {5.0f, 1, 4.6f}, tint);
@@ -35,7 +33,7 @@ void sky(Node& yard, float z) {
     for (int i = 0; i < kBands; ++i) {
         const float t = static_cast<float>(i) / (kBands - 1);
         unlit(part(yard, "sky", Mesh::quad, {0, kBottom + band * (static_cast<float>(i) + 0.5f), z + 0.01f * i},
-                   {80, band * 1.02f, 1}, blend(horizon, top, std::sqrt(t))));
+                   {80, band * 1.02f, 1}, mix(horizon, top, std::sqrt(t))));
     }
 }
 

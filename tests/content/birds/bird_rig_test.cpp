@@ -8,6 +8,7 @@
 
 #include "content/birds/bird_model.h"
 #include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -42,6 +43,18 @@ bool differ(const std::vector<float>& a, const std::vector<float>& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::abs(a[i] - b[i]) > 1e-3f) return true;
     return false;
+}
+
+// Its feathers' shades used to take part of their opacity with them: the lawn showed through.
+TEST(BirdModel, EveryPartIsOpaque) {
+    Rigged r;
+    std::function<void(const eng::Node&)> walk = [&](const eng::Node& n) {
+        if (const auto* mesh = n.get<eng::MeshRenderer>()) {
+            EXPECT_EQ(mesh->shared_material()->color("_Color").a, 1.0f) << n.name();
+        }
+        for (const eng::Node* c : n.live_children()) walk(*c);
+    };
+    walk(r.bird);
 }
 
 TEST(BirdRig, EachParameterShowsItsOwnPose) {

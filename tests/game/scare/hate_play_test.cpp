@@ -117,6 +117,25 @@ TEST_F(HatePlayTest, EverySetHasTwoDifferentLookingTemplatesReadyForPlay) {
     }
 }
 
+// Parts drawn in a darker or lighter shade of a colour used to take a fraction of its opacity too,
+// so a wolf's back and a zombie's rags showed the ground through them.
+void expect_opaque(const eng::Node& n) {
+    if (const auto* r = n.get<eng::MeshRenderer>()) {
+        const bool see_through = n.name() == "bin" || n.name() == "shadow_disc";
+        EXPECT_TRUE(see_through || r->shared_material()->color("_Color").a == 1.0f) << n.name();
+    }
+    for (const eng::Node* ch : n.live_children()) expect_opaque(*ch);
+}
+
+TEST_F(HatePlayTest, EveryLookIsOpaqueButItsShadowAndDustBin) {
+    load(HATE_MODE::ZOMIBE);
+    for (const ModeCase& c : kModes)
+        for (const auto& ref : manager().*c.set) {
+            SCOPED_TRACE(ref->name());
+            expect_opaque(*ref);
+        }
+}
+
 TEST_F(HatePlayTest, EachModePlaysItsOwnSetInTurnWithItsSoundNotesAndTaps) {
     Statics::is_using_sound = true;
     for (const ModeCase& c : kModes) {
