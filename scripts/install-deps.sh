@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          libglm-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev fonts-wqy-microhei
+          libgles-dev libglm-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev fonts-wqy-microhei
           clang-format)
 packages+=("$@")
 

@@ -28,6 +28,8 @@ struct PlayedWorld {
     // frame) where the count changes; the last frame rendered is gone then.
     void draw_on(int threads);
     int draw_threads() const { return draw_threads_; }
+    // The game's pictures by resource name, for another renderer.
+    const eng::FrameRenderer::TextureLookup& textures() const { return textures_; }
 
     std::unique_ptr<eng::Font> font;
     std::unique_ptr<eng::FrameRenderer> renderer;

@@ -48,7 +48,17 @@ const Image& FrameRenderer::render(const World& world) {
     const int height = frame_.height();
     const int bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
     const Projection proj = cam ? projection_of(*cam, s.width, s.height) : Projection{};
-    if (cam) {
+    if (ui_only_) {
+        // Only what the last UI drew is cleared: the rest is clear already.
+        if (drawn_.width() != s.width || drawn_.height() != s.height) {
+            frame_.color().fill(Rgba8{});
+            drawn_.reset(s.width, s.height);
+        }
+        drawn_.for_each([&](int y, int first, int last) {
+            std::fill(frame_.color().row(y) + first, frame_.color().row(y) + last + 1, Rgba8{});
+        });
+        drawn_.clear();
+    } else if (cam) {
         scene_.begin(frame_, proj, background, gathered_.scene, drawn_, textures_, bands, &bands_);
     } else {
         scene_.forget_background();
@@ -64,13 +74,22 @@ const Image& FrameRenderer::render(const World& world) {
         }
         const int band = job - 1;
         const int row_begin = height * band / bands, row_end = height * (band + 1) / bands;
-        if (cam) scene_.draw_band(frame_, band, row_begin, row_end);
+        if (cam && !ui_only_) scene_.draw_band(frame_, band, row_begin, row_end);
         ui_.draw_band(frame_, row_begin, row_end, drawn_);
     });
     drawn_world_ = world.serial();
     drawn_generation_ = world.visible_generation();
     drawn_screen_ = world.platform().screen;
     return frame_.color();
+}
+
+void FrameRenderer::set_ui_only(bool on) {
+    if (on == ui_only_) return;
+    ui_only_ = on;
+    scene_.forget_background();
+    drawn_.reset(0, 0);
+    drawn_world_ = 0;
+    drawn_screen_ = {0, 0};
 }
 
 void FrameRenderer::note_materials() {

@@ -42,6 +42,14 @@ public:
     // The texts the last frame drew, in drawing order: those with a pixel on the frame.
     std::vector<DrawnText> drawn_texts() const;
 
+    // With `on`, frames hold the UI alone over clear pixels (colours premultiplied by their
+    // alpha), for a renderer that draws the scene itself from the meshes and camera gathered.
+    void set_ui_only(bool on);
+    const std::vector<SceneItem>& scene_items() const { return gathered_.scene; }
+    const Camera* camera() const { return gathered_.camera; }
+    // Where the last frame's UI may have drawn, in UI-only frames.
+    const DirtyRows& ui_rows() const { return drawn_; }
+
 private:
     struct Placement {
         Vec3 position{0.0f};
@@ -88,6 +96,7 @@ private:
     std::uint64_t drawn_world_ = 0;
     std::uint64_t drawn_generation_ = 0;
     Screen drawn_screen_{0, 0};
+    bool ui_only_ = false;
 };
 
 }  // namespace eng

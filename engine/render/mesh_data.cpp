@@ -11,6 +11,8 @@ constexpr int kSegments[kMeshDetails] = {16, 10, 6};
 constexpr int kRings[kMeshDetails] = {10, 6, 4};
 constexpr int kPlaneCells = 10;
 constexpr float kPi = 3.14159265358979f;
+// Sizes on screen, in pixels of radius, below which round meshes use coarser detail.
+constexpr float kDetailPixels[kMeshDetails - 1] = {40.0f, 12.0f};
 
 using Index = std::uint16_t;
 
@@ -156,6 +158,19 @@ const MeshData& mesh_data(Mesh mesh, int detail) {
         case Mesh::cylinder: return kCylinders[d];
     }
     return kFlat[1];
+}
+
+int mesh_detail(float pixels) {
+    int d = 0;
+    while (d < kMeshDetails - 1 && pixels < kDetailPixels[d]) ++d;
+    return d;
+}
+
+float mesh_reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
+    if (kind == Mesh::sphere) return 0.5f * glm::length(glm::transpose(linear) * n);
+    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x +
+           std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
+           std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
 }
 
 }  // namespace eng

@@ -24,5 +24,13 @@ struct MeshData {
 // Round meshes come in levels of detail, 0 the finest; a small picture needs few triangles.
 inline constexpr int kMeshDetails = 3;
 const MeshData& mesh_data(Mesh mesh, int detail = 0);
+// The detail level for a mesh whose radius on screen is `pixels`.
+int mesh_detail(float pixels);
+
+// How far the mesh reaches from its centre along the unit vector n, in world units, placed by
+// `linear` (rotation times scale).
+float mesh_reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n);
+// The facing of an open mesh (plane, quad) in its own space.
+inline Vec3 open_mesh_normal(Mesh m) { return m == Mesh::plane ? Vec3(0, 1, 0) : Vec3(0, 0, -1); }
 
 }  // namespace eng

@@ -24,8 +24,6 @@ const std::string kTiling = "_Tiling";
 // Below this w a vertex is at or behind the eye and has no place on screen.
 constexpr float kMinW = 1e-5f;
 
-Vec3 open_mesh_normal(Mesh m) { return m == Mesh::plane ? Vec3(0, 1, 0) : Vec3(0, 0, -1); }
-
 bool is_unlit(const Material& m) { return m.shader() && m.shader()->name == "Unlit"; }
 
 Vec3 inverse_scale(Vec3 s) {
@@ -37,25 +35,8 @@ Vec3 unit_or(Vec3 v, Vec3 fallback) {
     return len > 0.0f ? v / len : fallback;
 }
 
-// Sizes on screen, in pixels of radius, below which round meshes use coarser detail.
-constexpr float kDetailPixels[kMeshDetails - 1] = {40.0f, 12.0f};
-
 // Triangles a frame may hold before its round meshes go coarser.
 constexpr std::size_t kFrameTriangles = 200000;
-
-int detail_for(float pixels) {
-    int d = 0;
-    while (d < kMeshDetails - 1 && pixels < kDetailPixels[d]) ++d;
-    return d;
-}
-
-// How far the mesh reaches from its centre along the unit vector n, in world units.
-float reach(const MeshData& mesh, Mesh kind, const glm::mat3& linear, Vec3 n) {
-    if (kind == Mesh::sphere) return 0.5f * glm::length(glm::transpose(linear) * n);
-    return std::abs(glm::dot(linear[0], n)) * mesh.half_extent.x +
-           std::abs(glm::dot(linear[1], n)) * mesh.half_extent.y +
-           std::abs(glm::dot(linear[2], n)) * mesh.half_extent.z;
-}
 
 // The place of `texture`'s chain in `chains`, the picture added to `images` (the pictures of the
 // chains so far, in order) and its chain readied when it is new.
@@ -134,7 +115,7 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, i
         const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
         const float depth = proj.view_depth(item.position);
         if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) return;
-        const int detail = detail_for(proj.pixels(radius, depth));
+        const int detail = mesh_detail(proj.pixels(radius, depth));
         const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
         const glm::mat3 linear =
             glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
@@ -253,7 +234,7 @@ void ScenePass::find_background(const Projection& proj) {
         bool clear = true;
         for (const Prepared& other : prepared_) {
             if (&other == &p) continue;
-            const float r = reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
+            const float r = mesh_reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
             if (glm::dot(n, other.item->position - p.item->position) < r) {
                 clear = false;
                 break;

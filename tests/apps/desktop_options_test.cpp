@@ -13,6 +13,7 @@ TEST(DesktopOptions, GoodCommandLines) {
         std::string scene, prefs, language;
         eng::PlatformKind platform;
         std::uint64_t frames;
+        bool gpu = true;
     };
     const auto desk = eng::PlatformKind::linux_desktop;
     const Case cases[] = {
@@ -30,6 +31,8 @@ TEST(DesktopOptions, GoodCommandLines) {
          0},
         {{"--platform", "ios", "--prefs", "/tmp/p.db"}, 540, 960, "", "/tmp/p.db", "", eng::PlatformKind::ios, 0},
         {{"--screen", "800x600", "--screen", "600x800"}, 600, 800, "", "", "", desk, 0},
+        {{"--renderer", "cpu"}, 540, 960, "", "", "", desk, 0, false},
+        {{"--renderer", "cpu", "--renderer", "gpu"}, 540, 960, "", "", "", desk, 0, true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -42,6 +45,7 @@ TEST(DesktopOptions, GoodCommandLines) {
         EXPECT_EQ(o->language, c.language);
         EXPECT_EQ(o->platform, c.platform);
         EXPECT_EQ(o->frames, c.frames);
+        EXPECT_EQ(o->gpu, c.gpu);
     }
 }
 
@@ -63,6 +67,7 @@ TEST(DesktopOptions, BadCommandLinesSayWhy) {
         {{"--frames", "-1"}, "--frames takes a whole number"},
         {{"--scene", ""}, "--scene needs a value"},
         {{"--fps", "30"}, "unknown option --fps"},
+        {{"--renderer", "vulkan"}, "--renderer takes gpu or cpu"},
         {{"script.txt"}, "unknown option script.txt"},
     };
     for (const Case& c : cases) {

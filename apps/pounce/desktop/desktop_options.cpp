@@ -21,7 +21,7 @@ std::optional<DesktopOptions> parse_desktop_options(const std::vector<std::strin
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takes_value = a == "--screen" || a == "--scene" || a == "--platform" || a == "--language" ||
-                                 a == "--prefs" || a == "--frames";
+                                 a == "--prefs" || a == "--frames" || a == "--renderer";
         if (!takes_value) return error = "unknown option " + a, std::nullopt;
         if (i + 1 >= args.size() || args[i + 1].empty()) return error = a + " needs a value", std::nullopt;
         const std::string& v = args[++i];
@@ -37,6 +37,9 @@ std::optional<DesktopOptions> parse_desktop_options(const std::vector<std::strin
             o.language = v;
         } else if (a == "--prefs") {
             o.prefs_file = v;
+        } else if (a == "--renderer") {
+            if (v != "gpu" && v != "cpu") return error = "--renderer takes gpu or cpu", std::nullopt;
+            o.gpu = v == "gpu";
         } else if (!parse_num(v, o.frames) || o.frames < 1) {
             return error = "--frames takes a whole number of at least 1", std::nullopt;
         }

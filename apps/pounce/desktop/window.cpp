@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "apps/pounce/desktop/uncovered.h"
+#include "engine/core/platform.h"
+#include "engine/core/world.h"
 
 namespace pounce {
 
@@ -15,7 +17,29 @@ bool software_asked() {
 }
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height, Uint32 flags) {
+bool Window::open_with_gl(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | flags);
+    if (window_) gl_ = SDL_GL_CreateContext(window_);
+    if (gl_) {
+        // Pacing is ours (the game's target frame rate), so no vsync.
+        SDL_GL_SetSwapInterval(0);
+        return true;
+    }
+    gl_problem_ = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_GL_ResetAttributes();
+    return false;
+}
+
+Window::Window(const std::string& title, int width, int height, Uint32 flags, bool gl) {
+    if (gl && open_with_gl(title, width, height, flags)) return;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | flags);
     if (!window_) fail("cannot open the window");
@@ -31,6 +55,7 @@ Window::Window(const std::string& title, int width, int height, Uint32 flags) {
 }
 
 Window::~Window() {
+    if (gl_) SDL_GL_DeleteContext(gl_);
     if (frame_.texture) SDL_DestroyTexture(frame_.texture);
     for (const Texture& t : layers_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -48,7 +73,9 @@ eng::Screen Window::window_size() const {
 
 eng::Screen Window::pixel_size() const {
     eng::Screen s;
-    if (!renderer_)
+    if (gl_)
+        SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+    else if (!renderer_)
         SDL_GetWindowSizeInPixels(window_, &s.width, &s.height);
     else if (SDL_GetRendererOutputSize(renderer_, &s.width, &s.height) != 0)
         return window_size();
@@ -117,6 +144,20 @@ void Window::present(const eng::Image& frame, std::span<const eng::Layer> layers
         if (upload(layers_[i], *layers[i].image, SDL_BLENDMODE_BLEND))
             draw(layers_[i], layers[i].x + offset.x, layers[i].y + offset.y);
     SDL_RenderPresent(renderer_);
+}
+
+void Window::present(eng::GlRenderer& gl, const eng::World& world, std::span<const eng::Layer> layers,
+                     ShakeOffset offset) {
+    const eng::Screen surface = pixel_size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // GL counts rows up from the bottom of the window.
+    const int frame_height = world.platform().screen.height;
+    gl.draw(world, offset.x, surface.height - offset.y - frame_height, layers);
+    SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace pounce

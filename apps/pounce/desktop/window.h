@@ -1,8 +1,9 @@
 #pragma once
-// The game's window: frames drawn in memory go up through SDL's renderer as a streaming texture
-// (accelerated where the machine has it), or, where the software renderer would be used (no
-// accelerated one, or SDL_RENDER_DRIVER=software), straight onto the window's own surface: the
-// software renderer would copy each frame into its texture first.
+// The game's window. With an OpenGL ES 2 context the GPU renderer draws straight into it. Otherwise
+// frames drawn in memory go up through SDL's renderer as a streaming texture (accelerated where
+// the machine has it), or, where the software renderer would be used (no accelerated one, or
+// SDL_RENDER_DRIVER=software), straight onto the window's own surface: the software renderer
+// would copy each frame into its texture first.
 #include <SDL.h>
 
 #include <span>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "apps/pounce/desktop/frame_shake.h"
+#include "engine/backend/gl/gl_renderer.h"
 #include "engine/device/screen.h"
 #include "engine/render/image.h"
 #include "engine/render/layer.h"
@@ -18,9 +20,10 @@ namespace pounce {
 
 class Window {
 public:
-    // Resizable, `width` x `height` window units, with `flags` added to SDL's window flags. Throws
-    // std::runtime_error when SDL cannot make it.
-    Window(const std::string& title, int width, int height, Uint32 flags = 0);
+    // Resizable, `width` x `height` window units, with `flags` added to SDL's window flags; with
+    // `gl`, an OpenGL ES 2 context where one starts (`gl_problem` says why where none does).
+    // Throws std::runtime_error when SDL cannot make the window.
+    Window(const std::string& title, int width, int height, Uint32 flags = 0, bool gl = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -32,7 +35,12 @@ public:
     // Shows the frame with the layers over it, its top left corner at `offset`, black around.
     void present(const eng::Image& frame, std::span<const eng::Layer> layers, ShakeOffset offset);
     // True when frames go onto the window's surface rather than through a renderer.
-    bool on_surface() const { return !renderer_; }
+    bool on_surface() const { return !renderer_ && !gl_; }
+    // True when the window has its OpenGL ES context, current on this thread.
+    bool on_gl() const { return gl_ != nullptr; }
+    const std::string& gl_problem() const { return gl_problem_; }
+    // Draws the world with the GPU renderer, the frame's top left corner at `offset`, black around.
+    void present(eng::GlRenderer& gl, const eng::World& world, std::span<const eng::Layer> layers, ShakeOffset offset);
     SDL_Window* sdl_window() const { return window_; }
 
 private:
@@ -41,6 +49,8 @@ private:
         int width = 0;
         int height = 0;
     };
+    // The window with an OpenGL ES 2 context, or false (the window gone) where none starts.
+    bool open_with_gl(const std::string& title, int width, int height, Uint32 flags);
     // Uploads the image into the texture, remade when the size changes; false for an empty image.
     bool upload(Texture& t, const eng::Image& image, SDL_BlendMode blend);
     void draw(const Texture& t, int x, int y);
@@ -51,6 +61,8 @@ private:
                      int y);
 
     SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    std::string gl_problem_;
     // Null where frames go onto the window's surface.
     SDL_Renderer* renderer_ = nullptr;
     Texture frame_;

@@ -1,0 +1,336 @@
+#include "engine/backend/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/backend/gl/gl_shaders.h"
+#include "engine/core/camera.h"
+#include "engine/core/platform.h"
+#include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/projection.h"
+
+namespace eng {
+
+namespace {
+
+const std::string kColor = "_Color";
+const std::string kMetallic = "_Metallic";
+const std::string kTiling = "_Tiling";
+
+bool is_unlit(const Material& m) { return m.shader() && m.shader()->name == "Unlit"; }
+
+Vec3 inverse_scale(Vec3 s) {
+    return {s.x != 0.0f ? 1.0f / s.x : 0.0f, s.y != 0.0f ? 1.0f / s.y : 0.0f, s.z != 0.0f ? 1.0f / s.z : 0.0f};
+}
+
+Vec3 unit_or(Vec3 v, Vec3 fallback) {
+    const float len = glm::length(v);
+    return len > 0.0f ? v / len : fallback;
+}
+
+void uniform(GLint at, const glm::mat3& m) { glUniformMatrix3fv(at, 1, GL_FALSE, &m[0][0]); }
+void uniform(GLint at, const glm::mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, &m[0][0]); }
+void uniform(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(TextRenderer* font, TextureLookup textures, int threads)
+    : ui_(font, textures, threads),
+      textures_(std::move(textures)),
+      mesh_program_(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment),
+      ground_program_(gl_shaders::kGroundVertex, gl_shaders::kGroundFragment),
+      picture_program_(gl_shaders::kPictureVertex, gl_shaders::kPictureFragment) {
+    ui_.set_ui_only(true);
+    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenBuffers(1, &corners_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& details : meshes_)
+        for (Buffers& b : details) {
+            if (b.vertices) glDeleteBuffers(1, &b.vertices);
+            if (b.indices) glDeleteBuffers(1, &b.indices);
+        }
+    glDeleteBuffers(1, &corners_);
+}
+
+std::string GlRenderer::driver_name() {
+    const auto text = [](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(what));
+        return std::string(s ? s : "unknown");
+    };
+    return text(GL_RENDERER) + ", " + text(GL_VERSION);
+}
+
+// Uploaded at first use: positions and normals side by side, then the triangles.
+GlRenderer::Buffers& GlRenderer::buffers_of(Mesh mesh, int detail) {
+    Buffers& b = meshes_[static_cast<std::size_t>(mesh)][static_cast<std::size_t>(detail)];
+    if (b.vertices) return b;
+    const MeshData& data = mesh_data(mesh, detail);
+    std::vector<float> interleaved;
+    interleaved.reserve(data.positions.size() * 6);
+    for (std::size_t i = 0; i < data.positions.size(); ++i)
+        interleaved.insert(interleaved.end(), {data.positions[i].x, data.positions[i].y, data.positions[i].z,
+                                               data.normals[i].x, data.normals[i].y, data.normals[i].z});
+    glGenBuffers(1, &b.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &b.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.triangles.size() * sizeof(data.triangles[0])),
+                 data.triangles.data(), GL_STATIC_DRAW);
+    b.count = static_cast<GLsizei>(data.triangles.size() * 3);
+    return b;
+}
+
+GlTexture& GlRenderer::ground_texture(const Image& image) {
+    const auto [it, added] = grounds_.try_emplace(&image);
+    if (added || it->second.width() != image.width() || it->second.height() != image.height())
+        it->second.upload(image, GlTexture::Kind::ground);
+    return it->second;
+}
+
+void GlRenderer::prepare(const Projection& proj) {
+    prepared_.clear();
+    for (const SceneItem& item : ui_.scene_items()) {
+        const Material& mat = *item.renderer->shared_material();
+        const Vec4 colour = mat.color(kColor);
+        if (!(colour.a > 0.0f)) continue;
+        const Vec3 s = glm::abs(item.scale);
+        const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
+        const float depth = proj.view_depth(item.position);
+        if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) continue;
+        const int detail = mesh_detail(proj.pixels(radius, depth));
+        const glm::mat3 linear =
+            glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
+        const bool transparent = colour.a < 1.0f;
+        const Image* texture = nullptr;
+        if (textures_ && !transparent && !mat.texture().empty() && item.renderer->mesh() == Mesh::plane) {
+            texture = textures_(mat.texture());
+            if (texture && texture->empty()) texture = nullptr;
+        }
+        prepared_.push_back({&item,
+                             &buffers_of(item.renderer->mesh(), detail),
+                             &mesh_data(item.renderer->mesh(), detail),
+                             linear,
+                             depth,
+                             item.scale.x * item.scale.y * item.scale.z < 0.0f,
+                             transparent,
+                             false,
+                             {{colour.r, colour.g, colour.b},
+                              colour.a,
+                              std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f),
+                              !is_unlit(mat)},
+                             texture});
+    }
+    find_background(proj);
+    // Grounds first in hierarchy order, then opaque meshes near to far, then transparent far to near.
+    std::stable_sort(prepared_.begin(), prepared_.end(), [](const Prepared& a, const Prepared& b) {
+        const int ka = a.background ? 0 : (a.transparent ? 2 : 1), kb = b.background ? 0 : (b.transparent ? 2 : 1);
+        if (ka != kb) return ka < kb;
+        if (ka == 1) return a.depth < b.depth;
+        if (ka == 2) return a.depth > b.depth;
+        return false;
+    });
+}
+
+// An opaque plane with everything else wholly on the camera's side of it can hide nothing: it is
+// laid first, without depth, so shadows lying on it show as the software renderer shows them.
+void GlRenderer::find_background(const Projection& proj) {
+    for (Prepared& p : prepared_) {
+        if (p.transparent || p.mesh->closed) continue;
+        const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
+                                    (open_mesh_normal(p.item->renderer->mesh()) * inverse_scale(p.item->scale)),
+                                Vec3(0.0f));
+        const float facing =
+            proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
+        if (facing == 0.0f) continue;
+        const Vec3 n = facing < 0.0f ? -n0 : n0;
+        p.background = std::none_of(prepared_.begin(), prepared_.end(), [&](const Prepared& other) {
+            return &other != &p && glm::dot(n, other.item->position - p.item->position) <
+                                       mesh_reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
+        });
+    }
+}
+
+void GlRenderer::draw_mesh(const Prepared& p) {
+    const GlProgram& prog = mesh_program_;
+    const Vec3 inv = inverse_scale(p.item->scale);
+    const glm::mat3 rotation = glm::mat3_cast(p.item->rotation);
+    uniform(prog.uniform("u_linear"), p.linear);
+    uniform(prog.uniform("u_origin"), p.item->position);
+    uniform(prog.uniform("u_normal_matrix"), rotation * glm::mat3(inv.x, 0, 0, 0, inv.y, 0, 0, 0, inv.z));
+    uniform(prog.uniform("u_rotation"), rotation);
+    const Surface& s = p.surface;
+    glUniform4f(prog.uniform("u_colour"), s.color.r, s.color.g, s.color.b, s.alpha);
+    glUniform1f(prog.uniform("u_metallic"), s.metallic);
+    glUniform1f(prog.uniform("u_lit"), s.lit ? 1.0f : 0.0f);
+    glUniform1f(prog.uniform("u_two_sided"), p.mesh->closed ? 0.0f : 1.0f);
+    // A closed mesh shows its outside only: the faces the software renderer keeps wind clockwise
+    // in GL's window; a mirrored mesh's the other way.
+    if (p.mesh->closed) {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(p.mirrored ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, p.buffers->vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.buffers->indices);
+    const auto position = static_cast<GLuint>(prog.attribute("a_position"));
+    const auto normal = static_cast<GLuint>(prog.attribute("a_normal"));
+    glEnableVertexAttribArray(position);
+    glEnableVertexAttribArray(normal);
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, p.buffers->count, GL_UNSIGNED_SHORT, nullptr);
+    glDisableVertexAttribArray(normal);
+}
+
+void GlRenderer::draw_ground(const Projection& proj, const Prepared& p) {
+    const GlProgram& prog = ground_program_;
+    const Material& mat = *p.item->renderer->shared_material();
+    const Surface lit{p.surface.color, 1.0f, p.surface.metallic, p.surface.lit};
+    const Vec3 s = inverse_scale(p.item->scale);
+    const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) * Vec3(0.0f, s.y, 0.0f), Vec3(0, 1, 0));
+    const Vec3 to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - p.item->position, -proj.forward);
+    const Color tint = shade(lit, glm::dot(n0, to_eye) < 0.0f ? -n0 : n0, to_eye);
+    const float tile = mat.get_float(kTiling, 10.0f);
+    GlTexture& texture = ground_texture(*p.texture);
+    texture.bind(GL_TEXTURE0);
+    glUniform1i(prog.uniform("u_texture"), 0);
+    uniform(prog.uniform("u_view_proj"), proj.view_proj);
+    uniform(prog.uniform("u_linear"), p.linear);
+    uniform(prog.uniform("u_origin"), p.item->position);
+    glUniform1f(prog.uniform("u_tile"), tile > 0.0f ? tile : 10.0f);
+    glUniform3f(prog.uniform("u_tint"), tint.r, tint.g, tint.b);
+    glUniform1f(prog.uniform("u_wrap"), texture.repeats() ? 0.0f : 1.0f);
+    glDisable(GL_CULL_FACE);
+    glBindBuffer(GL_ARRAY_BUFFER, p.buffers->vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.buffers->indices);
+    const auto position = static_cast<GLuint>(prog.attribute("a_position"));
+    glEnableVertexAttribArray(position);
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glDrawElements(GL_TRIANGLES, p.buffers->count, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlRenderer::draw_picture(const GlTexture& texture, float x0, float y0, float x1, float y1) {
+    const GlProgram& prog = picture_program_;
+    prog.use();
+    texture.bind(GL_TEXTURE0);
+    glUniform1i(prog.uniform("u_texture"), 0);
+    glUniform4f(prog.uniform("u_place"), x0, y0, x1, y1);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    const auto corner = static_cast<GLuint>(prog.attribute("a_corner"));
+    glEnableVertexAttribArray(corner);
+    glVertexAttribPointer(corner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// Only rows the UI drew now or last time can differ from what the layer holds; of those, the
+// span that does differ goes up.
+void GlRenderer::update_ui(const Image& layer) {
+    const int w = layer.width(), h = layer.height();
+    std::vector<std::uint8_t> now(static_cast<std::size_t>(h), 0);
+    ui_.ui_rows().for_each([&](int y, int, int) { now[static_cast<std::size_t>(y)] = 1; });
+    if (ui_shown_.width() != w || ui_shown_.height() != h) {
+        ui_shown_ = layer;
+        ui_texture_.upload(layer);
+        ui_rows_ = std::move(now);
+        return;
+    }
+    int first = h, end = 0;
+    const auto row_bytes = static_cast<std::size_t>(w) * sizeof(Rgba8);
+    for (int y = 0; y < h; ++y) {
+        const auto at = static_cast<std::size_t>(y);
+        if (!now[at] && !ui_rows_[at]) continue;
+        if (std::memcmp(ui_shown_.row(y), layer.row(y), row_bytes) == 0) continue;
+        std::memcpy(ui_shown_.row(y), layer.row(y), row_bytes);
+        first = std::min(first, y);
+        end = y + 1;
+    }
+    ui_texture_.upload_rows(ui_shown_, first, end);
+    ui_rows_ = std::move(now);
+}
+
+void GlRenderer::draw(const World& world, int x, int y, std::span<const Layer> layers) {
+    const Image& layer = ui_.render(world);
+    const int w = layer.width(), h = layer.height();
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const Camera* cam = ui_.camera();
+    const Vec3 bg = cam ? cam->background() : Vec3(0.0f);
+    glClearColor(unit_to_byte(bg.r) / 255.0f, unit_to_byte(bg.g) / 255.0f, unit_to_byte(bg.b) / 255.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cam) {
+        const Projection proj = projection_of(*cam, w, h);
+        prepare(proj);
+        glDepthFunc(GL_LESS);
+        for (const Prepared& p : prepared_) {
+            glDisable(GL_BLEND);
+            if (p.background) {
+                glDisable(GL_DEPTH_TEST);
+                glDepthMask(GL_FALSE);
+            } else {
+                glEnable(GL_DEPTH_TEST);
+                glDepthMask(p.transparent ? GL_FALSE : GL_TRUE);
+            }
+            if (p.transparent) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            if (p.texture) {
+                ground_program_.use();
+                draw_ground(proj, p);
+            } else {
+                mesh_program_.use();
+                uniform(mesh_program_.uniform("u_view_proj"), proj.view_proj);
+                uniform(mesh_program_.uniform("u_eye"), proj.eye);
+                uniform(mesh_program_.uniform("u_forward"), proj.forward);
+                glUniform1f(mesh_program_.uniform("u_orthographic"), proj.orthographic ? 1.0f : 0.0f);
+                uniform(mesh_program_.uniform("u_to_light"), light_.to_light);
+                glUniform4f(mesh_program_.uniform("u_light"), light_.ambient, light_.diffuse, light_.metal_darken,
+                            light_.sheen);
+                draw_mesh(p);
+            }
+        }
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    // The layer's colours are premultiplied by its alpha.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    update_ui(layer);
+    draw_picture(ui_texture_, -1.0f, 1.0f, 1.0f, -1.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (layers_.size() < layers.size()) layers_.resize(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Image& img = *layers[i].image;
+        if (img.empty()) continue;
+        Picture& shown = layers_[i];
+        const std::size_t n = static_cast<std::size_t>(img.width()) * static_cast<std::size_t>(img.height());
+        if (shown.texture.width() != img.width() || shown.texture.height() != img.height() || shown.shown.size() != n ||
+            std::memcmp(shown.shown.data(), img.data(), n * sizeof(Rgba8)) != 0) {
+            shown.texture.upload(img);
+            shown.shown.assign(img.data(), img.data() + n);
+        }
+        const auto fx = [&](int px) { return 2.0f * static_cast<float>(px) / static_cast<float>(w) - 1.0f; };
+        const auto fy = [&](int py) { return 1.0f - 2.0f * static_cast<float>(py) / static_cast<float>(h); };
+        draw_picture(shown.texture, fx(layers[i].x), fy(layers[i].y), fx(layers[i].x + img.width()),
+                     fy(layers[i].y + img.height()));
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    drawn_ = true;
+}
+
+}  // namespace eng
