@@ -90,12 +90,13 @@ void skyline(Node& yard) {
 // A picket fence at the end of the lawn, its boards catching the moonlight.
 void fence(Node& yard, float z) {
     const Vec4 wood = rgb(150, 146, 150), rail = rgb(118, 114, 120);
-    for (int i = 0; i < 31; ++i) {
-        const float x = -15.0f + static_cast<float>(i);
+    // Wide enough to run past the view's edges on a 3:4 tablet.
+    for (int i = 0; i < 47; ++i) {
+        const float x = -23.0f + static_cast<float>(i);
         part(yard, "picket", Mesh::box, {x, kFloorY + 0.9f, z}, {0.5f, 1.8f, 0.12f}, wood);
         part(yard, "picket_tip", Mesh::box, {x, kFloorY + 1.8f, z}, {0.36f, 0.36f, 0.12f}, wood, {0, 0, 45});
     }
-    for (float y : {0.55f, 1.4f}) part(yard, "rail", Mesh::box, {0, kFloorY + y, z + 0.12f}, {31, 0.2f, 0.1f}, rail);
+    for (float y : {0.55f, 1.4f}) part(yard, "rail", Mesh::box, {0, kFloorY + y, z + 0.12f}, {47, 0.2f, 0.1f}, rail);
 }
 
 void moonlit_yard(eng::World& w) {
