@@ -63,6 +63,10 @@ TEST_F(CreatureVoiceTest, AVoiceFollowsItsCreatureAcrossTheStereoField) {
         const double balance = (right - left) / (right + left);
         EXPECT_NEAR(balance, std::sin(pan * std::numbers::pi / 2.0), 0.1) << "at pan " << pan;
         ++heard;
+        // How far it is from the listener, which picks the voices heard when many play (as of the
+        // frame's start, within a small step).
+        const eng::Vec3 listener = eng::Camera::main(*tw.world)->node().position();
+        EXPECT_NEAR(mouse.get<eng::AudioSource>()->distance, glm::distance(mouse.position(), listener), 0.2f);
         heard_left |= pan < -0.3f;
         heard_right |= pan > 0.3f;
     }
