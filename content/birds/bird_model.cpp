@@ -5,6 +5,7 @@
 #include "content/common/build.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/screen_pan.h"
 #include "engine/physics/collider.h"
 #include "game/birds/one_bird_manager.h"
 
@@ -128,6 +129,7 @@ eng::Node& make_bird(eng::Node& parent, std::string name) {
     rig.leg_l = &leg_l;
     rig.leg_r = &leg_r;
     bird.add<eng::AudioSource>();
+    bird.add<eng::ScreenPan>();
     bird.add<BirdVoice>();
     return bird;
 }
