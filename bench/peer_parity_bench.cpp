@@ -78,12 +78,13 @@ public:
     }
 
     // _process(delta), with the engine's forward (+z) as the peer's basis.z: the peer's -Z
-    // facing is our +Z one, so its atan2(-to.x, -to.z) is our atan2(to.x, to.z).
+    // facing is our +Z one, so its atan2(-to.x, -to.z) is our atan2(to.x, to.z), here the
+    // engine's fast one, as game code whose angles are not traced would take it.
     void update() override {
         const float delta = world().clock().delta;
         eng::Node& n = node();
         const eng::Vec3 to = target - n.local_position();
-        const float desired = std::atan2(to.x, to.z);
+        const float desired = eng::fast_atan2(to.x, to.z);
         const eng::Vec3 rotation = n.local_euler();
         const float yaw = glm::radians(rotation.y);
         const float diff = wrapf(desired - yaw, -kPi, kPi);

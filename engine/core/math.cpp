@@ -23,6 +23,12 @@ Quat turn_about(float radians, Vec3 axis) {
 
 Quat quat_from_euler(Vec3 d) {
     const Vec3 r = glm::radians(d);
+    // A turn about y alone, as creatures on the ground turn: the product of the three below
+    // comes to exactly these components (the zeros of its identities keep the sum's zeros +0).
+    if ((port::bit_cast<std::uint32_t>(r.x) | port::bit_cast<std::uint32_t>(r.z)) == 0) {
+        const float half = r.y * 0.5f;
+        return Quat(std::cos(half), 0.0f, std::sin(half), 0.0f);
+    }
     const Quat qx = turn_about(r.x, Vec3(1, 0, 0));
     const Quat qy = turn_about(r.y, Vec3(0, 1, 0));
     const Quat qz = turn_about(r.z, Vec3(0, 0, 1));

@@ -61,6 +61,21 @@ bool bits_differ(const T& a, const T& b) {
     }
 }
 
+// atan2 within 3e-6 rad of the exact angle, several times faster than the library's, for maths
+// whose results no trace or picture keeps (it differs from the library's in the last places).
+// A minimax odd polynomial on [0, 1], unfolded to the other octants.
+inline float fast_atan2(float y, float x) {
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const float hi = ax > ay ? ax : ay, lo = ax > ay ? ay : ax;
+    const float a = hi > 0.0f ? lo / hi : 0.0f;
+    const float s = a * a;
+    float r = a * (0.99997726f +
+                   s * (-0.33262347f + s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f + s * -0.01172120f)))));
+    if (ay > ax) r = 1.57079637f - r;
+    if (x < 0.0f) r = 3.14159274f - r;
+    return std::copysign(r, y);
+}
+
 // The engine's vector equality: points less than 1e-5 apart are equal.
 bool nearly_equal(Vec3 a, Vec3 b);
 // Turns `current` towards `target` by at most `max_radians`, keeping the length of `current`.

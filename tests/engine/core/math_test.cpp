@@ -32,6 +32,18 @@ TEST(Math, RotationFromAnglesKeepsEveryBitWhenAxesAreZero) {
         ASSERT_FALSE(eng::bits_differ(eng::quat_from_euler({0, y, 0}), full({0, y, 0}))) << y;
 }
 
+TEST(Math, FastAtan2StaysWithinItsBoundInEveryOctantAndOnTheAxes) {
+    for (int i = -200; i <= 200; ++i)
+        for (int j = -200; j <= 200; ++j) {
+            const float y = static_cast<float>(i) / 7.3f, x = static_cast<float>(j) / 9.1f;
+            ASSERT_NEAR(eng::fast_atan2(y, x), std::atan2(static_cast<double>(y), static_cast<double>(x)), 3e-6)
+                << y << " " << x;
+        }
+    const std::pair<float, float> axes[] = {{0.0f, 0.0f}, {0.0f, 2.0f},  {0.0f, -2.0f},  {-0.0f, -2.0f},
+                                            {2.0f, 0.0f}, {-2.0f, 0.0f}, {1e-30f, 1e30f}};
+    for (const auto& [y, x] : axes) EXPECT_NEAR(eng::fast_atan2(y, x), std::atan2(y, x), 3e-6f) << y << " " << x;
+}
+
 TEST(Math, RotateTowardsTurnsByAtMostTheStepAndKeepsTheLength) {
     const Vec3 step = eng::rotate_towards({0, 0, 2}, {5, 0, 0}, 0.1f);
     EXPECT_NEAR(angle_between(step, {0, 0, 1}), 0.1f, 1e-5f);
