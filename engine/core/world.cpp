@@ -32,6 +32,9 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
     else
         enlist(*copy);
     map.emplace_back(src.handle().index, copy->handle());
+    // One allocation each, at the template's size: an instance's lists never grow after.
+    copy->components_.reserve(src.components_.size());
+    copy->children_.reserve(src.children_.size());
     for (const auto& c : src.components_) {
         if (!c->alive()) continue;
         Component& made = copy->attach(c->clone());
@@ -129,8 +132,12 @@ Node& World::make_template(std::string name) {
 }
 
 Node& World::instantiate(const Node& source, Node* parent) {
-    AnchorMap map;
-    detail::RefFixups fixups;
+    // The lists of the last instance, emptied: their memory is kept from one instance to the
+    // next. Taken out while in use, so that an instance made while copying gets its own.
+    AnchorMap map = std::move(clone_map_);
+    map.clear();
+    detail::RefFixups fixups{std::move(clone_refs_)};
+    fixups.refs.clear();
     detail::RefFixups* outer = detail::active_fixups();
     detail::active_fixups() = &fixups;
     std::unique_ptr<Node> root = clone_tree(source, map);
@@ -142,6 +149,8 @@ Node& World::instantiate(const Node& source, Node* parent) {
                                    [](const auto& entry, std::uint32_t index) { return entry.first < index; });
         if (it != map.end() && it->first == ref->index) *ref = it->second;
     }
+    clone_map_ = std::move(map);
+    clone_refs_ = std::move(fixups.refs);
 
     root->set_local_position(source.position());
     if (source.parent()) root->set_local_rotation(source.rotation());

@@ -209,6 +209,9 @@ private:
     std::uint64_t order_count_ = 0;
     // The buckets holding destroyed nodes, emptied of them before the sweep frees their memory.
     std::vector<NodeBucket*> buckets_with_dead_;
+    // Kept between instances for their memory only (see instantiate).
+    AnchorMap clone_map_;
+    std::vector<Handle*> clone_refs_;
     bool closing_ = false;
     using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
     struct Service {

@@ -112,6 +112,16 @@ TEST(World, InstancingRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(tw.world->find("tpl"), &copy);
 }
 
+TEST(World, EachOfManyInstancesPointsIntoItselfAlone) {
+    test::TestWorld tw;
+    Node& tpl = tw.world->make_template("tpl");
+    tpl.add<Pointer>().node_ref = &tpl.add_child("inner");
+    std::vector<Node*> copies;
+    for (int i = 0; i < 3; ++i) copies.push_back(&tw.world->instantiate(tpl));
+    copies.push_back(&tw.world->instantiate(*copies[1]));
+    for (Node* copy : copies) EXPECT_EQ(copy->get<Pointer>()->node_ref.get(), copy->child("inner"));
+}
+
 TEST(World, LookupSeesActiveNodesInHierarchyOrder) {
     test::TestWorld tw;
     Node& a = tw.world->create("a");
