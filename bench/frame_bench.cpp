@@ -4,6 +4,8 @@
 // several threads.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "bench/caustic_steps.h"
 #include "bench/chase_play.h"
 #include "content/pictures/pictures.h"
@@ -34,6 +36,19 @@ void BM_ClearFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The memory's floor: memset of the bytes a clear writes, the frame's colour and depth.
+void BM_MemsetFrame(benchmark::State& state) {
+    eng::Framebuffer fb(1080, 1920);
+    const std::size_t pixels = std::size_t{1080} * 1920;
+    for (auto _ : state) {
+        std::memset(static_cast<void*>(fb.color().data()), 0x5a, pixels * sizeof(eng::Rgba8));
+        std::memset(fb.depth_row(0), 0x3f, pixels * sizeof(float));
+        benchmark::DoNotOptimize(fb.color().data());
+        benchmark::DoNotOptimize(fb.depth_row(0));
+    }
+}
+BENCHMARK(BM_MemsetFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RenderChase5Creatures(benchmark::State& state) {
     ChasePlay play(5);

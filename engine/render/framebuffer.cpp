@@ -1,7 +1,8 @@
 #include "engine/render/framebuffer.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+#include "engine/render/fill_copies.h"
 
 namespace eng {
 
@@ -21,7 +22,7 @@ Framebuffer::Framebuffer(int width, int height)
 
 void Framebuffer::clear(Rgba8 colour, float depth) {
     color_.fill(colour);
-    std::fill(depth_.begin(), depth_.end(), depth);
+    fill_by_copies(depth_.data(), depth_.size(), depth);
 }
 
 }  // namespace eng

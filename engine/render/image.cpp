@@ -1,7 +1,8 @@
 #include "engine/render/image.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+#include "engine/render/fill_copies.h"
 
 namespace eng {
 
@@ -10,6 +11,6 @@ Image::Image(int width, int height, Rgba8 fill) : width_(width), height_(height)
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
-void Image::fill(Rgba8 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Image::fill(Rgba8 colour) { fill_by_copies(pixels_.data(), pixels_.size(), colour); }
 
 }  // namespace eng

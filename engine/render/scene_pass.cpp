@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/portability.h"
+#include "engine/render/fill_copies.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
@@ -497,8 +498,10 @@ void ScenePass::plan_planes(const Projection& proj, const TextureLookup& texture
 
 void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) {
     Image& frame = fb.color();
-    if (fill_)
-        for (int y = row_begin; y < row_end; ++y) std::fill(frame.row(y), frame.row(y) + frame.width(), fill_colour_);
+    if (fill_ && row_end > row_begin)
+        fill_by_copies(frame.row(row_begin),
+                       static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(row_end - row_begin),
+                       fill_colour_);
     if (front_first_) {
         const auto w = static_cast<std::size_t>(frame.width());
         std::fill(cover_.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(row_begin)),
