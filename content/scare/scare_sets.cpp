@@ -282,8 +282,9 @@ eng::Node* cat(eng::Node& stage, const Sound& sound, const char* name, ScarePath
     }
     for (int i = 0; i < 3; ++i)
         for (float side : {-1.0f, 1.0f})
-            part(f, "stripe", Mesh::box, {side * 0.36f, 1.55f - 0.08f * static_cast<float>(i % 2), -0.2f + 0.35f * i},
-                 {0.08f, 0.45f, 0.12f}, c.marks, {static_cast<float>(i * 20 - 20), 0, side * 15.0f});
+            // Mostly inside the body, so only a band shows on its flank.
+            part(f, "stripe", Mesh::sphere, {side * 0.3f, 1.5f - 0.06f * static_cast<float>(i % 2), -0.25f + 0.38f * i},
+                 {0.3f, 0.55f, 0.14f}, c.marks, {static_cast<float>(i * 20 - 20), 0, side * 15.0f});
     std::vector<CreatureMotion::Swing> swings;
     for (float side : {-1.0f, 1.0f})
         for (float z : {-0.7f, 0.8f}) {
@@ -385,8 +386,8 @@ eng::Node* upright_vacuum(eng::Node& stage, const Sound& sound, const char* name
     part(f, "body", Mesh::box, {0, 1.4f, 0.2f}, {0.8f, 1.6f, 0.55f}, shell);
     part(f, "body_top", Mesh::sphere, {0, 2.2f, 0.2f}, {0.8f, 0.36f, 0.55f}, shell);
     // A clear dust bin with the swirl of dust inside.
-    part(f, "bin", Mesh::cylinder, {0, 1.45f, -0.12f}, {0.56f, 0.5f, 0.3f}, rgb(190, 215, 235, 190), {90, 0, 0});
-    part(f, "dust", Mesh::sphere, {0, 1.3f, -0.1f}, {0.42f, 0.26f, 0.2f}, rgb(120, 115, 110));
+    part(f, "bin", Mesh::cylinder, {0, 1.45f, -0.12f}, {0.6f, 0.8f, 0.3f}, rgb(190, 215, 235, 190));
+    part(f, "dust", Mesh::sphere, {0, 1.25f, -0.14f}, {0.44f, 0.3f, 0.2f}, rgb(120, 115, 110));
     part(f, "cord_hook", Mesh::box, {0, 2.3f, 0.52f}, {0.3f, 0.1f, 0.15f}, rgb(30, 30, 30));
     for (int i = 0; i < 4; ++i)
         part(f, "cord_coil", Mesh::box, {0, 1.2f + 0.22f * static_cast<float>(i), 0.52f}, {0.62f, 0.06f, 0.08f},
