@@ -125,7 +125,8 @@ void TouchEffect_manager::touch_path(std::vector<eng::Touch>& previous) {
 
 void TouchEffect_manager::alarm_prey(const std::vector<eng::Touch>& touches) {
     for (const eng::Touch& t : touches)
-        alarm_prey_near(world(), t.position, std::ranges::find(paw_fingers_, t.finger) == paw_fingers_.end());
+        alarm_prey_near(world(), t.position,
+                        std::find(paw_fingers_.begin(), paw_fingers_.end(), t.finger) == paw_fingers_.end());
     paw_fingers_.clear();
     for (const eng::Touch& t : touches) paw_fingers_.push_back(t.finger);
 }
