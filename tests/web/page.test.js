@@ -324,6 +324,116 @@ test("a full storage gives one warning at the first refused write, and the game 
   await page.browserContext().close();
 });
 
+test("stored keys with a line break or another foreign form are ignored with one warning", async () => {
+  // Any page of the same origin may write such keys; one stopped the page at its start for good.
+  const { page, log } = await phonePage(await chromium.createBrowserContext());
+  await page.evaluateOnNewDocument(() => {
+    localStorage.setItem("pounce.entry.anim_speed\nxy", "int:4");
+    localStorage.setItem("xy", "1");
+    localStorage.setItem("pounce.entry.max_obj\r", "int:2");
+    localStorage.setItem("pounce.document.catch_log\u0000", "catch_log 1\n");
+  });
+  await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 }).catch((e) => {
+    throw new Error(`${e.message}\n${log.lines.slice(-10).join("\n")}`);
+  });
+  const session = { page, log, phone: PHONE };
+  await touchNode(session, "btn_like");
+  await until(() => shown(session, "btn_like_options"), "the like panel");
+  const odd = log.lines.filter((l) => /warn settings: 3 stored items have a key that is not this game's/.test(l));
+  assert.equal(odd.length, 1, log.lines.join("\n"));
+  await close(session, "foreign keys");
+  await page.browserContext().close();
+});
+
+// Into a play from the menu and out again by the lock and the close button, back at the menu.
+async function playAndLeave(session, set) {
+  await touchNode(session, "btn_like");
+  await until(() => shown(session, `btn_like_${set}`), "the like panel");
+  await sleep(500);
+  const from = session.log.lines.length;
+  await touchNode(session, `btn_like_${set}`);
+  await until(() => session.log.lines.slice(from).some((l) => /^\d+ scene GamePlay_ios$/.test(l)), "the play");
+  await sleep(1500);
+  await touchNode(session, "btn_play_lock");
+  await until(() => shown(session, "btn_play_close"), "the close button");
+  const at = session.log.lines.length;
+  await touchNode(session, "btn_play_close");
+  await until(() => session.log.lines.slice(at).some((l) => /^\d+ scene main_ios$/.test(l)), "back at the menu");
+}
+
+test("a catch log too big to copy aside is left as it is, said so, and saving goes on", async () => {
+  const { page, log } = await phonePage(await chromium.createBrowserContext());
+  await page.evaluateOnNewDocument(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key.startsWith("pounce.document.catch_log.corrupt-")) throw new DOMException("full", "QuotaExceededError");
+      return setItem.call(this, key, value);
+    };
+    if (localStorage.getItem("pounce.document.catch_log") === null)
+      setItem.call(localStorage, "pounce.document.catch_log", "catch_log 2\n" + "x".repeat(200000) + "\n");
+  });
+  await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  const session = { page, log, phone: PHONE };
+  const unreadable = await page.evaluate(() => localStorage.getItem("pounce.document.catch_log"));
+  await playAndLeave(session, "Mice");
+  const said = await until(() => log.lines.find((l) => /warn catch log: /.test(l)), "the catch log's warning");
+  assert.match(said, /could not be stored/);
+  assert.doesNotMatch(log.lines.join("\n"), /kept as 'catch_log.corrupt-1'/);
+  assert.equal(await page.evaluate(() => localStorage.getItem("pounce.document.catch_log")), unreadable);
+  // A refused copy turned saving off for the session: an option changed after it is stored. Back from
+  // a play, the menu opens on the like panel.
+  await until(() => shown(session, "btn_like_options"), "the like panel");
+  await sleep(500);
+  await touchNode(session, "btn_like_options");
+  await until(() => shown(session, "btn_spd4"), "the options panel");
+  await sleep(500);
+  await touchNode(session, "btn_spd4");
+  await until(() => page.evaluate(() => localStorage.getItem("pounce.entry.anim_speed") === "int:4"), "the option stored");
+  await close(session, "catch log too big to copy");
+  await page.browserContext().close();
+});
+
+test("two tabs of the page keep each other's plays and options", async () => {
+  // Each tab rewrote the whole catch log from its own memory, and every option at each menu start.
+  const context = await chromium.createBrowserContext();
+  const tabs = [];
+  for (let i = 0; i < 2; ++i) {
+    const { page, log } = await phonePage(context);
+    await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+    await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+    tabs.push({ page, log, phone: PHONE });
+    await waitForLine(log, /^\d+ scene main_ios$/);
+  }
+  const [first, second] = tabs;
+  await second.page.bringToFront();
+  await touchNode(second, "btn_like");
+  await until(() => shown(second, "btn_like_options"), "the like panel");
+  await sleep(500);
+  await touchNode(second, "btn_like_options");
+  await until(() => shown(second, "btn_spd4"), "the options panel");
+  await sleep(500);
+  await touchNode(second, "btn_spd4");
+  await until(() => second.page.evaluate(() => localStorage.getItem("pounce.entry.anim_speed") === "int:4"), "the option stored");
+  await second.page.reload({ waitUntil: "load" });
+  await second.page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  await playAndLeave(second, "Mice");
+  await first.page.bringToFront();
+  await playAndLeave(first, "Ladybugs");
+  const stored = await first.page.evaluate(() => ({
+    speed: localStorage.getItem("pounce.entry.anim_speed"),
+    log: localStorage.getItem("pounce.document.catch_log"),
+  }));
+  assert.equal(stored.speed, "int:4");
+  const sessions = stored.log.split("\n").filter((l) => l.startsWith("session "));
+  assert.equal(sessions.length, 2, stored.log);
+  assert.match(sessions[0], / Mice /);
+  assert.match(sessions[1], / Ladybugs /);
+  for (const tab of tabs) await close(tab, "two tabs");
+  await context.close();
+});
+
 test("the page starts offline on a second visit", async () => {
   const first = await open("trace");
   await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));

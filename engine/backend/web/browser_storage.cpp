@@ -20,19 +20,25 @@ EM_JS(int, js_storage_available, (), {
     }
 });
 
+// The first line counts the keys left out: any page of the same origin may write a key with a line
+// break or a NUL in it, which the lines below, or a C string, cannot carry.
 EM_JS(char*, js_storage_keys, (const char* prefix), {
     const wanted = UTF8ToString(prefix);
     let keys = [];
+    let odd = 0;
     try {
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
-            if (key !== null && key.startsWith(wanted)) keys.push(key);
+            if (key === null || !key.startsWith(wanted)) continue;
+            // Line feed, carriage return, NUL, by their codes: a backslash escape does not survive the
+            // way from this file into the page's script.
+            if ([10, 13, 0].some((c) => key.includes(String.fromCharCode(c)))) ++odd;
+            else keys.push(key);
         }
     } catch (e) {
         keys = [];
     }
-    // Keys never hold a line break: the game makes them.
-    const text = keys.join("\n");
+    const text = [String(odd)].concat(keys).join("\n");
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -51,6 +57,15 @@ EM_JS(char*, js_storage_get, (const char* key), {
     const out = _malloc(size);
     stringToUTF8(value, out, size);
     return out;
+});
+
+// Counts the `storage` events: another tab of the page wrote to the store.
+EM_JS(int, js_storage_changes, (), {
+    if (globalThis.pounceStorageChanges === undefined) {
+        globalThis.pounceStorageChanges = 0;
+        addEventListener("storage", () => { ++globalThis.pounceStorageChanges; });
+    }
+    return globalThis.pounceStorageChanges;
 });
 
 EM_JS(int, js_storage_set, (const char* key, const char* value), {
@@ -75,14 +90,16 @@ namespace eng::browser {
 
 bool storage_available() { return js_storage_available() != 0; }
 
-std::vector<std::string> storage_keys(const std::string& prefix) {
+StorageKeys storage_keys(const std::string& prefix) {
     const std::string joined = take(js_storage_keys(prefix.c_str()));
-    std::vector<std::string> keys;
-    std::size_t start = 0;
+    StorageKeys keys;
+    std::size_t start = joined.find('\n');
+    keys.unreadable = std::atoi(joined.substr(0, start).c_str());
+    start = start == std::string::npos ? joined.size() : start + 1;
     while (start < joined.size()) {
         std::size_t end = joined.find('\n', start);
         if (end == std::string::npos) end = joined.size();
-        keys.push_back(joined.substr(start, end - start));
+        keys.names.push_back(joined.substr(start, end - start));
         start = end + 1;
     }
     return keys;
@@ -93,6 +110,8 @@ std::optional<std::string> storage_get(const std::string& key) {
     if (!value) return std::nullopt;
     return take(value);
 }
+
+int storage_changes() { return js_storage_changes(); }
 
 bool storage_set(const std::string& key, const std::string& value) {
     return js_storage_set(key.c_str(), value.c_str()) != 0;

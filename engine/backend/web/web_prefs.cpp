@@ -40,42 +40,95 @@ WebPrefs::WebPrefs(Log& log) : log_(log) {
         return;
     }
     persistent_ = true;
-    int unreadable = 0;
-    for (const std::string& item : browser::storage_keys(kEntryPrefix)) {
-        const auto value = browser::storage_get(item);
-        if (!value || !read_entry(cache_, item.substr(kEntryPrefix.size()), *value)) ++unreadable;
-    }
-    for (const std::string& item : browser::storage_keys(kDocumentPrefix)) {
-        if (const auto text = browser::storage_get(item))
-            cache_.save_document(item.substr(kDocumentPrefix.size()), *text);
-    }
-    if (unreadable > 0)
-        log_.warn("settings: " + std::to_string(unreadable) +
+    seen_changes_ = browser::storage_changes();
+    const Read read = read_store(cache_);
+    if (read.odd_keys > 0)
+        log_.warn("settings: " + std::to_string(read.odd_keys) +
+                  " stored items have a key that is not this game's (a line break or other foreign form); "
+                  "they are ignored");
+    if (read.unreadable > 0)
+        log_.warn("settings: " + std::to_string(read.unreadable) +
                   " stored entries cannot be read; they keep their defaults");
+}
+
+WebPrefs::Read WebPrefs::read_store(MemoryPrefs& into) {
+    Read read;
+    for (const std::string* prefix : {&kEntryPrefix, &kDocumentPrefix}) {
+        const browser::StorageKeys keys = browser::storage_keys(*prefix);
+        read.odd_keys += keys.unreadable;
+        for (const std::string& item : keys.names) {
+            // The browser said so, but a key this store cannot take apart is never trusted.
+            if (!starts_with(item, *prefix)) {
+                ++read.odd_keys;
+                continue;
+            }
+            const std::string name = item.substr(prefix->size());
+            const auto value = browser::storage_get(item);
+            if (prefix == &kDocumentPrefix) {
+                if (value) into.save_document(name, *value);
+            } else if (!value || !read_entry(into, name, *value)) {
+                ++read.unreadable;
+            }
+        }
+    }
+    return read;
+}
+
+void WebPrefs::refresh() {
+    if (!persistent_) return;
+    const int changes = browser::storage_changes();
+    if (changes == seen_changes_) return;  // no other tab wrote since
+    seen_changes_ = changes;
+    MemoryPrefs now;
+    read_store(now);
+    // What the store refused stays this session's.
+    for (const auto& [key, e] : unsaved_entries_) e.is_int ? now.set_int(key, e.number) : now.set_text(key, e.text);
+    for (const auto& [name, text] : unsaved_documents_) now.save_document(name, text);
+    cache_ = std::move(now);
 }
 
 bool WebPrefs::write(const std::string& item, const std::string& value) {
     if (!persistent_) return false;
     if (browser::storage_set(item, value)) return true;
-    persistent_ = false;
-    log_.warn("settings: the browser's storage refused a write (full?); this session keeps settings in memory only");
+    // Refused (full, most likely): this item stays in memory, and every later write still tries.
+    if (!warned_refused_)
+        log_.warn("settings: the browser's storage refused a write (full?); what it refuses is kept in memory "
+                  "for this session");
+    warned_refused_ = true;
     return false;
 }
 
 void WebPrefs::set_text(const std::string& key, const std::string& value) {
-    write(kEntryPrefix + key, kTextMark + value);
     cache_.set_text(key, value);
+    if (write(kEntryPrefix + key, kTextMark + value))
+        unsaved_entries_.erase(key);
+    else
+        unsaved_entries_[key] = {key, false, value, 0};
 }
 
 void WebPrefs::set_int(const std::string& key, int value) {
-    write(kEntryPrefix + key, kIntMark + std::to_string(value));
     cache_.set_int(key, value);
+    if (write(kEntryPrefix + key, kIntMark + std::to_string(value)))
+        unsaved_entries_.erase(key);
+    else
+        unsaved_entries_[key] = {key, true, {}, value};
 }
 
 bool WebPrefs::save_document(const std::string& name, const std::string& text) {
-    const bool kept = write(kDocumentPrefix + name, text);
     cache_.save_document(name, text);
+    const bool kept = write(kDocumentPrefix + name, text);
+    if (kept)
+        unsaved_documents_.erase(name);
+    else
+        unsaved_documents_[name] = text;
     return kept;
+}
+
+bool WebPrefs::update_document(const std::string& name, const DocumentChange& change) {
+    // Read again just before the write: another tab may have written the document since.
+    std::optional<std::string> stored = cache_.load_document(name);
+    if (persistent_ && !unsaved_documents_.contains(name)) stored = browser::storage_get(kDocumentPrefix + name);
+    return save_document(name, change(stored));
 }
 
 }  // namespace eng
