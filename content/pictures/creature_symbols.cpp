@@ -118,7 +118,8 @@ void bird(Canvas& c) {
 }
 
 void cat(Canvas& c) {
-    const Rgba8 fur{245, 150, 50, 255}, pink{250, 170, 180, 255};
+    // Black, as the scare play's first cat is; its whiskers and mouth drawn light on the fur.
+    const Rgba8 fur{48, 46, 58, 255}, pink{250, 170, 180, 255}, light{225, 225, 232, 255};
     for (int side : {-1, 1}) {
         c.outlined(polygon({{50.0f + side * 34.0f, 44}, {50.0f + side * 30.0f, 6}, {50.0f + side * 8.0f, 30}}), fur,
                    kInk);
@@ -126,16 +127,16 @@ void cat(Canvas& c) {
     }
     c.outlined(ellipse({50, 58}, 38, 32), fur, kInk);
     for (int side : {-1, 1}) {
-        c.fill(ellipse({50.0f + side * 16.0f, 52}, 8, 9), {120, 210, 80, 255});
+        c.fill(ellipse({50.0f + side * 16.0f, 52}, 8, 9), {200, 232, 80, 255});
         c.fill(ellipse({50.0f + side * 16.0f, 52}, 2.2f, 8), kBlack);
         for (int i = 0; i < 3; ++i)
             c.fill(capsule({50.0f + side * 18.0f, 68.0f + 4.0f * static_cast<float>(i)},
                            {50.0f + side * 46.0f, 62.0f + 8.0f * static_cast<float>(i)}, 0.9f),
-                   kInk);
+                   light);
     }
     c.fill(polygon({{44, 64}, {56, 64}, {50, 71}}), pink);
-    c.fill(arc({44, 72}, 6, 2, 0, 150), kInk);
-    c.fill(arc({56, 72}, 6, 2, 30, 180), kInk);
+    c.fill(arc({44, 72}, 6, 2, 0, 150), light);
+    c.fill(arc({56, 72}, 6, 2, 30, 180), light);
 }
 
 void wolf(Canvas& c) {
