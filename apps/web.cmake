@@ -6,13 +6,14 @@ set(POUNCE_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEP
 add_executable(pounce_web
   pounce/shipped_game.cpp
   pounce/played_world.cpp
+  pounce/desktop/frame_presenter.cpp
   pounce/desktop/frame_shake.cpp
   pounce/desktop/uncovered.cpp
   pounce/desktop/window.cpp
   pounce/web/web_app.cpp
   pounce/web/web_main.cpp
 )
-target_link_libraries(pounce_web PRIVATE pounce_content pounce_engine_web)
+target_link_libraries(pounce_web PRIVATE pounce_content pounce_engine_web pounce_engine_gl)
 set_target_properties(pounce_web PROPERTIES OUTPUT_NAME pounce SUFFIX .js)
 # Emscripten's own SDL is SDL 1 in JavaScript: ours, built from Debian's SDL2, is linked instead.
 target_link_options(pounce_web PRIVATE
@@ -20,7 +21,7 @@ target_link_options(pounce_web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pounce_back,_pounce_where,_pounce_frame_ms
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pounce_back,_pounce_where,_pounce_frame_ms,_pounce_renderers_agree
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL2's Emscripten audio and timers call these library functions from their inline JavaScript.
   # (Named in a file: a '$' on the command line does not survive the build tool.)

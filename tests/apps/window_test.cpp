@@ -88,4 +88,19 @@ TEST(WindowOnSurface, ShowsWhatTheSoftwareRendererWouldDraw) {
     }
 }
 
+// A window asked for OpenGL where none starts (SDL's dummy driver has none) draws in memory, and
+// says why.
+TEST(WindowWithoutGl, FallsBackToFramesInMemory) {
+    Video video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    pounce::Window window("test", 12, 10, 0, true);
+    EXPECT_FALSE(window.on_gl());
+    EXPECT_TRUE(window.on_surface());
+    EXPECT_NE(window.gl_problem().find("OpenGL"), std::string::npos) << window.gl_problem();
+    const eng::Image frame = pattern(12, 10, 255);
+    window.present(frame, {}, {0, 0});
+    const std::vector<std::uint8_t> got = shown(SDL_GetWindowSurface(window.sdl_window()));
+    EXPECT_EQ(got, drawn_by_renderer(SDL_GetWindowSurface(window.sdl_window()), frame, {}, {0, 0}));
+}
+
 }  // namespace

@@ -102,6 +102,21 @@ async function until(check, what, timeout = 10000) {
 const onScreen = (phone) => (at) => at.x >= 0 && at.y >= 0 && at.x <= phone.width && at.y <= phone.height;
 const shown = async (session, name) => (await where(session, name)).some(onScreen(session.phone));
 
+// The share of the frame's pixels the GPU and the software renderer draw within 16 levels of each
+// other, both drawing the same frame at once; -1 where the page draws without WebGL.
+const renderersAgree = (session) =>
+  session.page.evaluate(() => globalThis.Module.ccall("pounce_renderers_agree", "number", ["number"], [16]));
+
+async function checkRenderers(session, what) {
+  const agree = await renderersAgree(session);
+  if (WEBGL) {
+    assert.ok(agree >= 0.98, `${what}: ${(agree * 100).toFixed(2)}% of the pixels drawn on the GPU lie within 16 levels of the software renderer's`);
+    console.log(`${MODE}, ${what}: ${(agree * 100).toFixed(3)}% of the GPU's pixels within 16 levels of the software renderer's`);
+  } else {
+    assert.equal(agree, -1, `${what}: without WebGL the software renderer draws`);
+  }
+}
+
 async function touchNode(session, name) {
   const [at] = await until(async () => {
     const found = (await where(session, name)).filter(onScreen(session.phone));
@@ -128,6 +143,7 @@ for (const phone of PHONES) {
       const session = await open(undefined, phone, own || chromium);
       const { page } = session;
       await waitForLine(session.log, /^\d+ scene main_ios$/);
+      await waitForLine(session.log, WEBGL ? / log renderer: GPU, OpenGL ES / : / log renderer: CPU /);
       const { width, height } = phone.pixels;
       const file = path.join(scratch, `menu-${width}x${height}.png`);
       execFileSync(POUNCE, ["sim", "--screen", `${width}x${height}`, "--platform", "android", "-"], {
@@ -163,6 +179,7 @@ for (const phone of PHONES) {
       assert.ok(share < 0.02, `${(share * 100).toFixed(2)}% of the menu's pixels differ from the simulator's`);
       // The aim is 2 s (the figure is printed above); the bound leaves room for a machine under load.
       assert.ok(session.firstFrameMs < 5000, `first frame after ${session.firstFrameMs} ms`);
+      await checkRenderers(session, `menu at ${name}`);
       // The like panel's back button sits at the bottom right, far from the top left corner.
       await touchNode(session, "btn_like");
       await until(() => shown(session, "btn_like_back"), "the like panel");
@@ -193,6 +210,7 @@ test("touches start the chase play, and a touch on a creature hits it", async ()
     if (!hit) await sleep(200);
   }
   assert.ok(hit, `no creature was hit; the last lines:\n${session.log.lines.slice(-15).join("\n")}`);
+  await checkRenderers(session, "chase with a hit");
   await close(session, "chase");
 });
 

@@ -10,6 +10,7 @@
 
 #include "apps/pounce/desktop/desktop_options.h"
 #include "apps/pounce/desktop/draw_threads.h"
+#include "apps/pounce/desktop/frame_presenter.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/quit_signals.h"
 #include "apps/pounce/desktop/window.h"
@@ -58,8 +59,6 @@ public:
 private:
     bool pump_events();
     void follow_window();
-    // Opens the window, drawing on the GPU where asked and GL starts; logs which renderer draws.
-    void open_window();
     // Draws and shows the frame, unless the window shows it already.
     void present();
 
@@ -76,12 +75,7 @@ private:
     eng::SimAdService* ads_ = nullptr;
     std::unique_ptr<Window> window_;
     std::unique_ptr<PlayedWorld> played_;
-    // Null where the frames are drawn in memory.
-    std::unique_ptr<eng::GlRenderer> gl_;
-    // What the window shows: a frame that would show the same is neither drawn nor presented.
-    const eng::Image* frame_ = nullptr;
-    std::vector<eng::Layer> layers_;
-    ShakeOffset shown_at_;
+    std::unique_ptr<FramePresenter> presenter_;
     bool exposed_ = true;
 };
 
@@ -118,7 +112,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
 }
 
 int DesktopApp::run(const std::string& scene) {
-    open_window();
+    window_ = std::make_unique<Window>("Pounce", options_.width, options_.height, 0, options_.gpu);
+    presenter_ = std::make_unique<FramePresenter>(*window_, *played_, *platform_.log);
     follow_window();
     played_->world->load_scene(scene);
     for (std::uint64_t n = 0; options_.frames == 0 || n < options_.frames; ++n) {
@@ -138,26 +133,6 @@ int DesktopApp::run(const std::string& scene) {
         clock_.wait_for_next_frame(device_->target_frame_rate());
     }
     return 0;
-}
-
-void DesktopApp::open_window() {
-    eng::Log& log = *platform_.log;
-    window_ = std::make_unique<Window>("Pounce", options_.width, options_.height, 0, options_.gpu);
-    std::string why = "--renderer cpu";
-    if (window_->on_gl()) {
-        try {
-            gl_ = std::make_unique<eng::GlRenderer>(played_->font.get(), played_->textures(), 1);
-            log.log("renderer: GPU, OpenGL ES (" + eng::GlRenderer::driver_name() + ")");
-            return;
-        } catch (const std::runtime_error& e) {
-            why = e.what();
-        }
-        window_.reset();
-        window_ = std::make_unique<Window>("Pounce", options_.width, options_.height);
-    } else if (options_.gpu) {
-        why = "no OpenGL ES context: " + window_->gl_problem();
-    }
-    log.log("renderer: CPU (" + why + ")");
 }
 
 bool DesktopApp::pump_events() {
@@ -184,23 +159,13 @@ void DesktopApp::follow_window() {
     const int threads = draw_threads_for(platform_.screen, most_draw_threads_);
     if (threads == played_->draw_threads()) return;
     played_->draw_on(threads);
-    frame_ = nullptr;
+    presenter_->forget();
 }
 
 void DesktopApp::present() {
-    const eng::World& world = *played_->world;
-    const bool fresh = gl_ ? !gl_->up_to_date(world) : !frame_ || !played_->renderer->up_to_date(world);
-    if (fresh && !gl_) frame_ = &played_->renderer->render(world);
-    std::vector<eng::Layer> layers = played_->overlay->layers(platform_.screen);
     ShakeOffset at = shake_.offset(std::min(platform_.screen.width, platform_.screen.height));
     at.x += fit_.area().x;
-    if (!fresh && !exposed_ && layers == layers_ && at == shown_at_) return;
-    if (gl_)
-        window_->present(*gl_, world, layers, at);
-    else
-        window_->present(*frame_, layers, at);
-    layers_ = std::move(layers);
-    shown_at_ = at;
+    presenter_->present(played_->overlay->layers(platform_.screen), at, exposed_);
     exposed_ = false;
 }
 

@@ -40,9 +40,14 @@ bool Window::open_with_gl(const std::string& title, int width, int height, Uint3
 
 Window::Window(const std::string& title, int width, int height, Uint32 flags, bool gl) {
     if (gl && open_with_gl(title, width, height, flags)) return;
+    if (!gl) gl_problem_ = "OpenGL not asked for";
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | flags);
     if (!window_) fail("cannot open the window");
+    start_renderer();
+}
+
+void Window::start_renderer() {
     // Flat pictures need no depth buffer, which SDL asks OpenGL for unless told (2 MB in a
     // software GL driver).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -50,8 +55,18 @@ Window::Window(const std::string& title, int width, int height, Uint32 flags, bo
     if (!software_asked()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_ && !SDL_GetWindowSurface(window_)) {
         SDL_DestroyWindow(window_);
+        window_ = nullptr;
         fail("cannot draw in the window");
     }
+}
+
+void Window::drop_gl(const std::string& why) {
+    if (!gl_) return;
+    SDL_GL_DeleteContext(gl_);
+    gl_ = nullptr;
+    gl_problem_ = why;
+    SDL_GL_ResetAttributes();
+    start_renderer();
 }
 
 Window::~Window() {

@@ -38,7 +38,10 @@ public:
     bool on_surface() const { return !renderer_ && !gl_; }
     // True when the window has its OpenGL ES context, current on this thread.
     bool on_gl() const { return gl_ != nullptr; }
+    // Why the window has no OpenGL ES context, where it has none.
     const std::string& gl_problem() const { return gl_problem_; }
+    // Gives up the context (the GPU renderer did not start, for `why`): frames drawn in memory from now on.
+    void drop_gl(const std::string& why);
     // Draws the world with the GPU renderer, the frame's top left corner at `offset`, black around.
     void present(eng::GlRenderer& gl, const eng::World& world, std::span<const eng::Layer> layers, ShakeOffset offset);
     SDL_Window* sdl_window() const { return window_; }
@@ -51,6 +54,8 @@ private:
     };
     // The window with an OpenGL ES 2 context, or false (the window gone) where none starts.
     bool open_with_gl(const std::string& title, int width, int height, Uint32 flags);
+    // SDL's renderer for frames drawn in memory, or the window's surface where there is none.
+    void start_renderer();
     // Uploads the image into the texture, remade when the size changes; false for an empty image.
     bool upload(Texture& t, const eng::Image& image, SDL_BlendMode blend);
     void draw(const Texture& t, int x, int y);

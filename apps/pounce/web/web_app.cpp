@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "apps/pounce/desktop/frame_presenter.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/window.h"
 #include "apps/pounce/played_world.h"
@@ -75,13 +76,11 @@ struct WebApp::Parts {
     eng::SimAdService* ads = nullptr;
     std::unique_ptr<Window> window;
     std::unique_ptr<PlayedWorld> played;
+    // The canvas keeps what it shows: a frame nothing visible changed since is neither drawn nor
+    // shown again, as in the desktop window.
+    std::unique_ptr<FramePresenter> presenter;
     GameText text;
     std::uint64_t frames = 0;
-    // What the canvas shows: a frame nothing visible changed since is neither drawn nor shown
-    // again (the canvas keeps it), as in the desktop window.
-    const eng::Image* shown = nullptr;
-    std::vector<eng::Layer> shown_layers;
-    ShakeOffset shown_at;
 
     // The window is as large in its units as the canvas is in device pixels, so one frame pixel is
     // one screen pixel on both drawing paths (SDL's window surface is as large as the window in
@@ -128,10 +127,12 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     p.platform.ads = std::move(ads);
     // The canvas's size comes from the page, which measures it in device pixels. SDL's own
     // following of the page's size would set the canvas to its CSS size times a rounded ratio.
-    p.window = std::make_unique<Window>("Pounce", 1, 1);
+    // WebGL where the browser gives it, else SDL's renderer or the canvas's 2D context.
+    p.window = std::make_unique<Window>("Pounce", 1, 1, 0, true);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
     p.follow_canvas();
     p.played = std::make_unique<PlayedWorld>(p.platform, *p.ads, kFontPath, game);
+    p.presenter = std::make_unique<FramePresenter>(*p.window, *p.played, log);
     p.played->world->set_scene_hook([&p](const std::string& name) {
         if (p.tracing) p.trace.line("scene", name);
     });
@@ -162,17 +163,13 @@ bool WebApp::frame() {
         return false;
     }
     p.shake.advance(step);
-    const bool fresh = !p.shown || !p.played->renderer->up_to_date(*p.played->world);
-    if (fresh) p.shown = &p.played->renderer->render(*p.played->world);
-    std::vector<eng::Layer> layers = p.played->overlay->layers(p.platform.screen);
-    ShakeOffset at = p.shake.offset(std::min(p.shown->width(), p.shown->height()));
+    ShakeOffset at = p.shake.offset(std::min(p.platform.screen.width, p.platform.screen.height));
     at.x += p.fit.area().x;
-    if (!fresh && !resized && layers == p.shown_layers && at == p.shown_at) return true;
-    p.window->present(*p.shown, layers, at);
-    p.shown_layers = std::move(layers);
-    p.shown_at = at;
+    p.presenter->present(p.played->overlay->layers(p.platform.screen), at, resized);
     return true;
 }
+
+double WebApp::renderers_agree(int levels) { return parts_->presenter->agreement(levels); }
 
 void WebApp::where(const std::string& name) {
     Parts& p = *parts_;

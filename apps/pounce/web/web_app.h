@@ -26,6 +26,9 @@ public:
     // One "out where NAME X Y" trace line for each active node of that name or tag: its centre in
     // screen pixels (origin bottom left), for the page's tests to touch.
     void where(const std::string& name);
+    // The share of the frame's pixels the GPU and the software renderer draw within `levels` of
+    // each other, or -1 where the page draws without WebGL.
+    double renderers_agree(int levels);
 
 private:
     struct Parts;

@@ -61,6 +61,9 @@ EMSCRIPTEN_KEEPALIVE void pounce_where(const char* name) {
     if (app) app->where(name);
 }
 
+// The share of the frame's pixels the two renderers draw within `levels` of each other (-1 without WebGL).
+EMSCRIPTEN_KEEPALIVE double pounce_renderers_agree(int levels) { return app ? app->renderers_agree(levels) : -1.0; }
+
 // The mean time of a game frame, in milliseconds, since the last call; starts a new count.
 EMSCRIPTEN_KEEPALIVE double pounce_frame_ms() {
     const double mean = frames_timed > 0 ? frame_ms_total / static_cast<double>(frames_timed) : 0.0;
