@@ -125,6 +125,18 @@ async function touchNode(session, name) {
   await touch(session.page, at);
 }
 
+// From the menu (or its like panel, where the menu opens after a play) to the options panel.
+async function openOptions(session) {
+  if (!(await shown(session, "btn_like_options"))) await touchNode(session, "btn_like");
+  await until(() => shown(session, "btn_like_options"), "the like panel");
+  await sleep(500);
+  await touchNode(session, "btn_like_options");
+  await until(() => shown(session, "btn_spd4"), "the options panel").catch((e) => {
+    throw new Error(`${e.message}\n${session.log.lines.slice(-20).join("\n")}`);
+  });
+  await sleep(500);
+}
+
 // The phones the menu is drawn on: the canvas has one pixel for each of the screen's, also at a
 // fractional ratio (412x915 at 2.625 is 1082x2402 device pixels).
 const PHONES = [
@@ -217,12 +229,7 @@ test("touches start the chase play, and a touch on a creature hits it", async ()
 test("an option changed is kept after a reload", async () => {
   const session = await open();
   await waitForLine(session.log, /^\d+ scene main_ios$/);
-  await touchNode(session, "btn_like");
-  await until(() => shown(session, "btn_like_options"), "the like panel");
-  await sleep(500);
-  await touchNode(session, "btn_like_options");
-  await until(() => shown(session, "btn_spd4"), "the options panel");
-  await sleep(500);
+  await openOptions(session);
   await touchNode(session, "btn_spd4");
   await sleep(200);
   // And one of the second page's, which suit play to the cat.
@@ -323,14 +330,7 @@ test("a full storage gives one warning at the first refused write, and the game 
   await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
   await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
   const session = { page, log, phone: PHONE };
-  await touchNode(session, "btn_like");
-  await until(() => shown(session, "btn_like_options"), "the like panel");
-  await sleep(500);
-  await touchNode(session, "btn_like_options");
-  await until(() => shown(session, "btn_spd4"), "the options panel").catch((e) => {
-    throw new Error(`${e.message}\n${log.lines.slice(-20).join("\n")}`);
-  });
-  await sleep(500);
+  await openOptions(session);
   await touchNode(session, "btn_spd4");
   await sleep(300);
   await touchNode(session, "btn_spd2");
@@ -400,13 +400,8 @@ test("a catch log too big to copy aside is left as it is, said so, and saving go
   assert.match(said, /could not be stored/);
   assert.doesNotMatch(log.lines.join("\n"), /kept as 'catch_log.corrupt-1'/);
   assert.equal(await page.evaluate(() => localStorage.getItem("pounce.document.catch_log")), unreadable);
-  // A refused copy turned saving off for the session: an option changed after it is stored. Back from
-  // a play, the menu opens on the like panel.
-  await until(() => shown(session, "btn_like_options"), "the like panel");
-  await sleep(500);
-  await touchNode(session, "btn_like_options");
-  await until(() => shown(session, "btn_spd4"), "the options panel");
-  await sleep(500);
+  // A refused copy turned saving off for the session: an option changed after it is stored.
+  await openOptions(session);
   await touchNode(session, "btn_spd4");
   await until(() => page.evaluate(() => localStorage.getItem("pounce.entry.anim_speed") === "int:4"), "the option stored");
   await close(session, "catch log too big to copy");
@@ -426,12 +421,7 @@ test("two tabs of the page keep each other's plays and options", async () => {
   }
   const [first, second] = tabs;
   await second.page.bringToFront();
-  await touchNode(second, "btn_like");
-  await until(() => shown(second, "btn_like_options"), "the like panel");
-  await sleep(500);
-  await touchNode(second, "btn_like_options");
-  await until(() => shown(second, "btn_spd4"), "the options panel");
-  await sleep(500);
+  await openOptions(second);
   await touchNode(second, "btn_spd4");
   await until(() => second.page.evaluate(() => localStorage.getItem("pounce.entry.anim_speed") === "int:4"), "the option stored");
   await second.page.reload({ waitUntil: "load" });

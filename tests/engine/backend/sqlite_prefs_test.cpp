@@ -981,6 +981,13 @@ TEST(SqlitePrefs, APathTooLongToOpenSaysSo) {
 
 namespace {
 
+// A closed store that holds one integer entry.
+void store_int(const std::string& path, const std::string& key, int value) {
+    TestLog log;
+    eng::SqlitePrefs p(path, log);
+    p.set_int(key, value);
+}
+
 // Appends a line to a document, as the catch log adds a play.
 eng::Prefs::DocumentChange append(const std::string& line) {
     return [line](const std::optional<std::string>& stored) { return stored.value_or("") + line + "\n"; };
@@ -1045,11 +1052,7 @@ class SqlitePrefsPathChanged : public ::testing::TestWithParam<PathChange> {};
 TEST_P(SqlitePrefsPathChanged, WhileRunningWarnsOnceAndKeepsWhatIsThere) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    {
-        TestLog log;
-        eng::SqlitePrefs older(path + ".old", log);
-        older.set_int("anim_speed", 1);
-    }
+    store_int(path + ".old", "anim_speed", 1);
     TestLog log;
     {
         eng::SqlitePrefs p(path, log);
@@ -1165,11 +1168,7 @@ private:
 TEST(SqlitePrefs, ALockedFileStartsAtOnceAndIsSavedOnceTheLockIsGone) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    {
-        TestLog log;
-        eng::SqlitePrefs p(path, log);
-        p.set_int("anim_speed", 4);
-    }
+    store_int(path, "anim_speed", 4);
     TestLog log;
     auto holder = std::make_unique<LockHolder>(path);
     ASSERT_TRUE(holder->held());
@@ -1202,11 +1201,7 @@ TEST(SqlitePrefs, ALockedFileStartsAtOnceAndIsSavedOnceTheLockIsGone) {
 TEST(SqlitePrefs, ChangesWaitingForALockAreSavedAtClose) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
-    {
-        TestLog log;
-        eng::SqlitePrefs p(path, log);
-        p.set_int("anim_speed", 4);
-    }
+    store_int(path, "anim_speed", 4);
     TestLog log;
     {
         LockHolder holder(path);
