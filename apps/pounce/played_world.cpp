@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/platform.h"
+#include "engine/render/picture_font.h"
 
 namespace pounce {
 
@@ -15,6 +16,7 @@ PlayedWorld::PlayedWorld(eng::Platform& platform, eng::SimAdService& ads, const 
     }
     overlay = std::make_unique<eng::AdOverlay>(ads, font.get(), ad_texts(game.text));
     world = std::make_unique<eng::World>(platform);
+    world->service<eng::PictureFont>().font = font.get();
     if (game.textures) textures_ = game.textures(*world);
     draw_on(draw_threads);
     world->set_input_hook([this] { router.route(*world); });

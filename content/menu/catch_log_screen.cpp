@@ -89,6 +89,8 @@ CatchLog_screen& catch_log_screen(Node& content, Node& info_page, Node& back_key
     s.page_empty = &empty;
     s.btn_next = &button(log, "btn_log_next", {560, -990}, 300, 200, "ic_more", kMenuButton, s.node(),
                          "onClick_catch_log_next", "LOG_NEXT");
+    s.btn_share = &button(log, "btn_log_share", {-560, -990}, 300, 200, "ic_share", kMenuButton, s.node(),
+                          "onClick_catch_log_share", "LOG_SHARE");
     button(log, "btn_log_back", {0, -990}, 380, 200, "ic_back", kMenuButton, s.node(), "onClick_close_catch_log",
            "MENU_BACK");
     // The device's back key returns to the info panel while the log shows.

@@ -82,6 +82,13 @@ void back_arrow(Canvas& c) {
     c.outlined(polygon({{14, 50}, {46, 20}, {46, 38}, {86, 38}, {86, 62}, {46, 62}, {46, 80}}), kBlue, kInk);
 }
 
+void share_out(Canvas& c) {
+    c.outlined(
+        unite(unite(capsule({22, 50}, {22, 84}, 6), capsule({22, 84}, {78, 84}, 6)), capsule({78, 84}, {78, 50}, 6)),
+        kBlue, kInk);
+    c.outlined(polygon({{50, 10}, {76, 38}, {59, 38}, {59, 66}, {41, 66}, {41, 38}, {24, 38}}), kBlue, kInk);
+}
+
 void cross(Canvas& c) { c.outlined(unite(capsule({24, 24}, {76, 76}, 9), capsule({76, 24}, {24, 76}, 9)), kRed, kInk); }
 
 void info(Canvas& c) {

@@ -47,6 +47,8 @@ void hold_ring(Canvas& c, float share);
 void more_dots(Canvas& c);
 // The menu's title picture, across the whole canvas.
 void title_art(Canvas& c);
+// An arrow rising out of a tray: hand the picture on (keep it, send it).
+void share_out(Canvas& c);
 
 void ring_burst(Canvas& c);
 void star(Canvas& c);

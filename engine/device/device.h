@@ -1,7 +1,9 @@
 #pragma once
 // Device and application services a game asks of the platform.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +27,13 @@ public:
     virtual void set_target_frame_rate(int fps) = 0;
     virtual void vibrate() = 0;
     virtual void quit() = 0;
+    // Whether the owner can be handed a file to keep or send (a share sheet, a download).
+    virtual bool can_share_files() const { return false; }
+    // Hands the owner `bytes` as a file of that name and media type; ignored where none can be.
+    virtual void share_file(const std::string& name, const std::string& media_type,
+                            const std::vector<std::uint8_t>& bytes) {
+        (void)name, (void)media_type, (void)bytes;
+    }
 
     bool is_mobile_platform() const {
         const PlatformKind p = platform();

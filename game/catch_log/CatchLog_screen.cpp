@@ -4,9 +4,12 @@
 
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
+#include "engine/render/picture_font.h"
+#include "engine/render/png_writer.h"
 #include "engine/ui/key_binding.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/picture_lookup.h"
+#include "game/catch_log/report_page.h"
 #include "game/catch_log/report_pictures.h"
 #include "game/catch_log/report_text.h"
 #include "game/localization/LocalizationManager.h"
@@ -15,7 +18,8 @@ const eng::HandlerTable& CatchLog_screen::handlers() const {
     static const eng::HandlerTable t = eng::HandlerTable()
                                            .on("onClick_catch_log", &CatchLog_screen::onClick_catch_log)
                                            .on("onClick_close_catch_log", &CatchLog_screen::onClick_close_catch_log)
-                                           .on("onClick_catch_log_next", &CatchLog_screen::onClick_catch_log_next);
+                                           .on("onClick_catch_log_next", &CatchLog_screen::onClick_catch_log_next)
+                                           .on("onClick_catch_log_share", &CatchLog_screen::onClick_catch_log_share);
     return t;
 }
 
@@ -59,8 +63,24 @@ void CatchLog_screen::show(int page) {
         if (pages[i]) pages[i]->set_active(played && static_cast<int>(i) == page);
     if (page_empty) page_empty->set_active(!played);
     if (btn_next) btn_next->set_active(played && pages.size() > 1);
+    if (btn_share) btn_share->set_active(played && can_share());
     if (eng::Node* key = menu_back_key.get())
         if (auto* binding = key->get<eng::KeyBinding>()) binding->set_enabled(page == kInfo);
+}
+
+bool CatchLog_screen::can_share() {
+    return world().platform().device->can_share_files() && world().service<eng::PictureFont>().font;
+}
+
+void CatchLog_screen::onClick_catch_log_share() {
+    const LocalizationManager* manager = LocalizationManager::Instance.get();
+    eng::TextRenderer* font = world().service<eng::PictureFont>().font;
+    if (!manager || !font || !world().platform().device->can_share_files()) return;
+    const CatchLog_translate translate = [manager](std::string_view code) {
+        return manager->GetStringFromCode(code, "");
+    };
+    world().platform().device->share_file(kPictureName, "image/png",
+                                          eng::encode_png(draw_catch_log_page(report_, translate, *font)));
 }
 
 eng::Label& CatchLog_screen::add_text(eng::Node& parent, const std::string& name, eng::Vec3 at, float width) {

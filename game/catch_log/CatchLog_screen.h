@@ -2,7 +2,8 @@
 // The catch log's screen on the info panel, in place of the panel's help while it shows: the
 // favourite with a bar per set, a table of figures per set, and where the paws landed in the last
 // play, a page at a time; a friendly word instead until there is a play. Its texts follow the
-// language in force; the figures are the log's as stored when the panel's scene was built.
+// language in force; the figures are the log's as stored when the panel's scene was built. Where
+// the device can hand over a file, the log goes out as one picture in the language in force.
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
                           eng::RefField{"pages", &CatchLog_screen::pages},
                           eng::RefField{"page_empty", &CatchLog_screen::page_empty},
                           eng::RefField{"btn_next", &CatchLog_screen::btn_next},
+                          eng::RefField{"btn_share", &CatchLog_screen::btn_share},
                           eng::RefField{"label_last", &CatchLog_screen::label_last},
                           eng::RefField{"label_favourite", &CatchLog_screen::label_favourite},
                           eng::RefField{"bars_picture", &CatchLog_screen::bars_picture},
@@ -38,6 +40,8 @@ public:
     std::vector<eng::Ref<eng::Node>> pages;
     eng::Ref<eng::Node> page_empty;
     eng::Ref<eng::Node> btn_next;
+    // Shown where the device can hand the owner a file: the log as one picture, to keep or send.
+    eng::Ref<eng::Node> btn_share;
     eng::Ref<eng::Label> label_last;
     eng::Ref<eng::Label> label_favourite;
     // The bars' picture; to the left of each bar the screen puts a label with its set's name.
@@ -57,11 +61,14 @@ public:
     void onClick_catch_log() { show(0); }
     void onClick_close_catch_log() { show(kInfo); }
     void onClick_catch_log_next() { show((page_ + 1) % static_cast<int>(pages.size())); }
+    void onClick_catch_log_share();
     // The page in view, or -1 while the info panel's own content shows.
     int page() const { return page_; }
 
 private:
     static constexpr int kInfo = -1;
+    static constexpr const char* kPictureName = "pounce-catch-log.png";
+    bool can_share();
     void show(int page);
     void add_bar_names();
     void add_table();

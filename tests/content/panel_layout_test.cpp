@@ -11,6 +11,7 @@
 #include "content/pictures/pictures.h"
 #include "engine/backend/desktop/font.h"
 #include "engine/core/world.h"
+#include "engine/render/picture_font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
@@ -44,6 +45,9 @@ public:
     Panels(eng::Font& font, const char* language, std::size_t sets = 0) : font_(font) {
         Statics::reset();
         tw_.device->language = language;
+        // As on the web page, where the log's screen can hand its picture on.
+        tw_.device->shares = true;
+        tw_.world->service<eng::PictureFont>().font = &font;
         const char* names[] = {"Ladybugs", "Mice", "Beetles", "Fish",   "Butterflies", "Flies",
                                "ZOMIBE",   "WOLF", "CAT",     "VACUUM", "Crickets"};
         for (std::size_t i = 0; i < sets; ++i) {

@@ -34,9 +34,20 @@ public:
     void set_target_frame_rate(int) override {}
     void vibrate() override { ++vibrations; }
     void quit() override {}
+    bool can_share_files() const override { return shares; }
+    void share_file(const std::string& name, const std::string& type, const std::vector<std::uint8_t>& bytes) override {
+        shared.push_back({name, type, bytes});
+    }
     eng::PlatformKind kind = eng::PlatformKind::android;
     std::string language = "English";
     int vibrations = 0;
+    // A device that hands files on, as a phone's browser does, and what it was handed.
+    bool shares = false;
+    struct File {
+        std::string name, type;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<File> shared;
 };
 
 struct TestWorld {

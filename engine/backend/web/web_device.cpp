@@ -33,6 +33,12 @@ EM_JS(void, js_lock_portrait, (int portrait), {
     } catch (e) {
     }
 });
+
+// The page offers the file to the share sheet, or downloads it.
+EM_JS(void, js_share_file, (const char* name, const char* type, const unsigned char* bytes, int size), {
+    if (globalThis.pounceShare)
+        globalThis.pounceShare(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
+});
 // clang-format on
 
 constexpr int kVibrateMilliseconds = 200;
@@ -55,6 +61,11 @@ WebDevice::WebDevice(PlatformKind platform, std::string language, std::function<
 void WebDevice::set_orientation(Orientation o) { js_lock_portrait(o == Orientation::portrait ? 1 : 0); }
 
 void WebDevice::set_sleep_timeout(int seconds_or_never) { js_keep_awake(seconds_or_never == kSleepNever ? 1 : 0); }
+
+void WebDevice::share_file(const std::string& name, const std::string& media_type,
+                           const std::vector<std::uint8_t>& bytes) {
+    js_share_file(name.c_str(), media_type.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
 
 void WebDevice::vibrate() {
     js_vibrate(kVibrateMilliseconds);

@@ -1,7 +1,8 @@
 #pragma once
 // The device as a phone's browser plays it: the platform from the user agent, vibration and the
 // screen wake lock where the browser offers them, the portrait lock where it allows one (an
-// installed app). Quitting is the page's to show: the game only asks.
+// installed app), files handed to the page (its share sheet, else a download). Quitting is the
+// page's to show: the game only asks.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     void set_target_frame_rate(int fps) override { fps_ = fps; }
     void vibrate() override;
     void quit() override { quit_ = true; }
+    bool can_share_files() const override { return true; }
+    void share_file(const std::string& name, const std::string& media_type,
+                    const std::vector<std::uint8_t>& bytes) override;
 
     int target_frame_rate() const { return fps_; }
     bool quit_requested() const { return quit_; }

@@ -4,6 +4,8 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
+#include "engine/render/picture_font.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/click_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
@@ -221,6 +223,53 @@ TEST_F(CatchLogPlay, BeforeAnyPlayTheLogsScreenSaysSoKindlyWithNoEmptyChart) {
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_TRUE(shown("btn_log_back"));
     EXPECT_FALSE(label("label_log_empty").empty());
+}
+
+// Records what it was asked to draw; its pictures are blank boxes of about a text's size.
+class RecordingFont : public eng::TextRenderer {
+public:
+    std::shared_ptr<const eng::Image> render(std::string_view utf8, int pixel_size, int) override {
+        texts.emplace_back(utf8);
+        return std::make_shared<eng::Image>(std::max(1, pixel_size * static_cast<int>(utf8.size()) / 2),
+                                            pixel_size * 6 / 5);
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(CatchLogPlay, WhereTheDeviceHandsOnFilesTheLogGoesOutAsOnePictureInTheLanguageInForce) {
+    RecordingFont font;
+    struct Case {
+        bool played, shares, font;
+        bool shown;
+    };
+    for (const Case c : {Case{true, false, true, false}, Case{true, true, false, false}, Case{false, true, true, false},
+                         Case{true, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "played " << c.played << " shares " << c.shares << " font " << c.font);
+        tw.prefs().save_document(kCatchLogDocument, write_catch_log(CatchLog_history{}));
+        const CatchLog_session mice{CatchLog_kind::chase, "GamePlay_ios", "Mice", 60000, 9, 6, 0};
+        if (c.played) {
+            ASSERT_TRUE(record_catch_log_session(*tw.platform.prefs, *tw.log, mice, CatchLog_heat{}));
+        }
+        tw.device->shares = c.shares;
+        tw.device->language = "Japanese";
+        tw.world->service<eng::PictureFont>().font = c.font ? &font : nullptr;
+        load("main_ios");
+        screen().onClick_catch_log();
+        EXPECT_EQ(shown("btn_log_share"), c.shown);
+    }
+    font.texts.clear();
+    screen().onClick_catch_log_share();
+    ASSERT_EQ(tw.device->shared.size(), 1u);
+    const auto& file = tw.device->shared[0];
+    EXPECT_EQ(file.name, "pounce-catch-log.png");
+    EXPECT_EQ(file.type, "image/png");
+    const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_GT(file.bytes.size(), 24u);
+    EXPECT_TRUE(std::equal(std::begin(png), std::end(png), file.bytes.begin()));
+    // The IHDR's width, big-endian after the signature, the chunk's length and its name.
+    EXPECT_EQ((file.bytes[16] << 24) | (file.bytes[17] << 16) | (file.bytes[18] << 8) | file.bytes[19], 1080);
+    EXPECT_NE(std::ranges::find(font.texts, "猫ちゃんの遊び"), font.texts.end()) << "the title, in Japanese";
+    EXPECT_NE(std::ranges::find(font.texts, "ネズミ"), font.texts.end()) << "the set, by its Japanese name";
 }
 
 TEST_F(CatchLogPlay, UnreadableLogIsSetAsideAndNeitherOptionsNorPlaySuffer) {

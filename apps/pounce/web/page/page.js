@@ -1,8 +1,8 @@
 "use strict";
 // The page around the game: it hands the game its canvas and the canvas's size in device pixels,
 // starts sound at the first touch (a browser plays none before a gesture), keeps the screen awake,
-// turns the browser's back into the phone's back key, goes silent while hidden, and shows its own
-// screen once the game has quit.
+// turns the browser's back into the phone's back key, goes silent while hidden, hands on the files
+// the game gives it, and shows its own screen once the game has quit.
 (() => {
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById("canvas");
@@ -100,6 +100,28 @@
   document.addEventListener("gesturestart", stop, { passive: false });
   document.addEventListener("dblclick", stop, { passive: false });
   document.addEventListener("contextmenu", stop);
+
+  // A file from the game (the catch log's picture): the phone's share sheet where the browser can
+  // share files, else a download. Closing the sheet is the owner's choice, not a failure.
+  globalThis.pounceShare = async (name, type, bytes) => {
+    const file = new File([bytes], name, { type });
+    if (navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
+      try {
+        await navigator.share({ files: [file] });
+        return;
+      } catch (e) {
+        if (e.name === "AbortError") return;
+      }
+    }
+    const url = URL.createObjectURL(file);
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  };
 
   // A page cannot close itself: after the game's Quit, a plain screen, in the game's words, starts it again.
   globalThis.pounceQuit = (words) => {
