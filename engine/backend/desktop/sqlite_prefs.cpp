@@ -1039,6 +1039,7 @@ bool SqlitePrefs::save_unsaved(int wait_ms) {
         const std::size_t saved = unsaved_entries_.size() + unsaved_documents_.size();
         unsaved_entries_.clear();
         unsaved_documents_.clear();
+        if (!opened_as_.wal) opened_as_.wal = file_id(path_ + "-wal");  // made by this first write
         if (locked_) {
             locked_ = false;
             log_.log("settings: the lock on settings file '" + path_ + "' is gone; " + std::to_string(saved) +

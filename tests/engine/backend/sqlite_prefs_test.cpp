@@ -1213,3 +1213,25 @@ TEST(SqlitePrefs, ChangesWaitingForALockAreSavedAtClose) {
     EXPECT_EQ(raw_query(path, "SELECT number FROM prefs WHERE key = ?1", "max_obj"), "2");
     EXPECT_EQ(log.warnings(), 1) << log.all();
 }
+
+// A lock taken while the game runs: one write waited 2 s, then saving was off for the session.
+TEST(SqlitePrefs, ALockTakenMidSessionIsWaitedForAndSavingGoesOn) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    TestLog log;
+    eng::SqlitePrefs p(path, log);
+    p.set_int("anim_speed", 2);
+    {
+        LockHolder holder(path);
+        ASSERT_TRUE(holder.held());
+        const auto started = std::chrono::steady_clock::now();
+        p.set_int("max_obj", 4);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.0);
+        EXPECT_EQ(log.warnings(), 1) << log.all();
+    }
+    p.set_text("is_using_sound", "FALSE");
+    EXPECT_TRUE(p.persistent());
+    EXPECT_EQ(raw_query(path, "SELECT number FROM prefs WHERE key = ?1", "max_obj"), "4");
+    EXPECT_EQ(raw_query(path, "SELECT text FROM prefs WHERE key = ?1", "is_using_sound"), "FALSE");
+    EXPECT_EQ(log.warnings(), 1) << log.all();
+}
