@@ -84,8 +84,12 @@ CatchLog_screen& catch_log_screen(Node& content, Node& info_page, Node& back_key
     text(log, "title_log", "", {0, 1100}, 120, 30, kMenuTitle);
     localized(*log.child("title_log")->get<eng::Label>(), "LOG_TITLE");
     s.pages = {&chart_page(log, s), &table_page(log, s), &paws_page(log, s)};
+    // A soft paw over a kind word, until the first play.
     Node& empty = log.add_child("log_page_empty");
-    line(empty, "label_log_empty", "LOG_EMPTY", {0, 300}, 1500);
+    Node& paw = empty.add_child("log_empty_paw");
+    paw.set_local_position({0, 600, 0});
+    picture(paw, "fx_paw", 460, 460, rgb(255, 236, 200, 200), 10);
+    line(empty, "label_log_empty", "LOG_EMPTY", {0, 160}, 1500);
     s.page_empty = &empty;
     s.btn_next = &button(log, "btn_log_next", {560, -990}, 300, 200, "ic_more", kMenuButton, s.node(),
                          "onClick_catch_log_next", "LOG_NEXT");
