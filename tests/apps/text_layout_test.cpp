@@ -75,14 +75,19 @@ protected:
         std::tie(shape_, language_) = GetParam();
     }
 
-    // Starts the menu over a log of that many sets, the banner shown.
-    pounce::SimRunner& menu(std::size_t sets) {
+    // A simulator of this case's shape and language, the game's state afresh.
+    pounce::SimRunner& start_case() {
         Statics::reset();
         pounce::SimOptions options;
         options.width = shape_.first;
         options.height = shape_.second;
         options.language = language_;
-        pounce::SimRunner& r = start(options);
+        return start(options);
+    }
+
+    // Starts the menu over a log of that many sets, the banner shown.
+    pounce::SimRunner& menu(std::size_t sets) {
+        pounce::SimRunner& r = start_case();
         CatchLog_heat heat;
         heat.add(100, 200, shape_.first, shape_.second);
         for (const CatchLog_session& s : played(sets))
@@ -143,12 +148,7 @@ protected:
 
     // The play's end screen over the play, its count and words as the play leaves them.
     void look_at_session_end(const std::string& setup, const char* count, const char* words) {
-        Statics::reset();
-        pounce::SimOptions options;
-        options.width = shape_.first;
-        options.height = shape_.second;
-        options.language = language_;
-        pounce::SimRunner& r = start(options);
+        pounce::SimRunner& r = start_case();
         // From the menu, as the owner comes: it brings the translations.
         run(r, "scene main_ios\nframes 2\n" + setup + "seconds 1\n");
         auto* session = r.world().find("PlaySession")->get<Play_session>();
