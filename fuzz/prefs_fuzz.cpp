@@ -1,7 +1,8 @@
 // The desktop settings store reading what it finds in its file. The input becomes either a store
 // file with arbitrary rows (any key, kind, text and number, of any SQLite type, with or without
-// its constraints, under any format marks) or the file's raw bytes. The store then opens it, every
-// key is read back, and the game's typed readers read and write through it.
+// its constraints, under any format marks) or the file's raw bytes, most behind SQLite's header.
+// The store then opens it, every key is read back, and the game's typed readers read and write
+// through it.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -165,7 +166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path path = dir / "settings.db";
     FuzzedDataProvider in(data, size);
     if (in.ConsumeIntegralInRange<int>(0, 4) == 0) {
-        const std::string bytes = in.ConsumeRemainingBytesAsString();
+        // Bytes without SQLite's header are refused before SQLite reads them, so most raw inputs
+        // wear the header to reach its parser.
+        const bool with_header = in.ConsumeIntegralInRange<int>(0, 3) != 0;
+        std::string bytes = in.ConsumeRemainingBytesAsString();
+        if (with_header) bytes.insert(0, std::string("SQLite format 3\0", 16));
         std::ofstream(path, std::ios::binary) << bytes;
     } else {
         write_rows(path, in);
