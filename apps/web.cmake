@@ -21,7 +21,7 @@ target_link_options(pounce_web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pounce_back,_pounce_where,_pounce_frame_ms,_pounce_renderers_agree
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_pounce_back,_pounce_where,_pounce_frame_ms,_pounce_renderers_agree,_pounce_hidden
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL2's Emscripten audio and timers call these library functions from their inline JavaScript.
   # (Named in a file: a '$' on the command line does not survive the build tool.)

@@ -21,6 +21,8 @@ struct FrontEndGame {
     std::function<eng::FrameRenderer::TextureLookup(eng::World&)> textures;
     // Empty: the front end's own English words.
     GameText text;
+    // The game is closing or its page goes out of sight: it keeps what it would lose. May be empty.
+    std::function<void(eng::World&)> leaving;
 };
 
 }  // namespace pounce

@@ -51,6 +51,7 @@ SimGame product_game() {
     g.button_extra = button_values;
     g.textures = game_textures;
     g.text = game_text;
+    g.leaving = game_leaving;
     g.report = [](eng::World& w) {
         return catch_log_summary(make_catch_log_report(load_catch_log(*w.platform().prefs).history));
     };
@@ -58,7 +59,7 @@ SimGame product_game() {
 }
 
 int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures, game_text});
+    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures, game_text, game_leaving});
 }
 
 }  // namespace pounce

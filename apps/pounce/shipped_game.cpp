@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "content/pictures/pictures.h"
+#include "game/catch_log/CatchLog_recorder.h"
 #include "game/catch_log/picture_lookup.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/menu/stored_options.h"
@@ -20,6 +21,8 @@ eng::FrameRenderer::TextureLookup game_textures(eng::World& world) {
         return content_pictures(name);
     };
 }
+
+void game_leaving(eng::World& world) { record_running_plays(world); }
 
 std::string game_text(std::string_view code, std::string_view fallback) {
     const LocalizationManager* manager = LocalizationManager::Instance.get();

@@ -17,6 +17,8 @@ namespace pounce {
 void setup_game(eng::World& w);
 // The world's catch log pictures first, then the pictures drawn for the content.
 eng::FrameRenderer::TextureLookup game_textures(eng::World& world);
+// The game is closing or its page goes out of sight: the running play goes into the catch log.
+void game_leaving(eng::World& world);
 // The text of a translation code in the language the game shows; `fallback` before its tables are up.
 std::string game_text(std::string_view code, std::string_view fallback);
 

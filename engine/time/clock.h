@@ -12,12 +12,15 @@ struct Clock {
     float time_scale = 1.0f;
     std::uint64_t frame = 0;
 
-    void advance(float real_seconds) {
-        real_delta = real_seconds;
-        delta = real_seconds * time_scale;
-        real_time += real_seconds;
+    // `step` moves the game: a backend may cap it after a stall so that nothing jumps. `elapsed`
+    // is the time that really passed, which real time (play times, real-time waits) follows.
+    void advance(float step, double elapsed) {
+        real_delta = step;
+        delta = step * time_scale;
+        real_time += elapsed;
         time += delta;
     }
+    void advance(float real_seconds) { advance(real_seconds, real_seconds); }
 };
 
 }  // namespace eng

@@ -46,11 +46,24 @@ void CatchLog_recorder::update() {
 }
 
 void CatchLog_recorder::on_destroy() {
-    if (!recording_) return;
+    record_so_far();
     recording_ = false;
-    count_hits();  // a hit in the frame before the unload
+}
+
+void CatchLog_recorder::record_so_far() {
+    if (!recording_) return;
+    count_hits();  // a hit in the frame before
     session_.real_ms = std::llround((world().clock().real_time - started_at_) * 1000.0);
-    record_catch_log_session(*world().platform().prefs, world().log(), session_, heat_);
+    if (recorded_ == session_) return;
+    record_catch_log_session(*world().platform().prefs, world().log(), session_, heat_,
+                             recorded_ ? &*recorded_ : nullptr);
+    recorded_ = session_;
+}
+
+void record_running_plays(eng::World& world) {
+    world.visit_active([](eng::Node& n) {
+        if (auto* recorder = n.get<CatchLog_recorder>()) recorder->record_so_far();
+    });
 }
 
 void CatchLog_recorder::landed(eng::Vec2 pixel) {

@@ -3,8 +3,10 @@
 // counts new touches (fingers not held the frame before, and mouse presses) that no UI button
 // takes and where they land, chase creatures hit and scare objects tapped away; when the scene
 // goes, it adds the session to
-// the catch log in one save. Beyond that save it asks nothing of the platform: no log line (but the
-// warning for a stored log it cannot read), no sound, no ad call, no random draw.
+// the catch log in one save; a play still running when the game closes or its page goes out of sight
+// is recorded then, and again in the same place when it goes on. Beyond that save it asks nothing of the platform: no
+// log line (but the warning for a stored log it cannot read), no sound, no ad call, no random draw.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     void start() override;
     void update() override;
     void on_destroy() override;
+    // Records the play as it stands: the game may end or go out of sight before the scene goes. A
+    // later record of the same play takes the place of this one; nothing new, nothing written.
+    void record_so_far();
     // The session so far.
     const CatchLog_session& session() const { return session_; }
 
@@ -38,8 +43,13 @@ private:
     bool recording_ = false;
     double started_at_ = 0.0;
     CatchLog_session session_;
+    std::optional<CatchLog_session> recorded_;  // what the catch log holds of this play
     CatchLog_heat heat_;
     std::vector<int> held_fingers_;
     std::vector<int> fingers_now_;              // kept to spare the frame an allocation
     std::vector<eng::Ref<eng::Node>> counted_;  // hit or tapped, still in play
 };
+
+// Records every play running in `world` (CatchLog_recorder::record_so_far): the game is closing or
+// its page goes out of sight.
+void record_running_plays(eng::World& world);

@@ -59,6 +59,14 @@ void CatchLog_history::add(CatchLog_session session, const CatchLog_heat& heat) 
     sessions.erase(sessions.begin(), sessions.begin() + excess);
 }
 
+void CatchLog_history::amend(const CatchLog_session& earlier, CatchLog_session session, const CatchLog_heat& heat) {
+    const auto it = std::find(sessions.rbegin(), sessions.rend(), earlier);
+    if (it == sessions.rend()) return add(std::move(session), heat);
+    // Another instance's play recorded since stays the newest, with its touches.
+    if (it == sessions.rbegin()) last_heat = heat;
+    *it = std::move(session);
+}
+
 std::vector<CatchLog_totals> CatchLog_history::totals() const {
     std::vector<CatchLog_totals> all;
     for (const CatchLog_totals& t : folded) totals_for(all, t.kind, t.set).add(t);

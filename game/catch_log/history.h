@@ -61,6 +61,9 @@ struct CatchLog_history {
     CatchLog_heat last_heat;                 // the newest session's
 
     void add(CatchLog_session session, const CatchLog_heat& heat);
+    // Puts `session` in the place of `earlier`, the newest kept session equal to it (a play recorded
+    // before it ended, and since gone on); adds it when none is.
+    void amend(const CatchLog_session& earlier, CatchLog_session session, const CatchLog_heat& heat);
     // Every session ever recorded, per set: the folded totals plus the kept sessions; chase sets
     // first, each kind by name.
     std::vector<CatchLog_totals> totals() const;

@@ -35,7 +35,8 @@ std::string catch_log_capped_warning(const CatchLog_loaded& loaded) {
            " stored counts are beyond what play can reach; each is read as " + std::to_string(kCatchLogMostCount);
 }
 
-bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session session, const CatchLog_heat& heat) {
+bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session session, const CatchLog_heat& heat,
+                              const CatchLog_session* replacing) {
     const CatchLog_loaded loaded = load_catch_log(prefs);
     if (loaded.unreadable) {
         std::string aside;
@@ -58,9 +59,12 @@ bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session
                  " malformed lines of the stored catch log are dropped, every other play is kept: " +
                  named_lines(loaded.dropped));
     // Added to the log as the store holds it at this moment: another instance may have recorded a play since.
-    return prefs.update_document(kCatchLogDocument, [session, heat](const std::optional<std::string>& stored) {
+    return prefs.update_document(kCatchLogDocument, [&](const std::optional<std::string>& stored) {
         CatchLog_loaded now = read_stored(stored);
-        now.history.add(session, heat);
+        if (replacing)
+            now.history.amend(*replacing, session, heat);
+        else
+            now.history.add(session, heat);
         return write_catch_log(now.history);
     });
 }

@@ -32,5 +32,8 @@ CatchLog_loaded load_catch_log(const eng::Prefs& prefs);
 // warning that names them; every valid play is kept. A stored log that cannot be read at all is first
 // kept under "catch_log.corrupt-N" (never over an earlier one), with a warning, and a fresh log
 // starts; when that copy cannot be stored, the log is left as it is and the session is not saved.
-// False when the store could not keep the log durably.
-bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session session, const CatchLog_heat& heat);
+// With `replacing`, what an earlier call recorded of the same play, the session takes its place
+// instead of being added (CatchLog_history::amend). False when the store could not keep the log
+// durably.
+bool record_catch_log_session(eng::Prefs& prefs, eng::Log& log, CatchLog_session session, const CatchLog_heat& heat,
+                              const CatchLog_session* replacing = nullptr);

@@ -289,3 +289,30 @@ TEST_F(Cli, DesktopSaysWhenMemoryRunsOut) {
         << slurp(file("err"));
 #endif
 }
+
+// A play ended by closing the game was never in the catch log: only a scene's unload wrote it. The
+// window's quit signals and a simulator script that ends in the play now keep it.
+TEST_F(Cli, APlayEndedByClosingTheGameIsInTheCatchLog) {
+    struct Case {
+        const char* how;
+        int signal;  // 0: the simulator's script ends
+    };
+    const Case cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"the script's end", 0}};
+    for (const Case& c : cases) {
+        const std::string settings = file("closed-" + std::to_string(c.signal) + ".db");
+        if (c.signal) {
+            EXPECT_EQ(desktop_signalled({"--scene", "GamePlay_ios", "--platform", "android", "--prefs", settings},
+                                        c.signal, 1000, file("err"), [&] { return fs::exists(settings); }),
+                      0)
+                << c.how << "\n"
+                << slurp(file("err"));
+        } else {
+            const std::string script =
+                write("play.txt", "set target_obj_set_info Mice\nscene GamePlay_ios\nseconds 2\n");
+            EXPECT_EQ(pounce({"sim", "--prefs", settings, script}).status, 0);
+        }
+        const Result report = pounce({"report", "--prefs", settings});
+        EXPECT_EQ(report.status, 0) << c.how << "\n" << report.err;
+        EXPECT_NE(report.out.find(" sessions=1 "), std::string::npos) << c.how << "\n" << report.out;
+    }
+}

@@ -12,10 +12,13 @@
 
 #include "apps/pounce/desktop/desktop_app.h"
 #include "apps/pounce/product_game.h"
+#include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "game/catch_log/history_store.h"
+#include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +31,7 @@ struct Seen {
     bool touched = false;
     bool clicked = false;
     std::function<void(eng::World&, int)> on_update;  // given the update number, from 1
+    std::vector<int> left_after;                      // the updates seen when the game was told it is leaving
 };
 Seen seen;
 
@@ -62,6 +66,7 @@ protected:
         game.setup = [](eng::World& w) {
             w.register_scene("Probe", [](eng::World& world) { world.create("probe").add<Probe>(); });
         };
+        game.leaving = [](eng::World&) { seen.left_after.push_back(seen.updates); };
         return pounce::run_desktop_app(args, game);
     }
 
@@ -99,13 +104,17 @@ TEST_F(DesktopLoop, TheGameFollowsTheWindowAsItIsResized) {
     EXPECT_EQ(screens, expected);
 }
 
+// However the loop ends, the game is told once, after its last frame, that it is leaving (a play
+// ended by closing the window was lost).
 TEST_F(DesktopLoop, QuittingAndClosingTheWindowEndTheLoop) {
     struct Case {
         const char* what;
         std::function<void(eng::World&)> end;
         int updates;  // a closed window is seen at the next frame's events
+        const char* frames = "1000";
     };
     const Case cases[] = {
+        {"the frames run out", [](eng::World&) {}, 5, "5"},
         {"the game quits", [](eng::World& w) { w.platform().device->quit(); }, 3},
         {"the owner closes the window",
          [](eng::World&) {
@@ -121,8 +130,9 @@ TEST_F(DesktopLoop, QuittingAndClosingTheWindowEndTheLoop) {
             if (n == 2) w.platform().device->vibrate();  // the shake runs in between
             if (n == 3) c.end(w);
         };
-        EXPECT_EQ(run({"--frames", "1000"}), 0) << c.what;
+        EXPECT_EQ(run({"--frames", c.frames}), 0) << c.what;
         EXPECT_EQ(seen.updates, c.updates) << c.what;
+        EXPECT_EQ(seen.left_after, std::vector<int>{c.updates}) << c.what;
     }
 }
 
@@ -193,6 +203,12 @@ TEST_F(DesktopLoop, TheGameStartsAtItsMenuAndPlays) {
     EXPECT_EQ(pounce::run_desktop(args), 0);
     args.insert(args.end(), {"--scene", "GamePlay_ios", "--platform", "android"});
     EXPECT_EQ(pounce::run_desktop(args), 0);
+    // The play the frames ended is in the catch log.
+    test::RecordingLog log;
+    const eng::SqlitePrefs prefs((dir_ / "game.db").string(), log);
+    const CatchLog_history h = load_catch_log(prefs).history;
+    ASSERT_EQ(h.sessions.size(), 1u);
+    EXPECT_EQ(h.sessions[0].scene, "GamePlay_ios");
 }
 
 }  // namespace

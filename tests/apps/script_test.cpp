@@ -8,9 +8,10 @@ namespace {
 
 // One well-formed line per kind of command, in Action's order.
 const char* const kLineOfEachKind[] = {
-    "scene main_ios", "frames 3",  "seconds 1.5", "timescale 0.5",    "touch 1 2 3 4", "release", "click 5 6",
-    "key back",       "press btn", "buttons",     "dump ticker",      "count object",  "labels",  "statics",
-    "set max_obj 4",  "prefs",     "ads",         "screenshot a.png", "report",        "seed 5",  "texts",
+    "scene main_ios", "frames 3", "seconds 1.5",   "timescale 0.5", "touch 1 2 3 4", "release",
+    "click 5 6",      "key back", "press btn",     "buttons",       "dump ticker",   "count object",
+    "labels",         "statics",  "set max_obj 4", "prefs",         "ads",           "screenshot a.png",
+    "report",         "seed 5",   "texts",         "hide",
 };
 
 TEST(Script, EveryKindOfCommandHasAVerbAndAUsageLine) {

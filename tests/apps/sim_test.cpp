@@ -72,7 +72,8 @@ TEST(Sim, MalformedLineStopsBeforeAnythingRuns) {
                          "frames 1\nseed 2.5\n",
                          "frames 1\nseed 1 2\n",
                          "frames 1\nseed 18446744073709551616\n",
-                         "frames 1\ntexts now\n"};
+                         "frames 1\ntexts now\n",
+                         "frames 1\nhide now\n"};
     for (const char* script : bad) {
         const SimRun r = simulate(script);
         EXPECT_EQ(r.status, 2) << script;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -63,6 +64,7 @@ private:
     void present();
 
     DesktopOptions options_;
+    std::function<void(eng::World&)> leaving_;
     eng::FrameClock clock_;
     eng::SdlInput input_;
     FrameShake shake_;
@@ -80,7 +82,7 @@ private:
 };
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
-    : options_(options), input_(touch_platform(options.platform)) {
+    : options_(options), leaving_(game.leaving), input_(touch_platform(options.platform)) {
     platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
     eng::Log& log = *platform_.log;
     fit_.set_surface({options.width, options.height});
@@ -124,7 +126,7 @@ int DesktopApp::run(const std::string& scene) {
         played_->overlay->filter(platform_.input, platform_.screen);
         const float step = clock_.tick();
         platform_.clock.frame = n;
-        platform_.clock.advance(step);
+        platform_.clock.advance(step, clock_.elapsed());
         ads_->advance(step);
         played_->world->frame();
         if (device_->quit_requested()) break;
@@ -132,6 +134,8 @@ int DesktopApp::run(const std::string& scene) {
         present();
         clock_.wait_for_next_frame(device_->target_frame_rate());
     }
+    // However the loop ended (the window closed, a signal, the frames run out, the game quit).
+    if (leaving_) leaving_(*played_->world);
     return 0;
 }
 

@@ -191,6 +191,8 @@ constexpr Verb kVerbs[] = {
     row<no_args<cmd::Report>>("report", "", "print the catch log per set"),
     row<seed>("seed", "N", "start the random source again from seed N"),
     row<no_args<cmd::Texts>>("texts", "", "print each text drawn in the current frame with its box"),
+    row<no_args<cmd::Hide>>("hide", "",
+                            "the game goes out of sight (a page hidden or closed): it keeps the running play"),
 };
 
 constexpr bool one_row_per_kind() {

@@ -44,13 +44,15 @@ struct Ads {};
 struct Screenshot { std::string file; };
 struct Report {};
 struct Seed { std::uint64_t seed = 1; };
+struct Hide {};
 // clang-format on
 
 }  // namespace cmd
 
-using Action = std::variant<cmd::Scene, cmd::Frames, cmd::Seconds, cmd::TimeScale, cmd::Touch, cmd::Release, cmd::Click,
-                            cmd::Key, cmd::Press, cmd::Buttons, cmd::Dump, cmd::Count, cmd::Labels, cmd::Statics,
-                            cmd::Set, cmd::Prefs, cmd::Ads, cmd::Screenshot, cmd::Report, cmd::Seed, cmd::Texts>;
+using Action =
+    std::variant<cmd::Scene, cmd::Frames, cmd::Seconds, cmd::TimeScale, cmd::Touch, cmd::Release, cmd::Click, cmd::Key,
+                 cmd::Press, cmd::Buttons, cmd::Dump, cmd::Count, cmd::Labels, cmd::Statics, cmd::Set, cmd::Prefs,
+                 cmd::Ads, cmd::Screenshot, cmd::Report, cmd::Seed, cmd::Texts, cmd::Hide>;
 
 struct Command {
     int line = 0;

@@ -31,6 +31,9 @@ struct SimGame {
     std::function<std::function<const eng::Image*(const std::string&)>(eng::World&)> textures;
     // The words of the ad placeholders in screenshots; empty: the English ones.
     GameText text;
+    // The game is closing or its page goes out of sight (the script's end, `hide`): it keeps what it
+    // would lose. May be empty.
+    std::function<void(eng::World&)> leaving;
 };
 
 }  // namespace pounce

@@ -85,7 +85,13 @@ int SimRunner::run(const std::string& script_text) {
         if (!execute(c)) return 2;
         if (device_->quit_requested()) break;
     }
+    // The script's end is the game closing.
+    leave();
     return 0;
+}
+
+void SimRunner::leave() {
+    if (game_.leaving) game_.leaving(*world_);
 }
 
 void SimRunner::run_frames(std::uint64_t n) {
@@ -168,6 +174,7 @@ bool SimRunner::execute(const Command& c) {
             },
             [&](const cmd::Seed& s) { platform_.random.seed_with(s.seed); },
             [&](const cmd::Texts&) { texts(); },
+            [&](const cmd::Hide&) { leave(); },
         },
         c.action);
     // The game's messages quote what the script wrote.

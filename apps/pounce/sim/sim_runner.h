@@ -40,6 +40,8 @@ private:
     void buttons();
     void labels();
     void texts();
+    // The game is closing or goes out of sight.
+    void leave();
     // The game's frame alone, without the surface's bars or the ad placeholders.
     const eng::Image& draw_frame();
 

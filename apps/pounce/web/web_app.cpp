@@ -5,8 +5,10 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "apps/pounce/desktop/frame_presenter.h"
 #include "apps/pounce/desktop/frame_shake.h"
@@ -80,6 +82,8 @@ struct WebApp::Parts {
     // shown again, as in the desktop window.
     std::unique_ptr<FramePresenter> presenter;
     GameText text;
+    std::function<void(eng::World&)> leaving;
+    bool was_hidden = false;
     std::uint64_t frames = 0;
 
     // The window is as large in its units as the canvas is in device pixels, so one frame pixel is
@@ -106,6 +110,7 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     Parts& p = *parts_;
     p.tracing = options.trace;
     p.text = game.text;
+    p.leaving = game.leaving;
     if (p.tracing)
         p.platform.log = std::make_unique<eng::TraceLog>(p.trace);
     else
@@ -149,10 +154,11 @@ bool WebApp::frame() {
     p.input.sample(p.platform.input);
     p.fit.map(p.platform.input);
     p.played->overlay->filter(p.platform.input, p.platform.screen);
+    if (std::exchange(p.was_hidden, false)) p.clock.restart();
     const float step = p.clock.tick();
     p.platform.clock.frame = p.frames;
     p.trace.set_frame(p.frames);
-    p.platform.clock.advance(step);
+    p.platform.clock.advance(step, p.clock.elapsed());
     p.ads->advance(step);
     p.played->world->frame();
     ++p.frames;
@@ -170,6 +176,12 @@ bool WebApp::frame() {
 }
 
 double WebApp::renderers_agree(int levels) { return parts_->presenter->agreement(levels); }
+
+void WebApp::hidden() {
+    Parts& p = *parts_;
+    p.was_hidden = true;
+    if (p.leaving) p.leaving(*p.played->world);
+}
 
 void WebApp::where(const std::string& name) {
     Parts& p = *parts_;

@@ -23,6 +23,9 @@ public:
 
     // One game frame; false once the game has quit.
     bool frame();
+    // The page goes out of sight (hidden, or being closed): the game keeps what it would lose. Its
+    // frames stop meanwhile, and the time until the next one is no play time.
+    void hidden();
     // One "out where NAME X Y" trace line for each active node of that name or tag: its centre in
     // screen pixels (origin bottom left), for the page's tests to touch.
     void where(const std::string& name);

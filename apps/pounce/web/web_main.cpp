@@ -56,6 +56,12 @@ EMSCRIPTEN_KEEPALIVE void pounce_back() {
     SDL_PushEvent(&e);
 }
 
+// The page is hidden or being closed: a phone's owner switches away or closes the tab, and the page
+// may never come back.
+EMSCRIPTEN_KEEPALIVE void pounce_hidden() {
+    if (app) app->hidden();
+}
+
 // For the page's tests (with ?trace): where the nodes of a name or tag are on the screen.
 EMSCRIPTEN_KEEPALIVE void pounce_where(const char* name) {
     if (app) app->where(name);
@@ -85,8 +91,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        app = std::make_unique<pounce::WebApp>(options, pounce::FrontEndGame{pounce::setup_game, content::start_scene(),
-                                                                             pounce::game_textures, pounce::game_text});
+        app = std::make_unique<pounce::WebApp>(
+            options, pounce::FrontEndGame{pounce::setup_game, content::start_scene(), pounce::game_textures,
+                                          pounce::game_text, pounce::game_leaving});
     } catch (const std::exception& e) {
         std::cerr << "pounce: " << e.what() << "\n";
         return 1;

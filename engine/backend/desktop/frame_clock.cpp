@@ -16,9 +16,9 @@ double FrameClock::now() const { return static_cast<double>(SDL_GetPerformanceCo
 
 float FrameClock::tick() {
     const double t = now();
-    const double step = t - last_tick_;
+    elapsed_ = std::max(t - last_tick_, 0.0);
     last_tick_ = t;
-    return clamp_step(step, kMaxStep);
+    return clamp_step(elapsed_, kMaxStep);
 }
 
 void FrameClock::wait_for_next_frame(int fps) {

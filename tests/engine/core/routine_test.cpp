@@ -99,6 +99,31 @@ TEST_F(RoutineTest, TimeScaleZeroStopsScaledWaitsButNotRealOnes) {
     EXPECT_TRUE(w.finished);
 }
 
+// A starved window (5 frames a second, each step capped at 0.1 s) counted half the time that passed:
+// a 5-minute play took 507 s of wall clock. Real waits follow the time that passed; the game's
+// motion, scaled waits included, keeps the capped step.
+TEST_F(RoutineTest, RealWaitsFollowTheTimePassedWhileTheStepIsCapped) {
+    auto& r = node.add<Waiter>();
+    w.start_routine(w.scaled(1.0));
+    r.start_routine(r.real(1.0));
+    const auto starved = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            tw.platform.clock.frame = tw.frames++;
+            tw.platform.clock.advance(0.1f, 0.2);
+            tw.world->frame();
+        }
+    };
+    starved(4);
+    EXPECT_FALSE(r.finished);
+    starved(1);
+    EXPECT_TRUE(r.finished) << "five frames of 0.2 s";
+    EXPECT_FALSE(w.finished);
+    starved(5);
+    EXPECT_TRUE(w.finished) << "ten capped steps of 0.1 s";
+    EXPECT_DOUBLE_EQ(tw.platform.clock.real_time, 2.0);
+    EXPECT_FLOAT_EQ(tw.platform.clock.real_delta, 0.1f);
+}
+
 TEST_F(RoutineTest, StartingRunsToTheFirstWaitAndNextFrameResumesOncePerFrame) {
     w.first = [this] { return w.frames(3); };
     tw.step();  // frame 0

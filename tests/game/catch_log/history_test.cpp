@@ -155,6 +155,35 @@ TEST(CatchLogHistory, CountsTooBigToBeRealAreCappedWithOneWarningAndNoFigureTurn
     EXPECT_EQ(load_catch_log(prefs).history.totals()[0].catches, kCatchLogMostCount);
 }
 
+// A play recorded before it ended is put back in its own place once it goes on: the newest equal
+// session, wherever later ones stand; one no longer kept is added anew.
+TEST(CatchLogHistory, AmendReplacesThePlayItRecordedEarlier) {
+    const CatchLog_session early{CatchLog_kind::chase, "GamePlay_ios", "Mice", 1000, 1, 0, 0};
+    const CatchLog_session later{CatchLog_kind::chase, "GamePlay_ios", "Mice", 5000, 4, 2, 0};
+    const CatchLog_session other{CatchLog_kind::scare, "HatePlay", "WOLF", 2000, 2, 0, 1};
+    CatchLog_heat heat;
+    heat.add(5, 5, 1080, 1920);
+
+    CatchLog_history h;
+    h.add(early, {});
+    h.amend(early, later, heat);
+    EXPECT_EQ(h.sessions, (std::vector<CatchLog_session>{later}));
+    EXPECT_EQ(h.last_heat, heat);
+
+    CatchLog_history shared;
+    shared.add(early, {});
+    shared.add(early, {});  // an equal play of another instance
+    shared.add(other, {});
+    shared.amend(early, later, heat);
+    EXPECT_EQ(shared.sessions, (std::vector<CatchLog_session>{early, later, other}));
+    EXPECT_EQ(shared.last_heat, CatchLog_heat{}) << "the newest session is still the other one";
+
+    CatchLog_history gone;
+    gone.add(other, {});
+    gone.amend(early, later, heat);
+    EXPECT_EQ(gone.sessions, (std::vector<CatchLog_session>{other, later}));
+}
+
 // A touch far off the screen (x about 2e11 on a 1080-wide one) overflowed the cast to a cell
 // index and wrote outside the grid. Every point lands in the nearest edge cell.
 struct FarPoint {

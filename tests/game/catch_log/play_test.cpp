@@ -9,6 +9,7 @@
 #include "engine/ui/click_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "game/catch_log/CatchLog_recorder.h"
 #include "game/catch_log/CatchLog_screen.h"
 #include "game/catch_log/history_store.h"
 #include "game/catch_log/history_text.h"
@@ -352,3 +353,46 @@ TEST_F(CatchLogPlay, MalformedLinesAreDroppedAndEveryValidPlayStays) {
 }
 
 }  // namespace
+
+// Closing the game or leaving its page unloaded nothing, so the play was never recorded. It is
+// recorded then, and a play that goes on afterwards (the page shown again) takes the same place in
+// the log: one session, with everything up to its end. Another instance's play recorded meanwhile
+// stays where it is.
+TEST_F(CatchLogPlay, APlayRecordedOnLeavingGoesOnInTheSamePlace) {
+    Statics::max_obj = 1;
+    choose_set("Ladybugs");
+    load();
+    const double loaded_at = tw.platform.clock.real_time;
+    seconds(2.0);
+    frame_with({{0, {5, 5}}});
+    frame_with({});
+    record_running_plays(*tw.world);
+    ASSERT_EQ(stored().sessions.size(), 1u) << "the game may end here";
+    EXPECT_EQ(stored().sessions[0].touches, 1);
+    EXPECT_NEAR(static_cast<double>(stored().sessions[0].real_ms), (tw.platform.clock.real_time - loaded_at) * 1000.0,
+                1.0);
+    const std::string once = *tw.platform.prefs->load_document(kCatchLogDocument);
+    record_running_plays(*tw.world);
+    EXPECT_EQ(*tw.platform.prefs->load_document(kCatchLogDocument), once) << "nothing new, nothing written";
+
+    // Another instance on the same store records a play of its own.
+    CatchLog_history other = stored();
+    other.add({CatchLog_kind::scare, "HatePlay", "WOLF", 9000, 3, 0, 2}, {});
+    tw.platform.prefs->save_document(kCatchLogDocument, write_catch_log(other));
+
+    seconds(1.0);
+    frame_with({{0, {1075, 1915}}});
+    frame_with({});
+    tw.world->load_scene("main_ios");
+    step();
+    const CatchLog_history h = stored();
+    ASSERT_EQ(h.sessions.size(), 2u);
+    EXPECT_EQ(h.sessions[0].set, "Ladybugs");
+    EXPECT_EQ(h.sessions[0].touches, 2);
+    EXPECT_NEAR(static_cast<double>(h.sessions[0].real_ms), (tw.platform.clock.real_time - loaded_at) * 1000.0,
+                1000.0 / 60.0 + 1.0);
+    EXPECT_EQ(h.sessions[1].set, "WOLF");
+    EXPECT_EQ(h.last_heat, CatchLog_heat{}) << "the newest session's touches: the other instance's";
+    record_running_plays(*tw.world);
+    EXPECT_EQ(stored(), h) << "the menu runs no play";
+}

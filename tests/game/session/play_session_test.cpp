@@ -5,6 +5,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
+#include "game/catch_log/history_store.h"
 #include "game/chase/One_obj_movement.h"
 #include "game/core/Cat_options.h"
 #include "game/localization/Label_localized.h"
@@ -38,6 +39,33 @@ TEST_F(PlaySession, AFiveMinuteChaseSpawnsNothingAfterItsTimeAndEndsOnTheLastCat
     EXPECT_TRUE(creatures().empty()) << "time is up: nothing new comes";
     EXPECT_TRUE(end_shows());
     EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "session over"));
+}
+
+// A starved window draws 5 frames a second and caps each step at 0.1 s: the 5-minute play ended
+// after 507 s of wall clock, and the catch log counted its minutes the same way. Both now follow
+// the time that passed.
+TEST_F(PlaySession, AStarvedWindowEndsThePlayAndLogsItsMinutesByTheTimePassed) {
+    with_session(5);
+    Statics::max_obj = 1;
+    choose_set("Mice");
+    load();
+    const auto starved = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ads->advance(0.1);
+            tw.platform.clock.frame = tw.frames++;
+            tw.platform.clock.advance(0.1f, 0.2);
+            tw.world->frame();
+        }
+    };
+    starved(1495);
+    EXPECT_FALSE(tw.log->has(eng::LogLevel::log, "session over"));
+    starved(5);
+    EXPECT_TRUE(tw.log->has(eng::LogLevel::log, "session over")) << "300 s after the play began";
+    tw.world->load_scene("main_ios");
+    starved(1);
+    const CatchLog_history log = load_catch_log(*tw.platform.prefs).history;
+    ASSERT_EQ(log.sessions.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(log.sessions[0].real_ms), 300'200.0, 1.0);
 }
 
 TEST_F(PlaySession, CreaturesLeftAfterTheTimeSlowDownThenRunOffAndNoneWalkUnderTheEndScreen) {

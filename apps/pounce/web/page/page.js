@@ -1,8 +1,9 @@
 "use strict";
 // The page around the game: it hands the game its canvas and the canvas's size in device pixels,
 // starts sound at the first touch (a browser plays none before a gesture), keeps the screen awake,
-// turns the browser's back into the phone's back key, goes silent while hidden, hands on the files
-// the game gives it, and shows its own screen once the game has quit.
+// turns the browser's back into the phone's back key, goes silent while hidden (the game keeps the
+// running play then), hands on the files the game gives it, and shows its own screen once the game
+// has quit.
 (() => {
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById("canvas");
@@ -84,9 +85,16 @@
     if (globalThis.Module._pounce_back) globalThis.Module._pounce_back();
   });
 
+  // The page may never come back once hidden (a phone's owner switches away, closes the tab): the
+  // game records the running play then, and again at pagehide for a close that skips the hiding.
+  const hidden = () => {
+    if (globalThis.Module && globalThis.Module._pounce_hidden) globalThis.Module._pounce_hidden();
+  };
+  addEventListener("pagehide", hidden);
   document.addEventListener("visibilitychange", () => {
     const context = audioContext();
     if (document.visibilityState === "hidden") {
+      hidden();
       if (context) context.suspend();
     } else {
       if (context && touched) context.resume();
