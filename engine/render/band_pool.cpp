@@ -1,6 +1,7 @@
 #include "engine/render/band_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -38,8 +39,14 @@ void BandPool::take_bands(std::unique_lock<std::mutex>& lock) {
     while (next_ < bands_) {
         const int band = next_++;
         lock.unlock();
-        (*job_)(band);
+        std::exception_ptr failed;
+        try {
+            (*job_)(band);
+        } catch (...) {
+            failed = std::current_exception();
+        }
         lock.lock();
+        if (failed && !failure_) failure_ = failed;
         ++finished_;
     }
 }
@@ -71,6 +78,7 @@ void BandPool::run(int bands, const std::function<void(int)>& fn) {
     take_bands(lock);
     done_.wait(lock, [&] { return finished_ == bands_; });
     job_ = nullptr;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 }  // namespace eng
