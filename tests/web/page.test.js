@@ -1,8 +1,8 @@
 "use strict";
 // The web page in Debian's chromium, dressed as a phone (touch, 360x640 at ratio 3, and others):
 // it draws the menu as the simulator does at every ratio, plays by touch, keeps an option over a
-// reload, takes the browser's back as the back key, starts offline on a second visit, takes a new
-// build whole, and logs no error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
+// reload, takes the browser's back as the back key, hands the game's files to the share sheet or a
+// download, starts offline on a second visit, takes a new build whole, and logs no error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -529,6 +529,61 @@ test("a new build comes past the HTTP cache, whole, and an untouched page shows 
     await context.close();
     host.close();
   }
+});
+
+test("a file from the game goes to the share sheet where files can be shared, else it downloads", async () => {
+  const session = await open();
+  const { page } = session;
+  const shared = await page.evaluate(async () => {
+    const calls = [];
+    navigator.canShare = (data) => Boolean(data.files) && data.files.length === 1;
+    navigator.share = async (data) => {
+      const file = data.files[0];
+      calls.push({ name: file.name, type: file.type, size: file.size });
+    };
+    await globalThis.pounceShare("pounce-catch-log.png", "image/png", new Uint8Array([137, 80, 78, 71]));
+    return calls;
+  });
+  assert.deepEqual(shared, [{ name: "pounce-catch-log.png", type: "image/png", size: 4 }]);
+  const downloaded = await page.evaluate(async () => {
+    // A sheet the owner closes is no failure: nothing downloads then.
+    navigator.share = async () => { throw new DOMException("closed", "AbortError"); };
+    const links = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () { links.push({ name: this.download, url: this.href.slice(0, 5) }); };
+    await globalThis.pounceShare("pounce-catch-log.png", "image/png", new Uint8Array([1]));
+    const afterClosing = links.length;
+    navigator.canShare = undefined;
+    await globalThis.pounceShare("pounce-catch-log.png", "image/png", new Uint8Array([1, 2, 3]));
+    HTMLAnchorElement.prototype.click = click;
+    return { afterClosing, links };
+  });
+  assert.equal(downloaded.afterClosing, 0);
+  assert.deepEqual(downloaded.links, [{ name: "pounce-catch-log.png", url: "blob:" }]);
+
+  // The catch log's screen, over a play kept in the browser's storage, hands its picture to the page.
+  await page.evaluate(() =>
+    localStorage.setItem("pounce.document.catch_log", "catch_log 1\nheat 12 20 5:3\nsession chase GamePlay_ios Mice 60000 9 6 0\n"));
+  try {
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined);
+    await page.evaluate(() => {
+      globalThis.pounceShared = [];
+      globalThis.pounceShare = (name, type, bytes) => globalThis.pounceShared.push({ name, type, head: Array.from(bytes.slice(0, 4)) });
+    });
+    await touchNode(session, "btn_info");
+    await until(() => shown(session, "btn_catch_log"), "the info panel");
+    // Once the panel has come to rest.
+    await sleep(700);
+    await touchNode(session, "btn_catch_log");
+    await until(() => shown(session, "log_page_chart"), "the catch log's first page");
+    await touchNode(session, "btn_log_share");
+    const picture = await until(() => session.page.evaluate(() => globalThis.pounceShared[0]), "the log's picture handed on");
+    assert.deepEqual(picture, { name: "pounce-catch-log.png", type: "image/png", head: [137, 80, 78, 71] });
+  } finally {
+    await page.evaluate(() => localStorage.removeItem("pounce.document.catch_log"));
+  }
+  await close(session, "sharing");
 });
 
 test("no console error and no failed request on the way", () => {
