@@ -84,6 +84,7 @@ CatchLog_screen& catch_log_screen(Node& content, Node& info_page, Node& back_key
     text(log, "title_log", "", {0, 1100}, 120, 30, kMenuTitle);
     localized(*log.child("title_log")->get<eng::Label>(), "LOG_TITLE");
     s.pages = {&chart_page(log, s), &table_page(log, s), &paws_page(log, s)};
+    s.label_page = &text(log, "label_log_page", "", {820, 1100}, kMenuText, 30, kMenuTitle);
     // A soft paw over a kind word, until the first play.
     Node& empty = log.add_child("log_page_empty");
     Node& paw = empty.add_child("log_empty_paw");

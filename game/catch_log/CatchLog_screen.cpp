@@ -64,6 +64,9 @@ void CatchLog_screen::show(int page) {
     if (page_empty) page_empty->set_active(!played);
     if (btn_next) btn_next->set_active(played && pages.size() > 1);
     if (btn_share) btn_share->set_active(played && can_share());
+    if (label_page)
+        label_page->set_text(played && page != kInfo ? std::to_string(page + 1) + "/" + std::to_string(pages.size())
+                                                     : std::string());
     if (eng::Node* key = menu_back_key.get())
         if (auto* binding = key->get<eng::KeyBinding>()) binding->set_enabled(page == kInfo);
 }

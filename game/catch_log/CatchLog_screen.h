@@ -24,6 +24,7 @@ public:
                           eng::RefField{"page_empty", &CatchLog_screen::page_empty},
                           eng::RefField{"btn_next", &CatchLog_screen::btn_next},
                           eng::RefField{"btn_share", &CatchLog_screen::btn_share},
+                          eng::RefField{"label_page", &CatchLog_screen::label_page},
                           eng::RefField{"label_last", &CatchLog_screen::label_last},
                           eng::RefField{"label_favourite", &CatchLog_screen::label_favourite},
                           eng::RefField{"bars_picture", &CatchLog_screen::bars_picture},
@@ -42,6 +43,8 @@ public:
     eng::Ref<eng::Node> btn_next;
     // Shown where the device can hand the owner a file: the log as one picture, to keep or send.
     eng::Ref<eng::Node> btn_share;
+    // Which page shows, of how many: "2/3".
+    eng::Ref<eng::Label> label_page;
     eng::Ref<eng::Label> label_last;
     eng::Ref<eng::Label> label_favourite;
     // The bars' picture; to the left of each bar the screen puts a label with its set's name.

@@ -191,10 +191,12 @@ TEST_F(CatchLogPlay, TheLogsScreenOpensFromTheInfoPanelAndItsBackKeyReturnsThere
     EXPECT_TRUE(shown("btn_catch_log"));
     EXPECT_FALSE(shown("info_page_log"));
     screen().onClick_catch_log();
-    const char* pages[] = {"log_page_chart", "log_page_table", "log_page_paws", "log_page_chart"};
-    for (const char* page : pages) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"log_page_chart", "1/3"}, {"log_page_table", "2/3"}, {"log_page_paws", "3/3"}, {"log_page_chart", "1/3"}};
+    for (const auto& [page, number] : pages) {
         SCOPED_TRACE(page);
         EXPECT_TRUE(shown(page));
+        EXPECT_EQ(label("label_log_page"), number);
         EXPECT_FALSE(shown("btn_catch_log"));
         EXPECT_FALSE(shown("log_page_empty"));
         int pages_shown = 0;
@@ -224,6 +226,7 @@ TEST_F(CatchLogPlay, BeforeAnyPlayTheLogsScreenSaysSoKindlyWithNoEmptyChart) {
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_TRUE(shown("btn_log_back"));
     EXPECT_FALSE(label("label_log_empty").empty());
+    EXPECT_EQ(label("label_log_page"), "") << "one page, no count";
 }
 
 // Records what it was asked to draw; its pictures are blank boxes of about a text's size.
