@@ -65,6 +65,7 @@ const Image& FrameRenderer::render(const World& world) {
         frame_.color().fill(background);
         drawn_.reset(s.width, s.height);
     }
+    if (ui_only_) panels_.draw(gathered_.ui, font_, textures_, s.width, s.height);
     ui_.record(gathered_.ui, font_, textures_);
     // The materials drawn are noted beside the bands, as one more job: it only reads what they read.
     bands_.run(bands + 1, [&](int job) {
@@ -135,11 +136,20 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     if (!out.camera) out.camera = Camera::main_candidate(node);
     for (const auto& c : node.components()) {
         if (!c->alive()) continue;
-        if (const auto* p = c->as<Panel>()) ui.alpha *= p->alpha();
+        if (const auto* p = c->as<Panel>()) {
+            ui.alpha *= p->alpha();
+            if (ui_only_ && !ui.panel) ui.panel = &node;
+        }
         if (const auto* r = c->as<UIRoot>()) {
             ui.root = r;
             ui.root_placement = at;
         }
+    }
+    if (ui.panel == &node) {
+        if (ui.root)
+            ui.panel_at = frame_pixel(at, ui);
+        else
+            ui.panel = nullptr;
     }
     for (const auto& c : node.components()) {
         if (!c->alive() || !c->enabled()) continue;
@@ -179,6 +189,15 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
     }
 }
 
+Vec2 FrameRenderer::frame_pixel(const Placement& at, const UiContext& ui) const {
+    const Placement& r = ui.root_placement;
+    const Vec3 inv_scale(r.scale.x != 0 ? 1 / r.scale.x : 0, r.scale.y != 0 ? 1 / r.scale.y : 0,
+                         r.scale.z != 0 ? 1 / r.scale.z : 0);
+    const Vec3 local = inv_scale * (glm::inverse(r.rotation) * (at.position - r.position));
+    const Vec2 screen = ui.root->to_screen({local.x, local.y});
+    return {screen.x, static_cast<float>(frame_.height()) - screen.y};
+}
+
 void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui,
                                 int depth, Gathered& out) const {
     if (!ui.root) return;
@@ -186,20 +205,19 @@ void FrameRenderer::add_ui_item(const Component& c, UiItem::Kind kind, const Pla
     const Quat to_root = glm::inverse(r.rotation);
     const Vec3 inv_scale(r.scale.x != 0 ? 1 / r.scale.x : 0, r.scale.y != 0 ? 1 / r.scale.y : 0,
                          r.scale.z != 0 ? 1 / r.scale.z : 0);
-    const Vec3 local = inv_scale * (to_root * (at.position - r.position));
     const Vec3 ax = inv_scale * (to_root * (at.rotation * Vec3(at.scale.x, 0, 0)));
     const Vec3 ay = inv_scale * (to_root * (at.rotation * Vec3(0, at.scale.y, 0)));
     const float px = ui.root->pixels_per_unit_x(), py = ui.root->pixels_per_unit_y();
-    const Vec2 screen = ui.root->to_screen({local.x, local.y});
-    const float height = static_cast<float>(frame_.height());
     out.ui.push_back({kind,
                       &c,
-                      {screen.x, height - screen.y},
+                      frame_pixel(at, ui),
                       {ax.x * px, -ax.y * py},
                       {ay.x * px, -ay.y * py},
                       ui.alpha,
                       depth,
-                      0});
+                      0,
+                      ui.panel,
+                      ui.panel_at});
 }
 
 }  // namespace eng

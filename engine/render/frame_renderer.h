@@ -11,6 +11,7 @@
 #include "engine/render/band_pool.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/image.h"
+#include "engine/render/panel_layers.h"
 #include "engine/render/scene_pass.h"
 #include "engine/render/ui_pass.h"
 
@@ -49,6 +50,9 @@ public:
     const Camera* camera() const { return gathered_.camera; }
     // Where the last frame's UI may have drawn, in UI-only frames.
     const DirtyRows& ui_rows() const { return drawn_; }
+    // In UI-only frames, the panels that moved since the last frame, each drawn apart from the
+    // rest of the UI, over it.
+    const std::vector<PanelLayers::Layer>& moving_panels() const { return panels_.layers(); }
 
 private:
     struct Placement {
@@ -60,6 +64,8 @@ private:
         const UIRoot* root = nullptr;
         Placement root_placement;
         float alpha = 1.0f;
+        const Node* panel = nullptr;
+        Vec2 panel_at{0.0f};
     };
 
     // What a walk of the hierarchy gathers, in hierarchy order.
@@ -72,6 +78,8 @@ private:
     // `split`: a node with many children may share them out over the threads (not from inside
     // a share already).
     void collect(const Node& node, const Placement& parent, UiContext ui, Gathered& out, bool split);
+    // Where a placement under the UI root lies on the frame, in pixels.
+    Vec2 frame_pixel(const Placement& at, const UiContext& ui) const;
     void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth,
                      Gathered& out) const;
     // Each material the gathered meshes use, with its count of changes, for up_to_date.
@@ -82,6 +90,7 @@ private:
     Framebuffer frame_;
     ScenePass scene_;
     UiPass ui_;
+    PanelLayers panels_;
     BandPool bands_;
     Gathered gathered_;
     std::vector<Gathered> parts_;

@@ -28,6 +28,10 @@ struct UiItem {
     float alpha;  // of the panels above
     int depth;
     int order;  // in the hierarchy
+    // The outermost panel holding the element, and where that panel's node is on the frame: set
+    // for a renderer that moves sliding panels as pictures.
+    const void* panel = nullptr;
+    Vec2 panel_at{0.0f};
 };
 
 // A text as the UI pass laid it out: its whole image (every wrapped line) in framebuffer pixels

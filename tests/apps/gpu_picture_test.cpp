@@ -164,6 +164,7 @@ std::map<int, long> mask_counts(const eng::Image& img) {
 }
 
 class GpuPicture : public test::ShippedSim<Scene> {};
+using GpuPictureSlide = test::ShippedSimTest;
 
 TEST_P(GpuPicture, MatchesTheSoftwareRenderer) {
     GlTarget target;
@@ -206,6 +207,29 @@ TEST_P(GpuPicture, MatchesTheSoftwareRenderer) {
         EXPECT_GE(b, a / 2) << "object " << id << " missing on the GPU";
         EXPECT_GE(a, b / 2) << "object " << id << " extra on the GPU";
     }
+}
+
+// A panel sliding in moves as a picture: each frame of the slide matches the software renderer's,
+// and after the slide's first frame next to nothing goes up to the GPU again.
+TEST_F(GpuPictureSlide, APanelSlidesAsAMovingPicture) {
+    GlTarget target;
+    if (!target.problem().empty()) GTEST_SKIP() << target.problem();
+    pounce::SimRunner& sim = start(kWidth, kHeight);
+    ASSERT_EQ(sim.run("scene main_ios\nframes 2\npress btn_like\nframes 1\n"), 0);
+    eng::World& world = sim.world();
+    eng::Font font;
+    const auto textures = pounce::product_game().textures(world);
+    eng::FrameRenderer cpu(&font, textures, 1);
+    eng::GlRenderer gl(&font, textures);
+    target.draw(gl, world);
+    std::uint64_t before = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        ASSERT_EQ(sim.run("frames 1\n"), 0);
+        if (frame == 1) before = gl.uploaded_rows();
+        const eng::Image hard = target.draw(gl, world);
+        EXPECT_GE(within(cpu.render(world), hard, 16), 0.98) << "frame " << frame << " of the slide";
+    }
+    EXPECT_LT(gl.uploaded_rows() - before, static_cast<std::uint64_t>(kHeight) / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GpuPicture, ::testing::ValuesIn(kScenes),

@@ -232,30 +232,31 @@ void GlRenderer::draw_picture(const GlTexture& texture, float x0, float y0, floa
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-// Only rows the UI drew now or last time can differ from what the layer holds; of those, the
-// span that does differ goes up.
-void GlRenderer::update_ui(const Image& layer) {
-    const int w = layer.width(), h = layer.height();
+// Only rows drawn now or last time can differ from what the texture holds; of those, the span
+// that does differ goes up.
+int GlRenderer::KeptLayer::update(const Image& image, const DirtyRows& drawn) {
+    const int w = image.width(), h = image.height();
     std::vector<std::uint8_t> now(static_cast<std::size_t>(h), 0);
-    ui_.ui_rows().for_each([&](int y, int, int) { now[static_cast<std::size_t>(y)] = 1; });
-    if (ui_shown_.width() != w || ui_shown_.height() != h) {
-        ui_shown_ = layer;
-        ui_texture_.upload(layer);
-        ui_rows_ = std::move(now);
-        return;
+    drawn.for_each([&](int y, int, int) { now[static_cast<std::size_t>(y)] = 1; });
+    if (shown.width() != w || shown.height() != h) {
+        shown = image;
+        texture.upload(image);
+        rows = std::move(now);
+        return h;
     }
     int first = h, end = 0;
     const auto row_bytes = static_cast<std::size_t>(w) * sizeof(Rgba8);
     for (int y = 0; y < h; ++y) {
         const auto at = static_cast<std::size_t>(y);
-        if (!now[at] && !ui_rows_[at]) continue;
-        if (std::memcmp(ui_shown_.row(y), layer.row(y), row_bytes) == 0) continue;
-        std::memcpy(ui_shown_.row(y), layer.row(y), row_bytes);
+        if (!now[at] && !rows[at]) continue;
+        if (std::memcmp(shown.row(y), image.row(y), row_bytes) == 0) continue;
+        std::memcpy(shown.row(y), image.row(y), row_bytes);
         first = std::min(first, y);
         end = y + 1;
     }
-    ui_texture_.upload_rows(ui_shown_, first, end);
-    ui_rows_ = std::move(now);
+    texture.upload_rows(shown, first, end);
+    rows = std::move(now);
+    return std::max(0, end - first);
 }
 
 void GlRenderer::draw(const World& world, int x, int y, std::span<const Layer> layers) {
@@ -309,8 +310,19 @@ void GlRenderer::draw(const World& world, int x, int y, std::span<const Layer> l
     glEnable(GL_BLEND);
     // The layer's colours are premultiplied by its alpha.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    update_ui(layer);
-    draw_picture(ui_texture_, -1.0f, 1.0f, 1.0f, -1.0f);
+    uploaded_rows_ += static_cast<std::uint64_t>(ui_layer_.update(layer, ui_.ui_rows()));
+    draw_picture(ui_layer_.texture, -1.0f, 1.0f, 1.0f, -1.0f);
+    // Sliding panels move as pictures, drawn afresh only where they change.
+    std::map<const void*, KeptLayer> panels;
+    for (const PanelLayers::Layer& p : ui_.moving_panels()) {
+        auto it = panel_layers_.find(p.panel);
+        KeptLayer& shown = panels[p.panel];
+        if (it != panel_layers_.end()) shown = std::move(it->second);
+        uploaded_rows_ += static_cast<std::uint64_t>(shown.update(*p.image, *p.rows));
+        const float dx = 2.0f * p.offset.x / static_cast<float>(w), dy = 2.0f * p.offset.y / static_cast<float>(h);
+        draw_picture(shown.texture, dx - 1.0f, 1.0f - dy, dx + 1.0f, -1.0f - dy);
+    }
+    panel_layers_ = std::move(panels);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (layers_.size() < layers.size()) layers_.resize(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {

@@ -34,6 +34,8 @@ public:
     // Draws the world's frame into the bound framebuffer, the frame's lower left corner at (x, y)
     // in its pixels, then the layers over it (placed in frame pixels, blended by their alpha).
     void draw(const World& world, int x, int y, std::span<const Layer> layers = {});
+    // Rows of UI pictures sent to the GPU so far.
+    std::uint64_t uploaded_rows() const { return uploaded_rows_; }
     // The renderer and version the driver names, for the log.
     static std::string driver_name();
 
@@ -56,12 +58,20 @@ private:
         GlTexture texture;
         std::vector<Rgba8> shown;
     };
+    // A picture the software renderer draws over clear pixels and the GPU keeps: only rows that
+    // may have changed are compared, and only those that did go up.
+    struct KeptLayer {
+        GlTexture texture;
+        Image shown;
+        std::vector<std::uint8_t> rows;
+        // Returns the rows sent.
+        int update(const Image& image, const DirtyRows& drawn);
+    };
 
     void prepare(const Projection& proj);
     void find_background(const Projection& proj);
     void draw_mesh(const Prepared& p);
     void draw_ground(const Projection& proj, const Prepared& p);
-    void update_ui(const Image& layer);
     void draw_picture(const GlTexture& texture, float x0, float y0, float x1, float y1);
     GlTexture& ground_texture(const Image& image);
     Buffers& buffers_of(Mesh mesh, int detail);
@@ -74,11 +84,11 @@ private:
     GLuint corners_ = 0;
     std::map<const Image*, GlTexture> grounds_;
     std::vector<Prepared> prepared_;
-    GlTexture ui_texture_;
-    Image ui_shown_;
-    std::vector<std::uint8_t> ui_rows_;
+    KeptLayer ui_layer_;
+    std::map<const void*, KeptLayer> panel_layers_;
     std::vector<Picture> layers_;
     bool drawn_ = false;
+    std::uint64_t uploaded_rows_ = 0;
 };
 
 }  // namespace eng

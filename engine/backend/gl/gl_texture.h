@@ -18,7 +18,15 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
     GlTexture(GlTexture&& o) noexcept
         : id_(std::exchange(o.id_, 0u)), width_(o.width_), height_(o.height_), repeats_(o.repeats_) {}
-    GlTexture& operator=(GlTexture&&) = delete;
+    GlTexture& operator=(GlTexture&& o) noexcept {
+        if (this == &o) return *this;
+        if (id_) glDeleteTextures(1, &id_);
+        id_ = std::exchange(o.id_, 0u);
+        width_ = o.width_;
+        height_ = o.height_;
+        repeats_ = o.repeats_;
+        return *this;
+    }
 
     // The whole image, the texture remade when its size differs.
     void upload(const Image& image, Kind kind = Kind::picture);
