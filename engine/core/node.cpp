@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
@@ -124,6 +125,20 @@ void Node::mark_moved() {
     for (const auto& ch : children_) ch->moved();
 }
 
+namespace {
+// up * q. The identity's product leaves each component of a finite q as it is but a negative
+// zero (adding the products' zeros makes it +0): for a q with none, the common case of a
+// creature under an unturned parent, the product is q itself, to the bit.
+Quat turned_by(const Quat& up, const Quat& q) {
+    constexpr std::uint32_t kNegativeZero = 0x80000000u;
+    const auto bits = port::bit_cast<std::array<std::uint32_t, 4>>(q);
+    if (!bits_differ(up, Quat(1, 0, 0, 0)) && bits[0] != kNegativeZero && bits[1] != kNegativeZero &&
+        bits[2] != kNegativeZero && bits[3] != kNegativeZero)
+        return q;
+    return up * q;
+}
+}  // namespace
+
 void Node::refresh_placement() const {
     if (parent_) {
         // parent_->transform_point(local_pos_), from the parent's placement already at hand.
@@ -132,7 +147,7 @@ void Node::refresh_placement() const {
             placed_.position = up.position + local_pos_;
         else
             placed_.position = up.position + up.rotation * (up.scale * local_pos_);
-        placed_.rotation = up.rotation * local_rotation();
+        placed_.rotation = turned_by(up.rotation, local_rotation());
         placed_.scale = up.scale * local_scale_;
     } else {
         placed_ = {local_pos_, local_rotation(), local_scale_};

@@ -52,6 +52,7 @@ std::unique_ptr<Node> World::clone_tree(const Node& src, AnchorMap& map) {
 
 World::World(Platform& platform)
     : platform_(platform),
+      clock_(platform.clock),
       scheduler_(std::make_unique<Scheduler>(platform.clock)),
       tweens_(std::make_unique<Tweener>(platform.clock)),
       shakes_(std::make_unique<Shaker>(platform.clock, platform.random)),
@@ -67,7 +68,6 @@ World::~World() {
 }
 
 Log& World::log() const { return *platform_.log; }
-const Clock& World::clock() const { return platform_.clock; }
 
 void World::register_scene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
 

@@ -29,7 +29,8 @@ public:
 
     Platform& platform() const { return platform_; }
     Log& log() const;
-    const Clock& clock() const;
+    // Inline: components read the frame's time on every frame.
+    const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
     Tweener& tweens() { return *tweens_; }
     Shaker& shakes() { return *shakes_; }
@@ -178,6 +179,7 @@ private:
     std::vector<std::unique_ptr<Node>>& siblings_of(Node& node);
 
     Platform& platform_;
+    const Clock& clock_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Tweener> tweens_;
     std::unique_ptr<Shaker> shakes_;

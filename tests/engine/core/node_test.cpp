@@ -66,6 +66,30 @@ TEST(Node, ReparentingKeepsWorldPlacement) {
     expect_vec(child.local_position(), {1, 2, 3});
 }
 
+// A child of an unturned parent takes its own rotation as its world one without the product;
+// the bits must be the product's all the same, zeros of either sign included.
+TEST(Node, WorldRotationUnderAnUnturnedParentIsTheProductToTheBit) {
+    test::TestWorld tw;
+    Node& parent = tw.world->create("parent");
+    Node& child = parent.add_child("child");
+    const eng::Quat turns[] = {{1, 0, 0, 0},
+                               {0.6f, 0, 0.8f, 0},
+                               {0.6f, -0.0f, -0.8f, 0},
+                               {-0.6f, 0, 0, -0.8f},
+                               {0.5f, -0.5f, 0.5f, -0.5f},
+                               {-0.0f, 1, -0.0f, 0},
+                               {0.9f, 0.1f, -0.3f, 0.2f}};
+    for (const eng::Quat& q : turns) {
+        child.set_local_rotation(q);
+        EXPECT_FALSE(eng::bits_differ(child.rotation(), eng::Quat(1, 0, 0, 0) * child.local_rotation()))
+            << q.w << " " << q.x << " " << q.y << " " << q.z;
+    }
+    for (const float yaw : {0.0f, 45.0f, 180.0f, 359.5f}) {
+        child.set_local_euler({0, yaw, 0});
+        EXPECT_FALSE(eng::bits_differ(child.rotation(), eng::Quat(1, 0, 0, 0) * child.local_rotation())) << yaw;
+    }
+}
+
 TEST(Ref, ReadsAsNoneAfterDestructionWhileHeldInList) {
     test::TestWorld tw;
     std::vector<Ref<Node>> list;
