@@ -14,28 +14,31 @@ namespace {
 constexpr float kStillStep = 0.001f;
 }  // namespace
 
+void CreatureVoice::start() {
+    source_ = node().get<eng::AudioSource>();
+    collider_ = node().get<eng::Collider>();
+}
+
 void CreatureVoice::update() {
-    auto* source = node().get<eng::AudioSource>();
-    if (!source) return;
+    if (!source_) return;
     const eng::Vec3 at = node().position();
     const float moved = has_last_ ? std::hypot(at.x - last_.x, at.z - last_.z) : 0.0f;
     last_ = at;
     has_last_ = true;
     still_for_ = moved > kStillStep ? 0.0f : still_for_ + world().clock().real_delta;
-    if (!source->active_and_enabled()) {
+    if (!source_->enabled()) {
         // Switching the source off has silenced it already.
         sounding_ = false;
         return;
     }
-    const auto* collider = node().get<eng::Collider>();
-    const bool hit = collider && !collider->enabled();
+    const bool hit = collider_ && !collider_->enabled();
     const bool wanted = !hit && still_for_ < kQuietAfter;
     if (wanted == sounding_) return;
     sounding_ = wanted;
     if (wanted)
-        source->play();
+        source_->play();
     else
-        source->stop();
+        source_->stop();
 }
 
 }  // namespace content

@@ -22,6 +22,8 @@ float screen_pan(float x, int screen_width) {
 }
 
 void ScreenPan::update() {
+    const Mixer* mixer = world().platform().mixer.get();
+    if (!mixer || !mixer->places_voices()) return;
     auto* source = node().get<AudioSource>();
     const Camera* cam = Camera::main(world());
     if (!source || !cam) return;

@@ -40,6 +40,9 @@ public:
         (void)source;
         (void)pan;
     }
+    // Whether set_pan and set_distance change what is heard: where not (the simulator's trace),
+    // sources need not work out where they are.
+    virtual bool places_voices() const { return false; }
     // How far the source is from the listener, in world units, for its voices now and later: a
     // mixer that plays only the nearest few of many looping voices picks by it. Unreported, as
     // set_pan.

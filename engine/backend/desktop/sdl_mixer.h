@@ -28,6 +28,7 @@ public:
     void release(const void* source) override;
     void set_pan(const void* source, float pan) override;
     void set_distance(const void* source, float distance) override;
+    bool places_voices() const override { return true; }
 
 private:
     // Holds the device's lock for the lifetime of the guard; does nothing without a device.

@@ -30,6 +30,7 @@ public:
     void release(const void* source) override;
     void set_pan(const void* source, float pan) override;
     void set_distance(const void* source, float distance) override;
+    bool places_voices() const override { return true; }
 
     // Writes `frames` mono samples in [-1, 1] and moves every voice on.
     void mix(float* out, int frames);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/screen_pan.h"
+#include "engine/backend/desktop/voice_mixer.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
@@ -167,6 +168,8 @@ namespace {
 class ScareSound : public test::GameFixture {};
 
 TEST_F(ScareSound, FollowsTheScareObjectAcrossTheScreen) {
+    // A sound's place is worked out only for a mixer that plays it there.
+    tw.platform.mixer = std::make_unique<eng::VoiceMixer>(48000);
     Statics::hate_MODE = HATE_MODE::WOLF;
     load("HatePlay");
     seconds(6.0);
