@@ -25,8 +25,11 @@ public:
         if (!renderer || !renderer->shared_material()) return;
         eng::Material& material = *renderer->shared_material();
         if (material.texture().rfind("ground_water", 0) != 0) return;
-        const auto step = static_cast<long long>(std::floor((world().clock().time - began_) / kStepSeconds));
-        material.set_texture(water_frame(static_cast<int>(step % kWaterFrames)));
+        // Taken round the frames while still a double: scaled time pushed past any sense (a time
+        // scale of 3e38 set by hand) makes a count of steps past what an integer holds.
+        const double frame =
+            std::fmod(std::floor((world().clock().time - began_) / kStepSeconds), static_cast<double>(kWaterFrames));
+        material.set_texture(water_frame(std::isfinite(frame) ? static_cast<int>(frame) : 0));
     }
 
 private:
