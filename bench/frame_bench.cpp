@@ -62,6 +62,19 @@ BENCHMARK(BM_RenderChase5Creatures)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
+// The same frame on one thread: what the drawing threads gain on so little work.
+void BM_RenderChase5CreaturesOneThread(benchmark::State& state) {
+    ChasePlay play(5);
+    play.tw.steps(6 * 60);
+    play.touch_for(8, {540, 960});
+    render_frames(state, play, 1);
+}
+BENCHMARK(BM_RenderChase5CreaturesOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
 // A renderer with no kept background: what a scene start or a camera move costs, when the
 // ground is laid again.
 void BM_RenderChase5CreaturesFreshRenderer(benchmark::State& state) {
