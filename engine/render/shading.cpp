@@ -21,8 +21,6 @@ float pow16(float x) {
 
 }  // namespace
 
-Lighting scene_lighting() { return {kToLight, kAmbient, kDiffuse, kMetalDarken, kSheen}; }
-
 Color shade(const Surface& s, Vec3 normal, Vec3 to_eye) {
     if (!s.lit) return {s.color.r, s.color.g, s.color.b, s.alpha};
     const float diffuse = glm::max(0.0f, glm::dot(normal, kToLight));

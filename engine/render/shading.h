@@ -16,11 +16,4 @@ struct Surface {
 // `normal` and `to_eye` are unit vectors; to_eye points from the surface towards the camera.
 Color shade(const Surface& s, Vec3 normal, Vec3 to_eye);
 
-// The terms shade() uses, for a renderer that lights the same way elsewhere (on a GPU).
-struct Lighting {
-    Vec3 to_light;
-    float ambient, diffuse, metal_darken, sheen;
-};
-Lighting scene_lighting();
-
 }  // namespace eng

@@ -43,7 +43,17 @@ GlRenderer::GlRenderer(TextRenderer* font, TextureLookup textures, int threads)
       ground_program_(gl_shaders::kGroundVertex, gl_shaders::kGroundFragment),
       picture_program_(gl_shaders::kPictureVertex, gl_shaders::kPictureFragment) {
     ui_.set_ui_only(true);
+    const GlProgram& m = mesh_program_;
+    const auto at = [](const GlProgram& prog, const char* name) { return static_cast<GLuint>(prog.attribute(name)); };
+    mesh_in_ = {m.uniform("u_view_proj"), at(m, "a_position"), at(m, "a_colour")};
+    const GlProgram& g = ground_program_;
+    ground_in_ = {g.uniform("u_view_proj"), g.uniform("u_linear"), g.uniform("u_origin"),  g.uniform("u_tile"),
+                  g.uniform("u_tint"),      g.uniform("u_wrap"),   g.uniform("u_texture"), at(g, "a_position")};
+    const GlProgram& q = picture_program_;
+    picture_in_ = {q.uniform("u_place"), q.uniform("u_part"), q.uniform("u_texture"), at(q, "a_corner")};
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenBuffers(1, &batch_vertex_buffer_);
+    glGenBuffers(1, &batch_index_buffer_);
     glGenBuffers(1, &corners_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
@@ -56,6 +66,8 @@ GlRenderer::~GlRenderer() {
             if (b.indices) glDeleteBuffers(1, &b.indices);
         }
     glDeleteBuffers(1, &corners_);
+    glDeleteBuffers(1, &batch_vertex_buffer_);
+    glDeleteBuffers(1, &batch_index_buffer_);
 }
 
 std::string GlRenderer::driver_name() {
@@ -115,7 +127,7 @@ void GlRenderer::prepare(const Projection& proj) {
             if (texture && texture->empty()) texture = nullptr;
         }
         prepared_.push_back({&item,
-                             &buffers_of(item.renderer->mesh(), detail),
+                             texture ? &buffers_of(item.renderer->mesh(), detail) : nullptr,
                              &mesh_data(item.renderer->mesh(), detail),
                              linear,
                              depth,
@@ -158,42 +170,120 @@ void GlRenderer::find_background(const Projection& proj) {
     }
 }
 
-void GlRenderer::draw_mesh(const Prepared& p) {
-    const GlProgram& prog = mesh_program_;
+// Lit as the software renderer lights a mesh's vertices.
+void GlRenderer::batch_mesh(const Projection& proj, const Prepared& p) {
+    const MeshData& mesh = *p.mesh;
     const Vec3 inv = inverse_scale(p.item->scale);
     const glm::mat3 rotation = glm::mat3_cast(p.item->rotation);
-    uniform(prog.uniform("u_linear"), p.linear);
-    uniform(prog.uniform("u_origin"), p.item->position);
-    uniform(prog.uniform("u_normal_matrix"), rotation * glm::mat3(inv.x, 0, 0, 0, inv.y, 0, 0, 0, inv.z));
-    uniform(prog.uniform("u_rotation"), rotation);
-    const Surface& s = p.surface;
-    glUniform4f(prog.uniform("u_colour"), s.color.r, s.color.g, s.color.b, s.alpha);
-    glUniform1f(prog.uniform("u_metallic"), s.metallic);
-    glUniform1f(prog.uniform("u_lit"), s.lit ? 1.0f : 0.0f);
-    glUniform1f(prog.uniform("u_two_sided"), p.mesh->closed ? 0.0f : 1.0f);
-    // A closed mesh shows its outside only: the faces the software renderer keeps wind clockwise
-    // in GL's window; a mirrored mesh's the other way.
-    if (p.mesh->closed) {
-        glEnable(GL_CULL_FACE);
-        glFrontFace(p.mirrored ? GL_CCW : GL_CW);
-    } else {
-        glDisable(GL_CULL_FACE);
+    const glm::mat3 normal_matrix = rotation * glm::mat3(inv.x, 0, 0, 0, inv.y, 0, 0, 0, inv.z);
+    const bool two_sided = !mesh.closed;
+    const bool needs_eye = two_sided || p.surface.metallic > 0.0f;
+    const auto base = static_cast<std::uint16_t>(batch_vertices_.size() - runs_.back().first_vertex);
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 wp = p.linear * mesh.positions[i] + p.item->position;
+        Vec3 n = unit_or(normal_matrix * mesh.normals[i], rotation * mesh.normals[i]);
+        Vec3 to_eye(0.0f, 1.0f, 0.0f);
+        if (needs_eye) {
+            to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - wp, -proj.forward);
+            if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
+        }
+        const Rgba8 c = to_rgba8(shade(p.surface, n, to_eye));
+        batch_vertices_.push_back({wp.x, wp.y, wp.z, c.r, c.g, c.b, c.a});
     }
-    glBindBuffer(GL_ARRAY_BUFFER, p.buffers->vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.buffers->indices);
-    const auto position = static_cast<GLuint>(prog.attribute("a_position"));
-    const auto normal = static_cast<GLuint>(prog.attribute("a_normal"));
-    glEnableVertexAttribArray(position);
-    glEnableVertexAttribArray(normal);
-    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glDrawElements(GL_TRIANGLES, p.buffers->count, GL_UNSIGNED_SHORT, nullptr);
-    glDisableVertexAttribArray(normal);
+    // A mirrored mesh's triangles turn the other way on screen: swapped, they cull as the rest.
+    for (const auto& t : mesh.triangles) {
+        const auto a = static_cast<std::uint16_t>(base + t[0]);
+        const auto b = static_cast<std::uint16_t>(base + (p.mirrored ? t[2] : t[1]));
+        const auto c = static_cast<std::uint16_t>(base + (p.mirrored ? t[1] : t[2]));
+        batch_indices_.insert(batch_indices_.end(), {a, b, c});
+    }
+    runs_.back().indices += mesh.triangles.size() * 3;
+}
+
+void GlRenderer::draw_scene(const Projection& proj) {
+    constexpr std::size_t kBlock = 65536;
+    batch_vertices_.clear();
+    batch_indices_.clear();
+    runs_.clear();
+    for (const Prepared& p : prepared_) {
+        const int pass = p.background ? 0 : (p.transparent ? 2 : 1);
+        if (p.texture) {
+            runs_.push_back({pass, false, &p, batch_vertices_.size(), batch_indices_.size(), 0});
+            continue;
+        }
+        const bool cull = p.mesh->closed;
+        const Run* last = runs_.empty() ? nullptr : &runs_.back();
+        if (!last || last->ground || last->pass != pass || last->cull != cull ||
+            batch_vertices_.size() - last->first_vertex + p.mesh->positions.size() > kBlock)
+            runs_.push_back({pass, cull, nullptr, batch_vertices_.size(), batch_indices_.size(), 0});
+        batch_mesh(proj, p);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, batch_vertex_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_vertices_.size() * sizeof(BatchVertex)),
+                 batch_vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch_index_buffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_indices_.size() * sizeof(std::uint16_t)),
+                 batch_indices_.data(), GL_STREAM_DRAW);
+
+    glDepthFunc(GL_LESS);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The faces the software renderer keeps wind clockwise in GL's window.
+    glFrontFace(GL_CW);
+    int pass = -1, cull = -1;
+    bool meshes = false;
+    for (const Run& run : runs_) {
+        if (run.pass != pass) {
+            pass = run.pass;
+            if (pass == 0)
+                glDisable(GL_DEPTH_TEST);
+            else
+                glEnable(GL_DEPTH_TEST);
+            glDepthMask(pass == 1 ? GL_TRUE : GL_FALSE);
+            if (pass == 2)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
+        if (static_cast<int>(run.cull) != cull) {
+            cull = run.cull;
+            if (run.cull)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        }
+        if (run.ground) {
+            if (meshes) {
+                glDisableVertexAttribArray(mesh_in_.position);
+                glDisableVertexAttribArray(mesh_in_.colour);
+                meshes = false;
+            }
+            draw_ground(proj, *run.ground);
+            continue;
+        }
+        if (!meshes) {
+            mesh_program_.use();
+            uniform(mesh_in_.view_proj, proj.view_proj);
+            glEnableVertexAttribArray(mesh_in_.position);
+            glEnableVertexAttribArray(mesh_in_.colour);
+            meshes = true;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, batch_vertex_buffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch_index_buffer_);
+        const auto* block = reinterpret_cast<const char*>(run.first_vertex * sizeof(BatchVertex));
+        glVertexAttribPointer(mesh_in_.position, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), block);
+        glVertexAttribPointer(mesh_in_.colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex),
+                              block + offsetof(BatchVertex, r));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indices), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(run.first_index * sizeof(std::uint16_t)));
+    }
+    if (meshes) {
+        glDisableVertexAttribArray(mesh_in_.position);
+        glDisableVertexAttribArray(mesh_in_.colour);
+    }
+    glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::draw_ground(const Projection& proj, const Prepared& p) {
-    const GlProgram& prog = ground_program_;
     const Material& mat = *p.item->renderer->shared_material();
     const Surface lit{p.surface.color, 1.0f, p.surface.metallic, p.surface.lit};
     const Vec3 s = inverse_scale(p.item->scale);
@@ -202,34 +292,34 @@ void GlRenderer::draw_ground(const Projection& proj, const Prepared& p) {
     const Color tint = shade(lit, glm::dot(n0, to_eye) < 0.0f ? -n0 : n0, to_eye);
     const float tile = mat.get_float(kTiling, 10.0f);
     GlTexture& texture = ground_texture(*p.texture);
+    ground_program_.use();
     texture.bind(GL_TEXTURE0);
-    glUniform1i(prog.uniform("u_texture"), 0);
-    uniform(prog.uniform("u_view_proj"), proj.view_proj);
-    uniform(prog.uniform("u_linear"), p.linear);
-    uniform(prog.uniform("u_origin"), p.item->position);
-    glUniform1f(prog.uniform("u_tile"), tile > 0.0f ? tile : 10.0f);
-    glUniform3f(prog.uniform("u_tint"), tint.r, tint.g, tint.b);
-    glUniform1f(prog.uniform("u_wrap"), texture.repeats() ? 0.0f : 1.0f);
-    glDisable(GL_CULL_FACE);
+    glUniform1i(ground_in_.texture, 0);
+    uniform(ground_in_.view_proj, proj.view_proj);
+    uniform(ground_in_.linear, p.linear);
+    uniform(ground_in_.origin, p.item->position);
+    glUniform1f(ground_in_.tile, tile > 0.0f ? tile : 10.0f);
+    glUniform3f(ground_in_.tint, tint.r, tint.g, tint.b);
+    glUniform1f(ground_in_.wrap, texture.repeats() ? 0.0f : 1.0f);
     glBindBuffer(GL_ARRAY_BUFFER, p.buffers->vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.buffers->indices);
-    const auto position = static_cast<GLuint>(prog.attribute("a_position"));
-    glEnableVertexAttribArray(position);
-    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(ground_in_.position);
+    glVertexAttribPointer(ground_in_.position, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glDrawElements(GL_TRIANGLES, p.buffers->count, GL_UNSIGNED_SHORT, nullptr);
+    glDisableVertexAttribArray(ground_in_.position);
 }
 
-void GlRenderer::draw_picture(const GlTexture& texture, float x0, float y0, float x1, float y1) {
-    const GlProgram& prog = picture_program_;
-    prog.use();
+void GlRenderer::draw_picture(const GlTexture& texture, float x0, float y0, float x1, float y1, float v0, float v1) {
+    picture_program_.use();
     texture.bind(GL_TEXTURE0);
-    glUniform1i(prog.uniform("u_texture"), 0);
-    glUniform4f(prog.uniform("u_place"), x0, y0, x1, y1);
+    glUniform1i(picture_in_.texture, 0);
+    glUniform4f(picture_in_.place, x0, y0, x1, y1);
+    glUniform4f(picture_in_.part, 0.0f, v0, 1.0f, v1);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    const auto corner = static_cast<GLuint>(prog.attribute("a_corner"));
-    glEnableVertexAttribArray(corner);
-    glVertexAttribPointer(corner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(picture_in_.corner);
+    glVertexAttribPointer(picture_in_.corner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableVertexAttribArray(picture_in_.corner);
 }
 
 // Only rows drawn now or last time can differ from what the texture holds; of those, the span
@@ -274,35 +364,7 @@ void GlRenderer::draw(const World& world, int x, int y, std::span<const Layer> l
     if (cam) {
         const Projection proj = projection_of(*cam, w, h);
         prepare(proj);
-        glDepthFunc(GL_LESS);
-        for (const Prepared& p : prepared_) {
-            glDisable(GL_BLEND);
-            if (p.background) {
-                glDisable(GL_DEPTH_TEST);
-                glDepthMask(GL_FALSE);
-            } else {
-                glEnable(GL_DEPTH_TEST);
-                glDepthMask(p.transparent ? GL_FALSE : GL_TRUE);
-            }
-            if (p.transparent) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            }
-            if (p.texture) {
-                ground_program_.use();
-                draw_ground(proj, p);
-            } else {
-                mesh_program_.use();
-                uniform(mesh_program_.uniform("u_view_proj"), proj.view_proj);
-                uniform(mesh_program_.uniform("u_eye"), proj.eye);
-                uniform(mesh_program_.uniform("u_forward"), proj.forward);
-                glUniform1f(mesh_program_.uniform("u_orthographic"), proj.orthographic ? 1.0f : 0.0f);
-                uniform(mesh_program_.uniform("u_to_light"), light_.to_light);
-                glUniform4f(mesh_program_.uniform("u_light"), light_.ambient, light_.diffuse, light_.metal_darken,
-                            light_.sheen);
-                draw_mesh(p);
-            }
-        }
+        draw_scene(proj);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -311,7 +373,17 @@ void GlRenderer::draw(const World& world, int x, int y, std::span<const Layer> l
     // The layer's colours are premultiplied by its alpha.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     uploaded_rows_ += static_cast<std::uint64_t>(ui_layer_.update(layer, ui_.ui_rows()));
-    draw_picture(ui_layer_.texture, -1.0f, 1.0f, 1.0f, -1.0f);
+    // Only the rows the UI drew hold anything: the rest of the layer is clear.
+    int first = h, end = 0;
+    ui_.ui_rows().for_each([&](int row, int, int) {
+        first = std::min(first, row);
+        end = std::max(end, row + 1);
+    });
+    if (first < end) {
+        const float v0 = static_cast<float>(first) / static_cast<float>(h);
+        const float v1 = static_cast<float>(end) / static_cast<float>(h);
+        draw_picture(ui_layer_.texture, -1.0f, 1.0f - 2.0f * v0, 1.0f, 1.0f - 2.0f * v1, v0, v1);
+    }
     // Sliding panels move as pictures, drawn afresh only where they change.
     std::map<const void*, KeptLayer> panels;
     for (const PanelLayers::Layer& p : ui_.moving_panels()) {

@@ -46,7 +46,7 @@ private:
     };
     struct Prepared {
         const SceneItem* item;
-        Buffers* buffers;
+        Buffers* buffers;  // a ground's, drawn alone
         const MeshData* mesh;
         glm::mat3 linear;
         float depth;
@@ -68,18 +68,59 @@ private:
         int update(const Image& image, const DirtyRows& drawn);
     };
 
+    // Where each program takes its inputs, looked up once: a lookup by name costs a call into the
+    // browser in WebGL.
+    struct MeshInputs {
+        GLint view_proj;
+        GLuint position, colour;
+    };
+    struct GroundInputs {
+        GLint view_proj, linear, origin, tile, tint, wrap, texture;
+        GLuint position;
+    };
+    struct PictureInputs {
+        GLint place, part, texture;
+        GLuint corner;
+    };
+
     void prepare(const Projection& proj);
     void find_background(const Projection& proj);
-    void draw_mesh(const Prepared& p);
+    // A vertex of the frame's batch.
+    struct BatchVertex {
+        float x, y, z;
+        std::uint8_t r, g, b, a;
+    };
+    // Consecutive meshes drawn with one call: one pass, one culling, one block of vertices (16-bit
+    // indices reach 65,536 of them); or a ground, drawn alone.
+    struct Run {
+        int pass;  // grounds laid first, opaque meshes, transparent ones
+        bool cull;
+        const Prepared* ground;
+        std::size_t first_vertex;
+        std::size_t first_index, indices;
+    };
+
+    // The meshes in order, batched: a draw call costs far more than its triangles in a software GL.
+    void draw_scene(const Projection& proj);
+    // Appends the mesh's vertices, lit, and its triangles, wound as seen, to the batch.
+    void batch_mesh(const Projection& proj, const Prepared& p);
     void draw_ground(const Projection& proj, const Prepared& p);
-    void draw_picture(const GlTexture& texture, float x0, float y0, float x1, float y1);
+    // The part [v0, v1) of the texture's height, all its width, over the clip-space box.
+    void draw_picture(const GlTexture& texture, float x0, float y0, float x1, float y1, float v0 = 0.0f,
+                      float v1 = 1.0f);
     GlTexture& ground_texture(const Image& image);
     Buffers& buffers_of(Mesh mesh, int detail);
 
     FrameRenderer ui_;
     TextureLookup textures_;
     GlProgram mesh_program_, ground_program_, picture_program_;
-    Lighting light_ = scene_lighting();
+    MeshInputs mesh_in_;
+    GroundInputs ground_in_;
+    PictureInputs picture_in_;
+    std::vector<BatchVertex> batch_vertices_;
+    std::vector<std::uint16_t> batch_indices_;
+    std::vector<Run> runs_;
+    GLuint batch_vertex_buffer_ = 0, batch_index_buffer_ = 0;
     std::array<std::array<Buffers, kMeshDetails>, static_cast<std::size_t>(Mesh::cylinder) + 1> meshes_{};
     GLuint corners_ = 0;
     std::map<const Image*, GlTexture> grounds_;
