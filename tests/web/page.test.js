@@ -442,6 +442,43 @@ test("two tabs of the page keep each other's plays and options", async () => {
   await context.close();
 });
 
+test("a play left by hiding or closing the page is in the catch log, once", async () => {
+  // Leaving the page unloaded nothing, so a play ended by switching away or closing the tab was lost.
+  const context = await chromium.createBrowserContext();
+  const { page, log } = await phonePage(context);
+  await page.goto(`${base}?trace&nosw`, { waitUntil: "load" });
+  await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+  const session = { page, log, phone: PHONE };
+  await waitForLine(log, /^\d+ scene main_ios$/);
+  await touchNode(session, "btn_like");
+  await until(() => shown(session, "btn_like_Mice"), "the like panel");
+  await sleep(500);
+  await touchNode(session, "btn_like_Mice");
+  await waitForLine(log, /^\d+ scene GamePlay_ios$/);
+  await sleep(1500);
+  const sessions = () =>
+    page.evaluate(() =>
+      (localStorage.getItem("pounce.document.catch_log") || "").split("\n").filter((l) => l.startsWith("session ")),
+    );
+  const seen = (state) =>
+    page.evaluate((s) => {
+      Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, state);
+  await seen("hidden");
+  const hidden = await sessions();
+  assert.equal(hidden.length, 1, hidden.join("\n"));
+  assert.match(hidden[0], /^session chase GamePlay_ios Mice /);
+  await seen("visible");
+  await sleep(1000);
+  await page.evaluate(() => dispatchEvent(new Event("pagehide")));
+  const closed = await sessions();
+  assert.equal(closed.length, 1, closed.join("\n"));
+  assert.notEqual(closed[0], hidden[0], "the play went on after it was shown again");
+  await close(session, "hidden play");
+  await context.close();
+});
+
 test("the page starts offline on a second visit", async () => {
   const first = await open("trace");
   await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
