@@ -11,30 +11,17 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shading.h"
+#include "engine/render/surface_reading.h"
 #include "engine/render/turned_view.h"
 
 namespace eng {
 
 namespace {
 
-const std::string kColor = "_Color";
-const std::string kMetallic = "_Metallic";
-// World units over which a ground's texture repeats once.
-const std::string kTiling = "_Tiling";
+using namespace surface_reading;
 
 // Below this w a vertex is at or behind the eye and has no place on screen.
 constexpr float kMinW = 1e-5f;
-
-bool is_unlit(const Material& m) { return m.shader() && m.shader()->name == "Unlit"; }
-
-Vec3 inverse_scale(Vec3 s) {
-    return {s.x != 0.0f ? 1.0f / s.x : 0.0f, s.y != 0.0f ? 1.0f / s.y : 0.0f, s.z != 0.0f ? 1.0f / s.z : 0.0f};
-}
-
-Vec3 unit_or(Vec3 v, Vec3 fallback) {
-    const float len = glm::length(v);
-    return len > 0.0f ? v / len : fallback;
-}
 
 // Triangles a frame may hold before its round meshes go coarser.
 constexpr std::size_t kFrameTriangles = 200000;

@@ -10,25 +10,13 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projection.h"
+#include "engine/render/surface_reading.h"
 
 namespace eng {
 
 namespace {
 
-const std::string kColor = "_Color";
-const std::string kMetallic = "_Metallic";
-const std::string kTiling = "_Tiling";
-
-bool is_unlit(const Material& m) { return m.shader() && m.shader()->name == "Unlit"; }
-
-Vec3 inverse_scale(Vec3 s) {
-    return {s.x != 0.0f ? 1.0f / s.x : 0.0f, s.y != 0.0f ? 1.0f / s.y : 0.0f, s.z != 0.0f ? 1.0f / s.z : 0.0f};
-}
-
-Vec3 unit_or(Vec3 v, Vec3 fallback) {
-    const float len = glm::length(v);
-    return len > 0.0f ? v / len : fallback;
-}
+using namespace surface_reading;
 
 void uniform(GLint at, const glm::mat3& m) { glUniformMatrix3fv(at, 1, GL_FALSE, &m[0][0]); }
 void uniform(GLint at, const glm::mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, &m[0][0]); }
