@@ -13,7 +13,7 @@ TEST(DesktopOptions, GoodCommandLines) {
         std::string scene, prefs, language;
         eng::PlatformKind platform;
         std::uint64_t frames;
-        bool gpu = true;
+        std::string renderer = "auto";
     };
     const auto desk = eng::PlatformKind::linux_desktop;
     const Case cases[] = {
@@ -31,8 +31,9 @@ TEST(DesktopOptions, GoodCommandLines) {
          0},
         {{"--platform", "ios", "--prefs", "/tmp/p.db"}, 540, 960, "", "/tmp/p.db", "", eng::PlatformKind::ios, 0},
         {{"--screen", "800x600", "--screen", "600x800"}, 600, 800, "", "", "", desk, 0},
-        {{"--renderer", "cpu"}, 540, 960, "", "", "", desk, 0, false},
-        {{"--renderer", "cpu", "--renderer", "gpu"}, 540, 960, "", "", "", desk, 0, true},
+        {{"--renderer", "cpu"}, 540, 960, "", "", "", desk, 0, "cpu"},
+        {{"--renderer", "cpu", "--renderer", "gpu"}, 540, 960, "", "", "", desk, 0, "gpu"},
+        {{"--renderer", "auto"}, 540, 960, "", "", "", desk, 0, "auto"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -45,7 +46,7 @@ TEST(DesktopOptions, GoodCommandLines) {
         EXPECT_EQ(o->language, c.language);
         EXPECT_EQ(o->platform, c.platform);
         EXPECT_EQ(o->frames, c.frames);
-        EXPECT_EQ(o->gpu, c.gpu);
+        EXPECT_EQ(o->renderer, c.renderer);
     }
 }
 
@@ -67,7 +68,7 @@ TEST(DesktopOptions, BadCommandLinesSayWhy) {
         {{"--frames", "-1"}, "--frames takes a whole number"},
         {{"--scene", ""}, "--scene needs a value"},
         {{"--fps", "30"}, "unknown option --fps"},
-        {{"--renderer", "vulkan"}, "--renderer takes gpu or cpu"},
+        {{"--renderer", "vulkan"}, "--renderer takes auto, gpu or cpu"},
         {{"script.txt"}, "unknown option script.txt"},
     };
     for (const Case& c : cases) {

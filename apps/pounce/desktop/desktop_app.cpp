@@ -114,8 +114,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
 }
 
 int DesktopApp::run(const std::string& scene) {
-    window_ = std::make_unique<Window>("Pounce", options_.width, options_.height, 0, options_.gpu);
-    presenter_ = std::make_unique<FramePresenter>(*window_, *played_, *platform_.log);
+    window_ = std::make_unique<Window>("Pounce", options_.width, options_.height, 0, options_.renderer != "cpu");
+    presenter_ = std::make_unique<FramePresenter>(*window_, *played_, *platform_.log, options_.renderer == "gpu");
     follow_window();
     played_->world->load_scene(scene);
     for (std::uint64_t n = 0; options_.frames == 0 || n < options_.frames; ++n) {

@@ -38,8 +38,9 @@ std::optional<DesktopOptions> parse_desktop_options(const std::vector<std::strin
         } else if (a == "--prefs") {
             o.prefs_file = v;
         } else if (a == "--renderer") {
-            if (v != "gpu" && v != "cpu") return error = "--renderer takes gpu or cpu", std::nullopt;
-            o.gpu = v == "gpu";
+            if (v != "auto" && v != "gpu" && v != "cpu")
+                return error = "--renderer takes auto, gpu or cpu", std::nullopt;
+            o.renderer = v;
         } else if (!parse_num(v, o.frames) || o.frames < 1) {
             return error = "--frames takes a whole number of at least 1", std::nullopt;
         }

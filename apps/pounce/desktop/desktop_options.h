@@ -17,12 +17,14 @@ struct DesktopOptions {
     std::string language;    // empty: the system's language
     eng::PlatformKind platform = eng::PlatformKind::linux_desktop;
     std::uint64_t frames = 0;  // 0: until the game or the owner quits
-    bool gpu = true;           // draw on the GPU where an OpenGL ES context starts
+    // "auto": on the GPU where an OpenGL ES context starts and is no GL drawn in software (there
+    // the game's own renderer costs less); "gpu": wherever a context starts; "cpu": in memory.
+    std::string renderer = "auto";
 };
 
 inline constexpr const char* kDesktopUsage =
     "usage: pounce [--screen WxH] [--scene NAME] [--platform android|ios|linux|windows-editor|macos-editor]\n"
-    "              [--language NAME] [--prefs FILE] [--frames N] [--renderer gpu|cpu]\n";
+    "              [--language NAME] [--prefs FILE] [--frames N] [--renderer auto|gpu|cpu]\n";
 
 // On failure returns nullopt and sets `error`.
 std::optional<DesktopOptions> parse_desktop_options(const std::vector<std::string>& args, std::string& error);

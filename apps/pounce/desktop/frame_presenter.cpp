@@ -7,7 +7,21 @@
 
 namespace pounce {
 
-FramePresenter::FramePresenter(Window& window, PlayedWorld& played, eng::Log& log) : window_(window), played_(played) {
+namespace {
+
+bool drawn_in_software(const std::string& driver) {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (driver.find(name) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+FramePresenter::FramePresenter(Window& window, PlayedWorld& played, eng::Log& log, bool software_gl)
+    : window_(window), played_(played) {
+    if (window_.on_gl() && !software_gl && drawn_in_software(eng::GlRenderer::driver_name()))
+        window_.drop_gl("OpenGL ES drawn in software here (" + eng::GlRenderer::driver_name() +
+                        "); --renderer gpu uses it");
     if (window_.on_gl()) {
         try {
             // One thread draws the UI layer: it changes seldom, and the GPU does the rest.

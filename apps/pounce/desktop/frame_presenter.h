@@ -17,7 +17,9 @@ namespace pounce {
 class FramePresenter {
 public:
     // Chooses the renderer and logs which one draws, with the reason where it is the software one.
-    FramePresenter(Window& window, PlayedWorld& played, eng::Log& log);
+    // Unless `software_gl` allows it, a GL that draws in software itself (Mesa's llvmpipe in a
+    // virtual display) leaves the drawing to the game's own renderer, which costs less there.
+    FramePresenter(Window& window, PlayedWorld& played, eng::Log& log, bool software_gl = true);
 
     // Shows the frame with the layers over it at `at`; with `again` even if nothing changed (the
     // window lost what it showed).
