@@ -148,10 +148,7 @@ private:
     }
     // Marks this subtree's world placements stale; a stale node's descendants are all stale.
     void moved() {
-        if (placement_stale_) return;
-        placement_stale_ = true;
-        // An unwatched node with no children, as most creatures are, is done without a call.
-        if (watched_ || !children_.empty()) mark_moved();
+        if (!placement_stale_) mark_moved();
     }
     void mark_moved();
     // Tells the world that what a frame shows may have changed. Inline, through a pointer to the
