@@ -212,13 +212,9 @@ void ScenePass::keep_to_budget() {
 void ScenePass::find_background(const Projection& proj) {
     for (Prepared& p : prepared_) {
         if (p.transparent || p.mesh->closed) continue;
-        const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
-                                    (open_mesh_normal(p.item->renderer->mesh()) * inverse_scale(p.item->scale)),
-                                Vec3(0.0f));
-        const float facing =
-            proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
-        const Vec3 n = facing < 0.0f ? -n0 : n0;
-        if (facing == 0.0f) continue;
+        const Vec3 n =
+            normal_towards_eye(proj, p.item->renderer->mesh(), p.item->rotation, p.item->scale, p.item->position);
+        if (n == Vec3(0.0f)) continue;
         bool clear = true;
         for (const Prepared& other : prepared_) {
             if (&other == &p) continue;

@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_data.h"
+#include "engine/render/projection.h"
 
 namespace eng::surface_reading {
 
@@ -23,6 +25,15 @@ inline Vec3 inverse_scale(Vec3 s) {
 inline Vec3 unit_or(Vec3 v, Vec3 fallback) {
     const float len = glm::length(v);
     return len > 0.0f ? v / len : fallback;
+}
+
+// The unit normal of an open mesh (plane, quad) placed by `rotation` and `scale` at `position`,
+// turned towards the eye; zero where the eye sees it edge on.
+inline Vec3 normal_towards_eye(const Projection& proj, Mesh mesh, const Quat& rotation, Vec3 scale, Vec3 position) {
+    const Vec3 n0 = unit_or(glm::mat3_cast(rotation) * (open_mesh_normal(mesh) * inverse_scale(scale)), Vec3(0.0f));
+    const float facing = proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - position);
+    if (facing == 0.0f) return Vec3(0.0f);
+    return facing < 0.0f ? -n0 : n0;
 }
 
 }  // namespace eng::surface_reading

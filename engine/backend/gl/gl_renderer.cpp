@@ -144,13 +144,9 @@ void GlRenderer::prepare(const Projection& proj) {
 void GlRenderer::find_background(const Projection& proj) {
     for (Prepared& p : prepared_) {
         if (p.transparent || p.mesh->closed) continue;
-        const Vec3 n0 = unit_or(glm::mat3_cast(p.item->rotation) *
-                                    (open_mesh_normal(p.item->renderer->mesh()) * inverse_scale(p.item->scale)),
-                                Vec3(0.0f));
-        const float facing =
-            proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - p.item->position);
-        if (facing == 0.0f) continue;
-        const Vec3 n = facing < 0.0f ? -n0 : n0;
+        const Vec3 n =
+            normal_towards_eye(proj, p.item->renderer->mesh(), p.item->rotation, p.item->scale, p.item->position);
+        if (n == Vec3(0.0f)) continue;
         p.background = std::none_of(prepared_.begin(), prepared_.end(), [&](const Prepared& other) {
             return &other != &p && glm::dot(n, other.item->position - p.item->position) <
                                        mesh_reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
