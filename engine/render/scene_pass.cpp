@@ -351,13 +351,8 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
     for (std::size_t i = 0; i < count; ++i) {
         if (!lit[i]) continue;
         const Vec3 wp = p.linear * mesh.positions[i] + p.item->position;
-        Vec3 n = unit_or(normal_matrix * mesh.normals[i], rot_only * mesh.normals[i]);
-        Vec3 to_eye(0.0f, 1.0f, 0.0f);
-        if (needs_eye) {
-            to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - wp, -proj.forward);
-            if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
-        }
-        vertices[i].color = shade(surface, n, to_eye);
+        const Vec3 n = unit_or(normal_matrix * mesh.normals[i], rot_only * mesh.normals[i]);
+        vertices[i].color = light_vertex(surface, proj, wp, n, two_sided, needs_eye);
     }
     if (mesh.closed) state.cull = p.mirrored ? Cull::clockwise : Cull::counter_clockwise;
     draw_indexed(fb, vertices, mesh.triangles, state, scratch.projected, lit.data());

@@ -1,12 +1,14 @@
 #pragma once
 // What every renderer reads off a drawn item the same way: its material's colour, sheen and
-// texture repeat, whether it takes light, and the sums that keep a scaled mesh's normals true.
+// texture repeat, whether it takes light, the sums that keep a scaled mesh's normals true, and
+// the light of a mesh's vertex, so that a picture is lit alike whichever renderer draws it.
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/projection.h"
+#include "engine/render/shading.h"
 
 namespace eng::surface_reading {
 
@@ -34,6 +36,18 @@ inline Vec3 normal_towards_eye(const Projection& proj, Mesh mesh, const Quat& ro
     const float facing = proj.orthographic ? glm::dot(n0, -proj.forward) : glm::dot(n0, proj.eye - position);
     if (facing == 0.0f) return Vec3(0.0f);
     return facing < 0.0f ? -n0 : n0;
+}
+
+// `n` is the vertex's unit normal in the world; a mesh open on both sides is lit on the face the
+// eye sees. Without `needs_eye` (a closed mesh with no sheen) the eye's place changes nothing.
+inline Color light_vertex(const Surface& surface, const Projection& proj, Vec3 world_position, Vec3 n, bool two_sided,
+                          bool needs_eye) {
+    Vec3 to_eye(0.0f, 1.0f, 0.0f);
+    if (needs_eye) {
+        to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - world_position, -proj.forward);
+        if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
+    }
+    return shade(surface, n, to_eye);
 }
 
 }  // namespace eng::surface_reading

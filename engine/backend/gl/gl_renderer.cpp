@@ -165,13 +165,8 @@ void GlRenderer::batch_mesh(const Projection& proj, const Prepared& p) {
     const auto base = static_cast<std::uint16_t>(batch_vertices_.size() - runs_.back().first_vertex);
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vec3 wp = p.linear * mesh.positions[i] + p.item->position;
-        Vec3 n = unit_or(normal_matrix * mesh.normals[i], rotation * mesh.normals[i]);
-        Vec3 to_eye(0.0f, 1.0f, 0.0f);
-        if (needs_eye) {
-            to_eye = proj.orthographic ? -proj.forward : unit_or(proj.eye - wp, -proj.forward);
-            if (two_sided && glm::dot(n, to_eye) < 0.0f) n = -n;
-        }
-        const Rgba8 c = to_rgba8(shade(p.surface, n, to_eye));
+        const Vec3 n = unit_or(normal_matrix * mesh.normals[i], rotation * mesh.normals[i]);
+        const Rgba8 c = to_rgba8(light_vertex(p.surface, proj, wp, n, two_sided, needs_eye));
         batch_vertices_.push_back({wp.x, wp.y, wp.z, c.r, c.g, c.b, c.a});
     }
     // A mirrored mesh's triangles turn the other way on screen: swapped, they cull as the rest.
