@@ -441,9 +441,11 @@ void SqlitePrefs::wait_for_lock() {
 }
 
 // A -wal without its settings file holds the last changes of a file moved or deleted while a game ran:
-// SQLite would delete it as it opened a fresh file there. It goes aside instead.
+// SQLite would delete it as it opened a fresh file there. It goes aside instead. The -wal is looked
+// for first: SQLite makes the file before its -wal, so another instance starting a fresh file at this
+// moment cannot show a -wal here and then a file that seemed missing.
 void SqlitePrefs::set_orphaned_log_aside() {
-    if (exists_no_follow(path_) || !exists_no_follow(path_ + "-wal")) return;
+    if (!exists_no_follow(path_ + "-wal") || exists_no_follow(path_)) return;
     const std::string target = aside_name();
     std::string problem = target.empty() ? "too many " + path_ + ".corrupt-N files" : std::string{};
     for (const char* suffix : {"-wal", "-shm"}) {
