@@ -46,7 +46,11 @@ void VoiceMixer::add(const void* source, const ClipRef& clip, bool loop, float v
     v.pan = pan_of(source);
     v.loop = loop;
     v.main = main;
+    // Growth, and the freeing of clips whose voices have ended, belong here on the game's thread:
+    // the audio callback must neither allocate nor free.
+    std::erase_if(voices_, [](const Voice& old) { return old.ended; });
     voices_.push_back(std::move(v));
+    crowd_.reserve(voices_.size());
 }
 
 void VoiceMixer::fade_out(Voice& v) { v.source = nullptr; }
@@ -92,17 +96,20 @@ void VoiceMixer::set_distance(const void* source, float distance) {
 }
 
 void VoiceMixer::choose_crowd() {
-    std::vector<std::pair<float, Voice*>> looping;
+    crowd_.clear();
     for (Voice& v : voices_) {
         v.crowded = false;
-        if (!v.source || !v.loop || !v.main) continue;
+        if (v.ended || !v.source || !v.loop || !v.main) continue;
         for (const auto& [s, d] : distances_)
-            if (s == v.source) looping.emplace_back(std::isnan(d) ? INFINITY : d, &v);
+            if (s == v.source) crowd_.emplace_back(std::isnan(d) ? INFINITY : d, &v);
     }
-    if (looping.size() <= kCrowd) return;
-    // Nearest first; of two as near, the older voice keeps its place.
-    std::stable_sort(looping.begin(), looping.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = kCrowd; i < looping.size(); ++i) looping[i].second->crowded = true;
+    if (crowd_.size() <= kCrowd) return;
+    // Nearest first; of two as near, the older voice keeps its place. An insertion sort, as
+    // std::stable_sort may ask for a buffer.
+    const auto nearer = [](const auto& x, const auto& y) { return x.first < y.first; };
+    for (auto it = crowd_.begin(); it != crowd_.end(); ++it)
+        std::rotate(std::upper_bound(crowd_.begin(), it, *it, nearer), it, it + 1);
+    for (std::size_t i = kCrowd; i < crowd_.size(); ++i) crowd_[i].second->crowded = true;
 }
 
 float VoiceMixer::pan_of(const void* source) const {
@@ -162,14 +169,16 @@ bool VoiceMixer::render(Voice& v, float* out, int frames, bool stereo) const {
 void VoiceMixer::mix(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
     choose_crowd();
-    std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames, false); });
+    for (Voice& v : voices_)
+        if (!v.ended) v.ended = !render(v, out, frames, false);
     for (int i = 0; i < frames; ++i) out[i] = soft_limit(out[i]);
 }
 
 void VoiceMixer::mix_stereo(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     choose_crowd();
-    std::erase_if(voices_, [&](Voice& v) { return !render(v, out, frames, true); });
+    for (Voice& v : voices_)
+        if (!v.ended) v.ended = !render(v, out, frames, true);
     for (int i = 0; i < 2 * frames; ++i) out[i] = soft_limit(out[i]);
 }
 

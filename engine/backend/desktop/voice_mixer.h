@@ -1,12 +1,14 @@
 #pragma once
 // The voices behind the desktop's sound: what each audio source plays, mixed at the device's rate
 // to one mono stream, or to stereo with each source panned where it sounds. No locking and no
-// device here; SdlMixer adds both.
+// device here; SdlMixer adds both. Mixing, which runs on the audio thread, neither allocates nor
+// frees: a wait inside malloc there would stall the sound card and click.
 //
 // Every voice fades in and out over a few milliseconds and volume changes glide, so starts, stops
 // and level changes never click. The sum passes a soft limiter, so many voices never clip hard.
 // Of the looping voices of sources whose distance is known (creatures crossing the field), only
 // the kCrowd nearest sound; the others run on in silence and come back when they are among them.
+#include <algorithm>
 #include <vector>
 
 #include "engine/device/mixer.h"
@@ -40,7 +42,10 @@ public:
 
     int device_rate() const { return rate_; }
     // Voices still sounding, fading ones included.
-    std::size_t voice_count() const { return voices_.size(); }
+    std::size_t voice_count() const {
+        return static_cast<std::size_t>(
+            std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; }));
+    }
 
 private:
     struct Voice {
@@ -54,6 +59,7 @@ private:
         bool loop = false;
         bool main = false;
         bool crowded = false;  // one of too many far ones: silent for now
+        bool ended = false;    // done sounding; removed, clip and all, when the next voice is added
     };
     void add(const void* source, const ClipRef& clip, bool loop, float volume, bool main);
     // Sets the voice fading to silence, no longer tied to its source.
@@ -67,6 +73,8 @@ private:
     int rate_;
     float gain_step_;  // per device sample: a full fade takes kFadeSeconds
     std::vector<Voice> voices_;
+    // choose_crowd's list, its room made as voices are added so that mixing never allocates.
+    std::vector<std::pair<float, Voice*>> crowd_;
     std::vector<std::pair<const void*, float>> pans_;       // sources not at the centre
     std::vector<std::pair<const void*, float>> distances_;  // sources that said how far they are
 };
