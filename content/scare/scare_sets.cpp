@@ -1,11 +1,11 @@
 #include "content/scare/scare_sets.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "content/chase/creature_motion.h"
 #include "content/chase/creature_shadow.h"
 #include "content/common/build.h"
+#include "content/scare/figure_parts.h"
 #include "content/scare/scare_object.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -24,62 +24,6 @@ constexpr float kFarZ = 24.0f;
 
 ScarePath path(float start_x, float turn_x, float turn_z, float far_z = kFarZ) {
     return {{start_x, kFloorY - kSunk, far_z}, {start_x, kFloorY, far_z}, {turn_x, kFloorY, turn_z}};
-}
-
-eng::Node& glowing(eng::Node& parent, const std::string& name, Mesh mesh, Vec3 at, Vec3 size, Vec4 colour) {
-    return unlit(part(parent, name, mesh, at, size, colour));
-}
-
-// The turn that points a part's z axis from a to b.
-Vec3 aim(Vec3 a, Vec3 b) {
-    const Vec3 d = b - a;
-    const float len = std::max(glm::length(d), 1e-4f);
-    return {glm::degrees(-std::asin(std::clamp(d.y / len, -1.0f, 1.0f))), glm::degrees(std::atan2(d.x, d.z)), 0};
-}
-
-// A flat limb from a to b: a box whose length runs along the segment.
-eng::Node& limb(eng::Node& parent, const std::string& name, Vec3 a, Vec3 b, float thick, Vec4 colour) {
-    return part(parent, name, Mesh::box, (a + b) * 0.5f, {thick, thick, glm::length(b - a)}, colour, aim(a, b));
-}
-
-// A rounded limb from a to b: a cylinder along the segment with a ball at each end, so joints
-// read as elbows and knees rather than the corners of boxes.
-eng::Node& round_limb(eng::Node& parent, const std::string& name, Vec3 a, Vec3 b, float thick, Vec4 colour,
-                      float end_thick = 0.0f) {
-    const float len = glm::length(b - a);
-    eng::Node& n = parent.add_child(name);
-    n.set_local_position((a + b) * 0.5f);
-    n.set_local_euler(aim(a, b));
-    part(n, "shaft", Mesh::cylinder, {0, 0, 0}, {thick, len, thick}, colour, {90, 0, 0});
-    part(n, "joint", Mesh::sphere, {0, 0, -len * 0.5f}, Vec3(thick * 1.05f), colour);
-    const float end = end_thick > 0.0f ? end_thick : thick;
-    part(n, "joint", Mesh::sphere, {0, 0, len * 0.5f}, Vec3(end * 1.05f), colour);
-    return n;
-}
-
-// A joint a walk swings: its limb hangs from it.
-eng::Node& hinge(eng::Node& parent, const std::string& name, Vec3 at) {
-    eng::Node& j = parent.add_child(name);
-    j.set_local_position(at);
-    return j;
-}
-
-// Swings the named hinges in time with the figure's walk: `stride` world units a cycle.
-CreatureMotion& walk(eng::Node& figure, float stride, std::vector<CreatureMotion::Swing> swings) {
-    auto& motion = figure.add<CreatureMotion>();
-    motion.stride = stride;
-    motion.swings = std::move(swings);
-    return motion;
-}
-
-// An eye that glows in the dark: a shadowed socket, a bright iris and a pupil.
-void glowing_eye(eng::Node& head, Vec3 at, float size, Vec4 iris, bool slit = false) {
-    part(head, "socket", Mesh::sphere, at + Vec3(0, 0, size * 0.3f), {size * 1.4f, size * 1.4f, size * 0.5f},
-         rgb(30, 26, 30));
-    glowing(head, "eye", Mesh::sphere, at, {size, size * (slit ? 0.8f : 1.0f), size * 0.6f}, iris);
-    const Vec3 pupil =
-        slit ? Vec3(size * 0.22f, size * 0.8f, size * 0.2f) : Vec3(size * 0.4f, size * 0.4f, size * 0.2f);
-    glowing(head, "pupil", Mesh::sphere, at + Vec3(0, 0, -size * 0.3f), pupil, rgb(10, 10, 12));
 }
 
 // Bodies face -z, towards the viewer; their feet are at the figure's origin.
