@@ -1,5 +1,6 @@
 // Start of `pounce sim` as a person runs it: a new process that registers the game's content,
-// loads the play scene and runs one frame; beside it a plain C++ program's start, the yardstick.
+// loads the play scene and runs one frame, or loads the menu and draws its first frame.
+// Beside them a plain C++ program's start, the yardstick.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,6 +43,20 @@ void BM_SimCommandToFirstPlayFrame(benchmark::State& state) {
     std::remove(script.c_str());
 }
 BENCHMARK(BM_SimCommandToFirstPlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The menu's first frame as a picture: every icon, panel and the title art it shows are painted.
+void BM_SimCommandToFirstMenuPicture(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::string tag = std::to_string(getpid());
+    const std::string script = (dir / ("pounce-menu-" + tag + ".txt")).string();
+    const std::string picture = (dir / ("pounce-menu-" + tag + ".png")).string();
+    std::ofstream(script) << "scene main_ios\nframes 1\nscreenshot " << picture << "\n";
+    const char* argv[] = {POUNCE_BIN, "sim", script.c_str(), nullptr};
+    run_each_iteration(state, argv);
+    std::remove(script.c_str());
+    std::remove(picture.c_str());
+}
+BENCHMARK(BM_SimCommandToFirstMenuPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: a plain C++ program's start and end.
 void BM_PlainProcessStart(benchmark::State& state) {

@@ -2,7 +2,9 @@
 // Drawing pictures in code: shapes given by signed distance (negative inside), filled with
 // antialiased edges. Shapes are placed in design units, 0..100 across a square box that each
 // picture sets; y runs down.
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,10 +12,33 @@
 
 namespace content {
 
+// The distances of a row of points at once, so a picture costs one indirect call a row and a
+// shape, not one a pixel.
+using RowDistance = std::function<void(std::span<const eng::Vec2> points, std::span<float> out)>;
+
 struct Shape {
-    std::function<float(eng::Vec2)> distance;
+    RowDistance distance;
     eng::Vec2 lo, hi;  // bounding box, design units
 };
+
+// A shape from the distance of one point, inlined in the row's loop.
+template <class F>
+Shape pointwise(F distance, eng::Vec2 lo, eng::Vec2 hi) {
+    return {[distance](std::span<const eng::Vec2> points, std::span<float> out) {
+                for (std::size_t i = 0; i < points.size(); ++i) out[i] = distance(points[i]);
+            },
+            lo, hi};
+}
+
+// A shape from another's distance: `change(point, distance)` gives the new one.
+template <class F>
+Shape reshape(Shape s, F change, eng::Vec2 lo, eng::Vec2 hi) {
+    return {[d = std::move(s.distance), change](std::span<const eng::Vec2> points, std::span<float> out) {
+                d(points, out);
+                for (std::size_t i = 0; i < points.size(); ++i) out[i] = change(points[i], out[i]);
+            },
+            lo, hi};
+}
 
 Shape circle(eng::Vec2 c, float r);
 Shape ellipse(eng::Vec2 c, float rx, float ry, float degrees = 0.0f);

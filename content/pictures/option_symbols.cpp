@@ -106,12 +106,13 @@ void hold_ring(Canvas& c, float share) {
     const Vec2 end = centre + outline_point(kHalf, kRounding, share);
     const float reach = clockwise_angle(end - centre);
     const Shape square = box(centre, {kHalf, kHalf}, kRounding);
-    const Shape ring{[=, d = square.distance](Vec2 p) {
-                         if (share >= 1.0f || clockwise_angle(p - centre) <= reach)
-                             return std::abs(d(p)) - 0.5f * kWidth;
-                         return std::min(glm::length(p - start), glm::length(p - end)) - 0.5f * kWidth;
-                     },
-                     square.lo - Vec2(kWidth), square.hi + Vec2(kWidth)};
+    const Shape ring = reshape(
+        square,
+        [=](Vec2 p, float d) {
+            if (share >= 1.0f || clockwise_angle(p - centre) <= reach) return std::abs(d) - 0.5f * kWidth;
+            return std::min(glm::length(p - start), glm::length(p - end)) - 0.5f * kWidth;
+        },
+        square.lo - Vec2(kWidth), square.hi + Vec2(kWidth));
     c.outlined(ring, kHoldBlue, kInk, 0.8f);
 }
 

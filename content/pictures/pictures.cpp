@@ -169,6 +169,12 @@ eng::FrameRenderer::TextureLookup texture_lookup() {
     return [](const std::string& name) { return store().get(name); };
 }
 
+eng::Image paint_picture(const std::string& name) {
+    const auto& pictures = store().pictures;
+    const auto it = pictures.find(name);
+    return it == pictures.end() ? eng::Image() : draw(it->second);
+}
+
 std::vector<std::string> hold_ring_pictures() {
     std::vector<std::string> names;
     for (int step = 1; step <= kHoldRingSteps; ++step) names.push_back(hold_ring_name(step));
