@@ -30,6 +30,13 @@ eng::UITexture& report_picture(Node& parent, const char* texture, eng::Vec2 at, 
     return picture(n, texture, w, h, eng::Vec4(1.0f), 10);
 }
 
+// A faint paw, the screen's mark where it has nothing to show yet.
+void soft_paw(Node& parent, const char* name, eng::Vec2 at, int size) {
+    Node& paw = parent.add_child(name);
+    paw.set_local_position({at.x, at.y, 0});
+    picture(paw, "fx_paw", size, size, rgb(255, 236, 200, 200), 10);
+}
+
 // The favourite over a bar per set, each set's name to the left of its bar.
 Node& chart_page(Node& log, CatchLog_screen& s) {
     Node& page = log.add_child("log_page_chart");
@@ -62,12 +69,18 @@ Node& table_page(Node& log, CatchLog_screen& s) {
     return page;
 }
 
-// The last play in words over where its paws landed.
+// The last play in words over where its paws landed, or a kind word where none did.
 Node& paws_page(Node& log, CatchLog_screen& s) {
     Node& page = log.add_child("log_page_paws");
     s.label_last = &line(page, "label_report_last", "", {0, 880}, 1700);
-    report_picture(page, kCatchLogHeatMapTexture, {0, 170}, 600, 1000);
-    line(page, "label_report_heatmap", "REPORT_HEATMAP", {0, -440}, 1500);
+    Node& map = page.add_child("log_paws_map");
+    report_picture(map, kCatchLogHeatMapTexture, {0, 170}, 600, 1000);
+    line(map, "label_report_heatmap", "REPORT_HEATMAP", {0, -440}, 1500);
+    Node& none = page.add_child("log_paws_none");
+    soft_paw(none, "log_no_paws_paw", {0, 330}, 400);
+    line(none, "label_log_no_paws", "LOG_NO_PAWS", {0, -20}, 1500);
+    s.paws_map = &map;
+    s.paws_none = &none;
     return page;
 }
 
@@ -87,9 +100,7 @@ CatchLog_screen& catch_log_screen(Node& content, Node& info_page, Node& back_key
     s.label_page = &text(log, "label_log_page", "", {820, 1100}, kMenuText, 30, kMenuTitle);
     // A soft paw over a kind word, until the first play.
     Node& empty = log.add_child("log_page_empty");
-    Node& paw = empty.add_child("log_empty_paw");
-    paw.set_local_position({0, 600, 0});
-    picture(paw, "fx_paw", 460, 460, rgb(255, 236, 200, 200), 10);
+    soft_paw(empty, "log_empty_paw", {0, 600}, 460);
     line(empty, "label_log_empty", "LOG_EMPTY", {0, 160}, 1500);
     s.page_empty = &empty;
     s.btn_next = &button(log, "btn_log_next", {560, -990}, 300, 200, "ic_more", kMenuButton, s.node(),

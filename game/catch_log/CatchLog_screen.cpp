@@ -31,6 +31,9 @@ void CatchLog_screen::start() {
     catch_log_pictures(world()).show(world(), report_);
     add_bar_names();
     add_table();
+    const bool pawed = !report_.last_heat.empty();
+    if (paws_map) paws_map->set_active(pawed);
+    if (paws_none) paws_none->set_active(!pawed);
     show(kInfo);
     LocalizationManager* manager = manager_for_start();
     if (!manager) return;

@@ -26,6 +26,8 @@ public:
                           eng::RefField{"btn_share", &CatchLog_screen::btn_share},
                           eng::RefField{"label_page", &CatchLog_screen::label_page},
                           eng::RefField{"label_last", &CatchLog_screen::label_last},
+                          eng::RefField{"paws_map", &CatchLog_screen::paws_map},
+                          eng::RefField{"paws_none", &CatchLog_screen::paws_none},
                           eng::RefField{"label_favourite", &CatchLog_screen::label_favourite},
                           eng::RefField{"bars_picture", &CatchLog_screen::bars_picture},
                           eng::RefField{"table_heads", &CatchLog_screen::table_heads},
@@ -46,6 +48,9 @@ public:
     // Which page shows, of how many: "2/3".
     eng::Ref<eng::Label> label_page;
     eng::Ref<eng::Label> label_last;
+    // Where the last play's paws landed, with its caption; the word shown instead when none did
+    // (a scare play tapped through its button, a play nobody touched).
+    eng::Ref<eng::Node> paws_map, paws_none;
     eng::Ref<eng::Label> label_favourite;
     // The bars' picture; to the left of each bar the screen puts a label with its set's name.
     eng::Ref<eng::UITexture> bars_picture;

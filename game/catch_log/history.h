@@ -1,6 +1,7 @@
 #pragma once
 // The owner's catch log: one record per play session, the last sessions kept whole and older ones
 // folded into totals per set, and where the touches of the last session landed.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@ struct CatchLog_heat {
     // A screen pixel (origin bottom left); points off the screen count in the nearest edge cell.
     void add(float x, float y, int screen_width, int screen_height);
     std::int64_t at(int column, int row) const { return cells[static_cast<std::size_t>(row * kColumns + column)]; }
+    // No touch on record.
+    bool empty() const {
+        return std::ranges::all_of(cells, [](std::int64_t c) { return c == 0; });
+    }
     friend bool operator==(const CatchLog_heat&, const CatchLog_heat&) = default;
 };
 

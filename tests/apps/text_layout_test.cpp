@@ -85,11 +85,12 @@ protected:
         return start(options);
     }
 
-    // Starts the menu over a log of that many sets, the banner shown.
-    pounce::SimRunner& menu(std::size_t sets) {
+    // Starts the menu over a log of that many sets, the banner shown; the last play's paws on
+    // record or none.
+    pounce::SimRunner& menu(std::size_t sets, bool paws = true) {
         pounce::SimRunner& r = start_case();
         CatchLog_heat heat;
-        heat.add(100, 200, shape_.first, shape_.second);
+        if (paws) heat.add(100, 200, shape_.first, shape_.second);
         for (const CatchLog_session& s : played(sets))
             EXPECT_TRUE(record_catch_log_session(*r.platform().prefs, r.world().log(), s, heat));
         run(r, "scene main_ios\nseconds 1\n");
@@ -98,8 +99,9 @@ protected:
 
     void run(pounce::SimRunner& r, const std::string& script) { ASSERT_EQ(r.run(script), 0) << script; }
 
-    // Looks at the frame now shown, as `screen` (with the banner at the bottom, or none).
-    void look(pounce::SimRunner& r, const std::string& screen, bool banner) {
+    // Looks at the frame now shown, as `screen` (with the banner at the bottom, or none); the
+    // texts it drew.
+    std::vector<Drawn> look(pounce::SimRunner& r, const std::string& screen, bool banner) {
         const std::size_t from = out.str().size();
         run(r, "texts\n");
         const std::vector<Drawn> texts = drawn_since(out.str(), from);
@@ -124,6 +126,7 @@ protected:
                     << where << t.name << " and " << u.name << " overlap:" << t.text << " /" << u.text;
             }
         }
+        return texts;
     }
 
     // The card of the menu panel that holds the text, or the whole screen for a text on no panel.
@@ -181,9 +184,10 @@ TEST_P(TextLayout, EveryPanelOfTheMenu) {
 }
 
 TEST_P(TextLayout, EveryPageOfTheCatchLog) {
-    for (std::size_t sets : {0u, 1u, 6u, 11u}) {
-        pounce::SimRunner& r = menu(sets);
-        const std::string log = std::to_string(sets) + " sets, page ";
+    const std::pair<std::size_t, bool> logs[] = {{0, true}, {1, true}, {6, true}, {11, true}, {1, false}};
+    for (const auto& [sets, paws] : logs) {
+        pounce::SimRunner& r = menu(sets, paws);
+        const std::string log = std::to_string(sets) + " sets" + (paws ? "" : " no paws") + ", page ";
         run(r, "press btn_info\nseconds 1\npress btn_catch_log\nframes 2\n");
         look(r, log + "1", true);
         if (sets == 0) continue;

@@ -41,8 +41,8 @@ float gap(const Piece& a, const Piece& b) {
 
 class Panels {
 public:
-    // With a catch log of that many sets.
-    Panels(eng::Font& font, const char* language, std::size_t sets = 0) : font_(font) {
+    // With a catch log of that many sets, the last play's paws on record or none.
+    Panels(eng::Font& font, const char* language, std::size_t sets = 0, bool paws = true) : font_(font) {
         Statics::reset();
         tw_.device->language = language;
         // As on the web page, where the log's screen can hand its picture on.
@@ -50,12 +50,13 @@ public:
         tw_.world->service<eng::PictureFont>().font = &font;
         const char* names[] = {"Ladybugs", "Mice", "Beetles", "Fish",   "Butterflies", "Flies",
                                "ZOMIBE",   "WOLF", "CAT",     "VACUUM", "Crickets"};
+        CatchLog_heat heat;
+        if (paws) heat.add(100, 200, tw_.platform.screen.width, tw_.platform.screen.height);
         for (std::size_t i = 0; i < sets; ++i) {
             const auto kind = i >= 6 && i < 10 ? CatchLog_kind::scare : CatchLog_kind::chase;
             const auto n = static_cast<std::int64_t>(i);
             record_catch_log_session(*tw_.platform.prefs, *tw_.log,
-                                     {kind, "GamePlay_ios", names[i], 60000 * (n + 1), 9, 2 * n + 1, n + 1},
-                                     CatchLog_heat{});
+                                     {kind, "GamePlay_ios", names[i], 60000 * (n + 1), 9, 2 * n + 1, n + 1}, heat);
         }
         content::register_all(*tw_.world);
         tw_.world->load_scene("main_ios");
@@ -153,9 +154,10 @@ TEST(PanelLayout, EveryPanelKeepsItsPiecesApartOnItsCardInEveryLanguage) {
 
 TEST(PanelLayout, EveryPageOfTheCatchLogKeepsItsPiecesApartOnTheCard) {
     eng::Font font;
-    for (std::size_t sets : {0u, 1u, 6u, 11u}) {
+    const std::pair<std::size_t, bool> logs[] = {{0, true}, {1, true}, {6, true}, {11, true}, {1, false}};
+    for (const auto& [sets, paws] : logs) {
         for (const char* language : {"English", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"}) {
-            Panels panels(font, language, sets);
+            Panels panels(font, language, sets, paws);
             eng::World& w = panels.world();
             eng::Node& content = *w.find("infoUI")->child("content");
             auto& screen = *w.find("catch_log")->get<CatchLog_screen>();
@@ -163,8 +165,8 @@ TEST(PanelLayout, EveryPageOfTheCatchLogKeepsItsPiecesApartOnTheCard) {
             for (int page = 0; page < 3; ++page) {
                 // Labels shown for the first time fill in on the next frame.
                 panels.step();
-                const std::string where =
-                    std::string(language) + " " + std::to_string(sets) + " sets, page " + std::to_string(page + 1);
+                const std::string where = std::string(language) + " " + std::to_string(sets) + " sets" +
+                                          (paws ? "" : " no paws") + ", page " + std::to_string(page + 1);
                 Piece card;
                 expect_laid_out(where, panels.pieces(content, card), card);
                 screen.onClick_catch_log_next();

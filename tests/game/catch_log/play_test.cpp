@@ -229,6 +229,32 @@ TEST_F(CatchLogPlay, BeforeAnyPlayTheLogsScreenSaysSoKindlyWithNoEmptyChart) {
     EXPECT_EQ(label("label_log_page"), "") << "one page, no count";
 }
 
+// The last page shows where the last play's paws landed, or a kind word in place of an empty
+// map when none did (a scare play tapped only through its button).
+class CatchLogPaws : public CatchLogPlay, public testing::WithParamInterface<bool> {};
+
+TEST_P(CatchLogPaws, TheLastPageShowsTheMapOnlyWhenAPawLanded) {
+    const bool pawed = GetParam();
+    CatchLog_heat heat;
+    if (pawed) heat.add(100, 200, tw.platform.screen.width, tw.platform.screen.height);
+    ASSERT_TRUE(record_catch_log_session(*tw.platform.prefs, *tw.log,
+                                         {CatchLog_kind::scare, "HatePlay", "WOLF", 60000, pawed ? 1 : 0, 0, 3}, heat));
+    load("main_ios");
+    screen().onClick_catch_log();
+    screen().onClick_catch_log_next();
+    screen().onClick_catch_log_next();
+    step();
+    ASSERT_TRUE(shown("log_page_paws"));
+    EXPECT_EQ(shown(kCatchLogHeatMapTexture), pawed);
+    EXPECT_EQ(shown("label_report_heatmap"), pawed);
+    EXPECT_EQ(shown("label_log_no_paws"), !pawed);
+    EXPECT_EQ(label("label_log_no_paws"), pawed ? "" : "No paws landed on the screen in the last play.");
+    EXPECT_FALSE(label("label_report_last").empty()) << "the last play is named either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(LastPlay, CatchLogPaws, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Pawed" : "NoPaw"; });
+
 // Records what it was asked to draw; its pictures are blank boxes of about a text's size.
 class RecordingFont : public eng::TextRenderer {
 public:
