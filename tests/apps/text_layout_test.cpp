@@ -189,8 +189,13 @@ TEST_P(TextLayout, EveryPageOfTheCatchLog) {
         pounce::SimRunner& r = menu(sets, paws);
         const std::string log = std::to_string(sets) + " sets" + (paws ? "" : " no paws") + ", page ";
         run(r, "press btn_info\nseconds 1\npress btn_catch_log\nframes 2\n");
-        look(r, log + "1", true);
+        const std::vector<Drawn> first = look(r, log + "1", true);
         if (sets == 0) continue;
+        // The title keeps clear of the page count by at least its own height.
+        const auto title = std::ranges::find(first, std::string("title_log"), &Drawn::name);
+        const auto count = std::ranges::find(first, std::string("label_log_page"), &Drawn::name);
+        ASSERT_TRUE(title != first.end() && count != first.end()) << log;
+        EXPECT_GE(count->x - (title->x + title->w), title->h) << language_ << " " << log << "1:" << title->text;
         for (const char* page : {"2", "3"}) {
             run(r, "press btn_log_next\nframes 2\n");
             look(r, log + page, true);
