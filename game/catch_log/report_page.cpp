@@ -95,6 +95,11 @@ void lay_out(Page& p, const CatchLog_report& report, const CatchLog_translate& t
     p.y += 30;
 
     p.line(texts.last, kText, kWhite, 16);
+    // A map with no paw on it is only a dark box: a kind word says so instead.
+    if (report.last_heat.empty()) {
+        p.line(tr("LOG_NO_PAWS"), kText, kWhite, 40);
+        return;
+    }
     const eng::Image heat = draw_catch_heat_map(report.last_heat, 24);
     p.place(heat, (kWidth - heat.width()) / 2.0f, p.y);
     p.y += static_cast<float>(heat.height()) + 12;

@@ -1,7 +1,7 @@
 #pragma once
 // The catch log as one picture to keep or send: what its screen shows, on one page 1080 pixels
 // wide, every text at least 32 px tall: the favourite, a bar per set with its name beside it, the
-// table per set, and the last play over where its paws landed.
+// table per set, and the last play over where its paws landed (or a kind word where none did).
 #include "engine/render/image.h"
 #include "engine/render/text_renderer.h"
 #include "game/catch_log/report.h"

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "game/catch_log/picture_lookup.h"
 #include "game/catch_log/report.h"
+#include "game/catch_log/report_page.h"
 #include "game/catch_log/report_pictures.h"
 #include "game/catch_log/report_text.h"
 #include "tests/support/test_world.h"
@@ -109,3 +116,52 @@ TEST(CatchLogReport, PicturesShowTheCellsTouchedAndABarPerSet) {
     EXPECT_EQ(*pictures.find("report_bars"), draw_catch_bars(r));
     EXPECT_EQ(pictures.find("ic_close"), nullptr);
 }
+
+namespace {
+
+// Every word the page asks for, each drawn as a small white block.
+class WordsSeen : public eng::TextRenderer {
+public:
+    std::vector<std::string> words;
+    std::shared_ptr<const eng::Image> render(std::string_view utf8, int pixel_size, int) override {
+        words.emplace_back(utf8);
+        return std::make_shared<const eng::Image>(40, pixel_size, eng::Rgba8{255, 255, 255, 255});
+    }
+    bool saw(const std::string& w) const { return std::ranges::find(words, w) != words.end(); }
+};
+
+struct PawsCase {
+    const char* name;
+    bool pawed;
+    const char* shown;
+    const char* not_shown;
+};
+
+class CatchLogPage : public ::testing::TestWithParam<PawsCase> {};
+
+// The page's last part: the paw map with its caption, or where no paw landed the kind word and no
+// dark, empty map.
+TEST_P(CatchLogPage, ShowsThePawMapOnlyWhereAPawLanded) {
+    const PawsCase& c = GetParam();
+    CatchLog_history h = played();
+    if (!c.pawed) h.add({CatchLog_kind::scare, "HatePlay", "CAT", 30000, 0, 0, 0}, {});
+    const CatchLog_report r = make_catch_log_report(h);
+    ASSERT_EQ(r.last_heat.empty(), !c.pawed);
+    WordsSeen font;
+    const eng::Image page = draw_catch_log_page(
+        r, [](std::string_view code) { return std::string(code); }, font);
+    EXPECT_TRUE(font.saw(c.shown));
+    EXPECT_FALSE(font.saw(c.not_shown));
+    // The map's ground is the one thing on the page darker than the page itself.
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) dark += page.at(x, y).r < 50 ? 1 : 0;
+    EXPECT_EQ(dark > 0, c.pawed) << dark << " dark pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(LastPlay, CatchLogPage,
+                         ::testing::Values(PawsCase{"pawed", true, "REPORT_HEATMAP", "LOG_NO_PAWS"},
+                                           PawsCase{"no_paws", false, "LOG_NO_PAWS", "REPORT_HEATMAP"}),
+                         [](const auto& one) { return std::string(one.param.name); });
+
+}  // namespace
