@@ -28,7 +28,7 @@ struct CatchLog_heat {
     std::int64_t at(int column, int row) const { return cells[static_cast<std::size_t>(row * kColumns + column)]; }
     // No touch on record.
     bool empty() const {
-        return std::ranges::all_of(cells, [](std::int64_t c) { return c == 0; });
+        return std::all_of(cells.begin(), cells.end(), [](std::int64_t c) { return c == 0; });
     }
     friend bool operator==(const CatchLog_heat&, const CatchLog_heat&) = default;
 };
