@@ -126,14 +126,15 @@ void Node::mark_moved() {
 }
 
 namespace {
-// up * q. The identity's product leaves each component of a finite q as it is but a negative
-// zero (adding the products' zeros makes it +0): for a q with none, the common case of a
-// creature under an unturned parent, the product is q itself, to the bit.
-Quat turned_by(const Quat& up, const Quat& q) {
+// up * q for an up already told to be the identity or not, to the bit (the one test serves both
+// the position and the rotation of a refresh). The identity's product leaves each component of a
+// finite q as it is but a negative zero (adding the products' zeros makes it +0): for a q with
+// none, the common case of a creature under an unturned parent, the product is q itself.
+Quat turned_by(const Quat& up, bool up_unturned, const Quat& q) {
     constexpr std::uint32_t kNegativeZero = 0x80000000u;
     const auto bits = port::bit_cast<std::array<std::uint32_t, 4>>(q);
-    if (!bits_differ(up, Quat(1, 0, 0, 0)) && bits[0] != kNegativeZero && bits[1] != kNegativeZero &&
-        bits[2] != kNegativeZero && bits[3] != kNegativeZero)
+    if (up_unturned && bits[0] != kNegativeZero && bits[1] != kNegativeZero && bits[2] != kNegativeZero &&
+        bits[3] != kNegativeZero)
         return q;
     return up * q;
 }
@@ -143,11 +144,14 @@ void Node::refresh_placement() const {
     if (parent_) {
         // parent_->transform_point(local_pos_), from the parent's placement already at hand.
         const Placement& up = parent_->placement();
-        if (up.rotation == Quat(1, 0, 0, 0) && up.scale == Vec3(1.0f))
+        const bool unturned = !bits_differ(up.rotation, Quat(1, 0, 0, 0));
+        // A rotation with the identity's bits equals it: only one with a negative zero needs the
+        // comparison by value.
+        if ((unturned || up.rotation == Quat(1, 0, 0, 0)) && up.scale == Vec3(1.0f))
             placed_.position = up.position + local_pos_;
         else
             placed_.position = up.position + up.rotation * (up.scale * local_pos_);
-        placed_.rotation = turned_by(up.rotation, local_rotation());
+        placed_.rotation = turned_by(up.rotation, unturned, local_rotation());
         placed_.scale = up.scale * local_scale_;
     } else {
         placed_ = {local_pos_, local_rotation(), local_scale_};

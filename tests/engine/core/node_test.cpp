@@ -90,6 +90,20 @@ TEST(Node, WorldRotationUnderAnUnturnedParentIsTheProductToTheBit) {
     }
 }
 
+TEST(Node, ParentEqualToTheIdentityButForAZeroSignPlacesLikeIt) {
+    test::TestWorld tw;
+    Node& parent = tw.world->create("parent");
+    Node& child = parent.add_child("child");
+    parent.set_local_position({1, 2, 3});
+    child.set_local_position({0.25f, -0.5f, 4});
+    child.set_local_euler({0, 30, 0});
+    for (const eng::Quat& up : {eng::Quat(1, -0.0f, 0, 0), eng::Quat(1, 0, 0, -0.0f)}) {
+        parent.set_local_rotation(up);
+        EXPECT_FALSE(eng::bits_differ(child.position(), eng::Vec3(1.25f, 1.5f, 7)));
+        EXPECT_FALSE(eng::bits_differ(child.rotation(), up * child.local_rotation()));
+    }
+}
+
 TEST(Ref, ReadsAsNoneAfterDestructionWhileHeldInList) {
     test::TestWorld tw;
     std::vector<Ref<Node>> list;
