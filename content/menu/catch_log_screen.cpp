@@ -103,7 +103,9 @@ CatchLog_screen& catch_log_screen(Node& content, Node& info_page, Node& back_key
     soft_paw(empty, "log_empty_paw", {0, 600}, 460);
     line(empty, "label_log_empty", "LOG_EMPTY", {0, 160}, 1500);
     s.page_empty = &empty;
-    s.btn_next = &button(log, "btn_log_next", {560, -990}, 300, 200, "ic_more", kMenuButton, s.node(),
+    // Wide enough for its caption in every language, the icon in its shape; its bottom in line
+    // with the back button's.
+    s.btn_next = &button(log, "btn_log_next", {560, -970}, 360, 240, "ic_more", kMenuButton, s.node(),
                          "onClick_catch_log_next", "LOG_NEXT");
     s.btn_share = &button(log, "btn_log_share", {-560, -990}, 300, 200, "ic_share", kMenuButton, s.node(),
                           "onClick_catch_log_share", "LOG_SHARE");

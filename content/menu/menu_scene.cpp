@@ -256,11 +256,16 @@ CatchLog_screen& info_panel(Node& c, Node& m, Node& languages, Node& back_key) {
         paragraph(("label_info_option" + std::to_string(i + 1)).c_str(), options[i], 282.0f - 168.0f * i);
     CatchLog_screen& log = catch_log_screen(c, page, back_key);
     paragraph("label_credits", "INFO_CREDITS", -600);
-    // The bottom row: the log to the left of the close button, the language to its right.
-    button(page, "btn_catch_log", {-570, -990}, 380, 200, "ic_catch_log", kMenuButton, log.node(), "onClick_catch_log",
-           "LOG_TITLE");
-    button(page, "btn_info_close", {0, -990}, 380, 200, "ic_back", kMenuButton, m, "onClick_close_info", "MENU_BACK");
-    button(page, "btn_language", {570, -990}, 380, 200, "ic_language", kMenuButton, languages,
+    // The bottom row: the log to the left of the close button, the language to its right. Wider
+    // than other panels' buttons (the icons keep their shape) so the longest captions, the log's
+    // title and "Language: English", fit under them.
+    constexpr int kRowW = 540, kRowH = 284;
+    constexpr float kRowX = 610, kRowY = -950;
+    button(page, "btn_catch_log", {-kRowX, kRowY}, kRowW, kRowH, "ic_catch_log", kMenuButton, log.node(),
+           "onClick_catch_log", "LOG_TITLE");
+    button(page, "btn_info_close", {0, kRowY}, kRowW, kRowH, "ic_back", kMenuButton, m, "onClick_close_info",
+           "MENU_BACK");
+    button(page, "btn_language", {kRowX, kRowY}, kRowW, kRowH, "ic_language", kMenuButton, languages,
            "SwitchCurrentLocalizationData", "INFO_LANGUAGE");
     return log;
 }

@@ -118,6 +118,9 @@ protected:
             EXPECT_TRUE(t.x >= card.left && t.y >= card.top && t.x + t.w <= card.right && t.y + t.h <= card.bottom)
                 << where << t.name << " leaves its panel:" << t.text;
             EXPECT_LE(t.y + t.h, banner_top) << where << t.name << " is under the banner:" << t.text;
+            if (const float button = button_width(r.world(), t.name); button > 0.0f) {
+                EXPECT_LE(t.w, button + 1.0f) << where << t.name << " is wider than its button:" << t.text;
+            }
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const Drawn& u = texts[j];
                 const float across = std::min(t.x + t.w, u.x + u.w) - std::max(t.x, u.x);
@@ -127,6 +130,19 @@ protected:
             }
         }
         return texts;
+    }
+
+    // How wide on the screen the button under a caption is drawn, or 0 for a text that is no
+    // button's caption.
+    float button_width(eng::World& w, const std::string& name) const {
+        const std::string suffix = "_caption";
+        if (!name.ends_with(suffix)) return 0.0f;
+        const eng::Node* n = w.find(name.substr(0, name.size() - suffix.size()));
+        const auto* picture = n ? n->get<eng::UITexture>() : nullptr;
+        if (!picture) return 0.0f;
+        const auto& ui = *w.find("UIRoot")->get<eng::UIRoot>();
+        const float scale = n->lossy_scale().x / ui.node().lossy_scale().x;
+        return static_cast<float>(picture->width()) * scale * ui.pixels_per_unit_x();
     }
 
     // The card of the menu panel that holds the text, or the whole screen for a text on no panel.
