@@ -175,7 +175,10 @@ void Node::set_local_rotation(Quat q) {
 }
 
 void Node::set_local_euler_wrapped(Vec3 degrees) {
-    if (is_finite(degrees)) place_euler(wrap_degrees(degrees));
+    // A finite angle wraps into [0, 360) and one not a number or infinite wraps to one not a
+    // number: the range test of the wrapped angles is the finiteness test, and the only one.
+    const Vec3 wrapped = wrap_degrees(degrees);
+    if (in_degree_range(wrapped)) place_euler(wrapped);
 }
 
 void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
