@@ -55,6 +55,16 @@ async function close({ page, log }, what) {
   await page.close();
 }
 
+// Chromium now and then has already torn down a context whose service worker was still settling
+// when asked to close it; gone is what was asked for.
+async function closeContext(context) {
+  try {
+    await context.close();
+  } catch (e) {
+    if (!/Session with given id not found/.test(String(e && e.message))) throw e;
+  }
+}
+
 async function waitForLine(log, pattern, timeout = 10000) {
   const end = Date.now() + timeout;
   for (;;) {
@@ -562,9 +572,10 @@ test("a new build comes past the HTTP cache, whole, and an untouched page shows 
     assert.equal(state, "redundant");
     assert.deepEqual(await cached(page), kept);
   } finally {
-    await close({ page, log }, "new build");
-    await context.close();
+    // The host first: left open, it keeps the test runner from ever ending.
     host.close();
+    await close({ page, log }, "new build");
+    await closeContext(context);
   }
 });
 
