@@ -3,7 +3,7 @@
 # as arguments (a fuzz build's compiler, say) are installed along with them.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libsdl2-image-dev
           libgles-dev libglm-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev fonts-wqy-microhei
           clang-format)
 packages+=("$@")

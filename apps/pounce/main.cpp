@@ -1,4 +1,5 @@
-// The pounce command: the desktop game, and the headless simulator (`pounce sim`).
+// The pounce command: the headless simulator (`pounce sim`), the tools, and the desktop game,
+// which it hands to its own program.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "apps/pounce/tools/icon_tool.h"
 #include "apps/pounce/tools/report_tool.h"
 #include "apps/pounce/tools/tables_tool.h"
+#include "apps/pounce/window_handoff.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ int dispatch(const std::vector<std::string>& args) {
         std::cout << usage();
         return 0;
     }
-    return pounce::run_desktop(args);
+    return pounce::hand_to_window(args);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "apps/pounce/product_game.h"
 
-#include "apps/pounce/desktop/desktop_app.h"
 #include "apps/pounce/shipped_game.h"
 #include "content/chase/sets.h"
 #include "content/content.h"
@@ -56,10 +55,6 @@ SimGame product_game() {
         return catch_log_summary(make_catch_log_report(load_catch_log(*w.platform().prefs).history));
     };
     return g;
-}
-
-int run_desktop(const std::vector<std::string>& args) {
-    return run_desktop_app(args, {setup_game, content::start_scene(), game_textures, game_text, game_leaving});
 }
 
 }  // namespace pounce

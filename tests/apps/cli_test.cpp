@@ -90,6 +90,9 @@ TEST_F(Cli, BadOptionsAndScriptsExitWithStatus2AndSayWhy) {
         {{"csv", dir_.string()}, "it is a folder", ""},
         {{"csv", file("missing.csv")}, "cannot read", ""},
         {{"report", "--prefs", dir_.string()}, "is a folder", ""},
+        // Handed to the window's own program, which says it as the command always has.
+        {{"--bogus"}, "pounce: unknown option --bogus", ""},
+        {{"--frames", "x"}, "--frames takes a whole number", ""},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -111,6 +114,30 @@ TEST_F(Cli, HelpListsTheScriptLines) {
         for (const char* line : {"usage: pounce", "  touch X Y [X Y ...]", "  screenshot FILE"})
             EXPECT_NE(r.out.find(line), std::string::npos) << asked << " lacks " << line << ":\n" << r.out;
     }
+}
+
+// The simulator and the tools start with no SDL (nor the libraries behind it) to load; the window
+// is its own program beside `pounce`, and without it `pounce` says so rather than failing unclear.
+TEST_F(Cli, TheSimulatorLoadsNoSdlAndHandsTheWindowToItsOwnProgram) {
+    const std::string loaded = file("loaded");
+    ASSERT_EQ(std::system(("LD_TRACE_LOADED_OBJECTS=1 " + std::string(POUNCE_BIN) + " >" + loaded).c_str()), 0);
+    const std::string libraries = slurp(loaded);
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libSDL2"), std::string::npos) << libraries;
+
+    const fs::path alone = dir_ / "alone";
+    fs::create_directory(alone);
+    fs::copy_file(POUNCE_BIN, alone / "pounce");
+    const std::string cmd =
+        (alone / "pounce").string() + " --frames 1 </dev/null >" + file("out") + " 2>" + file("err");
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    const std::string err = slurp(dir_ / "err");
+    EXPECT_NE(err.find("pounce: cannot start the window's program " + (alone / "pounce-window").string()),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(std::system(((alone / "pounce").string() + " sim " + file("ok.txt") + " >/dev/null").c_str()), 0)
+        << "the simulator needs nothing beside it";
 }
 
 // The README's table of script lines names each line `pounce sim --help` lists, with the same

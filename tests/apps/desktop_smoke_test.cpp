@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "apps/pounce/desktop/desktop_app.h"
-#include "apps/pounce/product_game.h"
+#include "apps/pounce/product_window.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"

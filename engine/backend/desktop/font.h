@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's text renderer, drawn with SDL_ttf: antialiased glyphs. Rendered strings are cached
-// by (text, pixel size, wrap width), least recently used out.
+// The text renderer of the simulator, the window and the page, drawn with FreeType: hinted,
+// antialiased glyphs placed at their hinted advances and the font's pair kerning, lines centred.
+// Rendered strings are cached by (text, pixel size, wrap width), least recently used out.
 #include <cstddef>
 #include <memory>
 #include <string>
