@@ -119,11 +119,9 @@ TEST_F(Cli, HelpListsTheScriptLines) {
 // The simulator and the tools start with no SDL (nor the libraries behind it) to load; the window
 // is its own program beside `pounce`, and without it `pounce` says so rather than failing unclear.
 TEST_F(Cli, TheSimulatorLoadsNoSdlAndHandsTheWindowToItsOwnProgram) {
-    const std::string loaded = file("loaded");
-    ASSERT_EQ(std::system(("LD_TRACE_LOADED_OBJECTS=1 " + std::string(POUNCE_BIN) + " >" + loaded).c_str()), 0);
-    const std::string libraries = slurp(loaded);
-    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
-    EXPECT_EQ(libraries.find("libSDL2"), std::string::npos) << libraries;
+    // A program that loads SDL names its library among those it needs; one linked whole has none.
+    EXPECT_EQ(slurp(POUNCE_BIN).find("libSDL2"), std::string::npos);
+    EXPECT_NE(slurp(fs::path(POUNCE_BIN).parent_path() / "pounce-window").find("libSDL2"), std::string::npos);
 
     const fs::path alone = dir_ / "alone";
     fs::create_directory(alone);
