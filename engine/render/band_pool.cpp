@@ -74,7 +74,13 @@ void BandPool::run(int bands, const std::function<void(int)>& fn) {
     bands_ = bands;
     next_ = finished_ = 0;
     ++generation_;
-    start_.notify_all();
+    // Only as many threads as there are bands for besides the caller's: a frame of little work
+    // leaves the others asleep.
+    const auto helpers = static_cast<std::size_t>(bands - 1);
+    if (helpers >= workers_.size())
+        start_.notify_all();
+    else
+        for (std::size_t i = 0; i < helpers; ++i) start_.notify_one();
     take_bands(lock);
     done_.wait(lock, [&] { return finished_ == bands_; });
     job_ = nullptr;

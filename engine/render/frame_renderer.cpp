@@ -21,6 +21,14 @@ namespace {
 // 1,000 on 8 threads: 10.7 ms with 6 a thread, 11.0-11.3 with 5.5 or 8, 11.7 with 5 or 10).
 constexpr int kBandsPerThread = 6;
 
+// The least work worth a band of its own, in the costs' units (about a nanosecond of one core):
+// each band sets up again the meshes it shares with others, and waking a thread costs some
+// microseconds. The chase's five creatures come to 8 bands (with 5, 6, 11 or 16 bands their
+// frame's longest thread is 10-35 % longer).
+constexpr double kBandWork = 120000.0;
+// What every row costs however empty: its share of the band's own start.
+constexpr double kRowWork = 20.0;
+
 // Children under one node from which the walk of the hierarchy shares them out over the threads.
 constexpr std::size_t kSplitChildren = 64;
 
@@ -46,7 +54,7 @@ const Image& FrameRenderer::render(const World& world) {
     const Vec3 bg = cam ? cam->background() : Vec3(0.0f);
     const Rgba8 background{unit_to_byte(bg.r), unit_to_byte(bg.g), unit_to_byte(bg.b), 255};
     const int height = frame_.height();
-    const int bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
+    const int most_bands = bands_.threads() == 1 ? 1 : std::min(height, bands_.threads() * kBandsPerThread);
     const Projection proj = cam ? projection_of(*cam, s.width, s.height) : Projection{};
     if (ui_only_) {
         // Only what the last UI drew is cleared: the rest is clear already.
@@ -59,7 +67,7 @@ const Image& FrameRenderer::render(const World& world) {
         });
         drawn_.clear();
     } else if (cam) {
-        scene_.begin(frame_, proj, background, gathered_.scene, drawn_, textures_, bands, &bands_);
+        scene_.begin(frame_, proj, background, gathered_.scene, drawn_, textures_, most_bands, &bands_);
     } else {
         scene_.forget_background();
         frame_.color().fill(background);
@@ -67,6 +75,8 @@ const Image& FrameRenderer::render(const World& world) {
     }
     if (ui_only_) panels_.draw(gathered_.ui, font_, textures_, s.width, s.height);
     ui_.record(gathered_.ui, font_, textures_);
+    share_rows(most_bands, cam != nullptr);
+    const int bands = static_cast<int>(band_edges_.size()) - 1;
     // The materials drawn are noted beside the bands, as one more job: it only reads what they read.
     bands_.run(bands + 1, [&](int job) {
         if (job == 0) {
@@ -74,7 +84,8 @@ const Image& FrameRenderer::render(const World& world) {
             return;
         }
         const int band = job - 1;
-        const int row_begin = height * band / bands, row_end = height * (band + 1) / bands;
+        const int row_begin = band_edges_[static_cast<std::size_t>(band)];
+        const int row_end = band_edges_[static_cast<std::size_t>(band) + 1];
         if (cam && !ui_only_) scene_.draw_band(frame_, band, row_begin, row_end);
         ui_.draw_band(frame_, row_begin, row_end, drawn_);
     });
@@ -82,6 +93,20 @@ const Image& FrameRenderer::render(const World& world) {
     drawn_generation_ = world.visible_generation();
     drawn_screen_ = world.platform().screen;
     return frame_.color();
+}
+
+void FrameRenderer::share_rows(int most_bands, bool scene) {
+    const int width = frame_.width(), height = frame_.height();
+    band_edges_.assign({0});
+    if (most_bands == 1) band_edges_.push_back(height);
+    if (most_bands <= 1) return;
+    row_costs_.reset(height);
+    row_costs_.add(0.0f, static_cast<float>(height), kRowWork);
+    if (scene && !ui_only_) scene_.add_costs(row_costs_, width);
+    ui_.add_costs(row_costs_, width);
+    // No band thinner than an even share: a crowd's meshes crossing thin bands would be set up in
+    // each of them (a crowd of 1,000 on 8 threads: 17 ms with bands half as thin allowed).
+    row_costs_.split(most_bands, kBandWork, height / most_bands, band_edges_);
 }
 
 void FrameRenderer::set_ui_only(bool on) {

@@ -9,6 +9,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/band_pool.h"
+#include "engine/render/band_split.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/image.h"
 #include "engine/render/panel_layers.h"
@@ -42,6 +43,9 @@ public:
     bool up_to_date(const World& world) const;
     // The texts the last frame drew, in drawing order: those with a pixel on the frame.
     std::vector<DrawnText> drawn_texts() const;
+
+    // Where the last frame's bands began, and the frame's height: bands hold rows by their work.
+    const std::vector<int>& band_edges() const { return band_edges_; }
 
     // With `on`, frames hold the UI alone over clear pixels (colours premultiplied by their
     // alpha), for a renderer that draws the scene itself from the meshes and camera gathered.
@@ -82,6 +86,9 @@ private:
     Vec2 frame_pixel(const Placement& at, const UiContext& ui) const;
     void add_ui_item(const Component& c, UiItem::Kind kind, const Placement& at, const UiContext& ui, int depth,
                      Gathered& out) const;
+    // Shares the frame's rows out into bands by the work they hold, at most `most_bands`, the
+    // scene's work counted when `scene` (a camera) draws it.
+    void share_rows(int most_bands, bool scene);
     // Each material the gathered meshes use, with its count of changes, for up_to_date.
     void note_materials();
 
@@ -92,6 +99,8 @@ private:
     UiPass ui_;
     PanelLayers panels_;
     BandPool bands_;
+    RowCosts row_costs_;
+    std::vector<int> band_edges_;
     Gathered gathered_;
     std::vector<Gathered> parts_;
     // Drawn over the scene's background since it was laid.

@@ -23,6 +23,11 @@ using namespace surface_reading;
 // Below this w a vertex is at or behind the eye and has no place on screen.
 constexpr float kMinW = 1e-5f;
 
+// What a band's rows cost, for sharing them out, in about a nanosecond of one core each (from
+// profiles of the chase): a mesh's pixel is one of its box on screen (its triangles cover about
+// half), a textured plane's one it samples, a copied one a pixel put back or a depth reset.
+constexpr double kMeshPixel = 3.0, kMeshRow = 40.0, kPlanePixel = 4.0, kLayPixel = 4.0, kCopyPixel = 0.3;
+
 // Triangles a frame may hold before its round meshes go coarser.
 constexpr std::size_t kFrameTriangles = 200000;
 
@@ -501,6 +506,25 @@ void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) 
         }
     }
     for (int y = row_begin; y < row_end; ++y) std::copy(frame.row(y), frame.row(y) + frame.width(), base_.row(y));
+}
+
+void ScenePass::add_costs(RowCosts& costs, int width) const {
+    const auto w = static_cast<float>(width);
+    const auto span_cost = [&](int y, int first, int last) {
+        costs.add(static_cast<float>(y), static_cast<float>(y), kCopyPixel * (last - first + 1));
+    };
+    switch (lay_) {
+        case Lay::put_back: drawn_->for_each(span_cost); break;
+        case Lay::turned:
+        case Lay::afresh: costs.add(0.0f, static_cast<float>(costs.height()), kLayPixel * width); break;
+    }
+    depth_written_.for_each(span_cost);
+    for (std::size_t i = 0; i < prepared_.size(); ++i) {
+        const Reach& r = reach_[i];
+        if (!(r.bottom >= r.top)) continue;
+        const float across = r.bounded ? std::clamp(r.right, 0.0f, w) - std::clamp(r.left, 0.0f, w) : w;
+        costs.add(r.top, r.bottom, (prepared_[i].plane >= 0 ? kPlanePixel : kMeshPixel) * across + kMeshRow);
+    }
 }
 
 void ScenePass::draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/band_pool.h"
+#include "engine/render/band_split.h"
 #include "engine/render/depth_tiles.h"
 #include "engine/render/dirty_rows.h"
 #include "engine/render/framebuffer.h"
@@ -46,6 +47,9 @@ public:
                DirtyRows& drawn, const TextureLookup& textures, int bands, BandPool* pool = nullptr);
     // Draws rows [row_begin, row_end) as band `band` of those begun; bands may run at once.
     void draw_band(Framebuffer& fb, int band, int row_begin, int row_end);
+    // Adds to `costs` the work each row of the frame begun holds: the background laid or put back
+    // and the meshes reaching the row.
+    void add_costs(RowCosts& costs, int width) const;
 
     // Forget the kept background: the frame was drawn over by someone else.
     void forget_background() { base_valid_ = false; }

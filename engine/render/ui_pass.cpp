@@ -41,6 +41,13 @@ void UiPass::draw_band(Framebuffer& fb, int row_begin, int row_end, DirtyRows& d
     draw_triangles(fb, triangles_, row_begin, row_end);
 }
 
+void UiPass::add_costs(RowCosts& costs, int width) const {
+    // About a nanosecond of one core each: a picture's pixel is sampled, tinted and blended.
+    constexpr double kPixel = 5.0;
+    const auto w = static_cast<float>(width);
+    for (const Box& b : marks_) costs.add(b.y0, b.y1, kPixel * (std::clamp(b.x1, 0.0f, w) - std::clamp(b.x0, 0.0f, w)));
+}
+
 void UiPass::record(std::vector<UiItem>& items, TextRenderer* font, const TextureLookup& textures) {
     ++frame_;
     triangles_.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/band_split.h"
 #include "engine/render/dirty_rows.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/framebuffer.h"
@@ -55,6 +56,8 @@ public:
     // Draws rows [row_begin, row_end) of what was recorded; marks in `drawn` every pixel of those
     // rows it may have drawn. Bands may run at once.
     void draw_band(Framebuffer& fb, int row_begin, int row_end, DirtyRows& drawn) const;
+    // Adds to `costs` the work each row of what was recorded holds.
+    void add_costs(RowCosts& costs, int width) const;
     // The texts of the last record, in drawing order.
     const std::vector<DrawnText>& texts() const { return drawn_texts_; }
 

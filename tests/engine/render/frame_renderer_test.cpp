@@ -213,6 +213,34 @@ TEST(FrameRenderer, BandsOnSeveralThreadsMatchOneThread) {
     EXPECT_TRUE(four.render(*s.tw.world) == one.render(*s.tw.world));
 }
 
+// A crowd in one corner and pictures over it: the bands are cut thin where that work lies, and
+// still draw the bytes one thread does, on the first frame and on one that puts the ground back.
+TEST(FrameRenderer, BandsCutByTheirWorkMatchOneThread) {
+    Scene s(300, 600);
+    s.mesh(Mesh::plane, {0, -2, 0}, Vec3(3.0f), {0.2f, 0.6f, 0.2f, 1.0f});
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back(&s.mesh(i % 2 ? Mesh::sphere : Mesh::box,
+                                {-1.5f + 0.05f * static_cast<float>(i % 10), 0.02f * static_cast<float>(i),
+                                 -6.0f + 0.06f * static_cast<float>(i / 10)},
+                                Vec3(0.8f), {0.1f, 0.02f * static_cast<float>(i), 0.7f, i % 7 == 0 ? 0.5f : 1.0f}));
+    for (int i = 0; i < 6; ++i) s.picture("", {-60.0f + 6.0f * static_cast<float>(i), 150}, 80, {1, 1, 1, 0.5f}, i);
+    FrameRenderer one(nullptr, {}, 1), eight(nullptr, {}, 8);
+    EXPECT_TRUE(eight.render(*s.tw.world) == one.render(*s.tw.world));
+    const std::vector<int>& edges = eight.band_edges();
+    ASSERT_GT(edges.size(), 3u);
+    EXPECT_EQ(edges.front(), 0);
+    EXPECT_EQ(edges.back(), 600);
+    int thinnest = 600, thickest = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        thinnest = std::min(thinnest, edges[i] - edges[i - 1]);
+        thickest = std::max(thickest, edges[i] - edges[i - 1]);
+    }
+    EXPECT_GT(thickest, 2 * thinnest);
+    for (Node* n : crowd) n->set_local_position(n->local_position() + Vec3(0.3f, 0.0f, 0.2f));
+    EXPECT_TRUE(eight.render(*s.tw.world) == one.render(*s.tw.world));
+}
+
 // A crowd far past any play draws its round meshes coarser, a sphere beside it too; a crowd
 // within the budget leaves the sphere's look alone.
 TEST(FrameRenderer, ACrowdPastTheTriangleBudgetDrawsCoarser) {
