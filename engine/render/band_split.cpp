@@ -10,8 +10,9 @@ void RowCosts::reset(int height) { steps_.assign(static_cast<std::size_t>(std::m
 void RowCosts::add(float y0, float y1, double per_row) {
     const int h = height();
     if (h == 0 || !(y1 >= y0) || !(per_row > 0.0)) return;
-    // Clamped before the cast: a mesh's reach may run far past the frame, or be unbounded.
-    const auto row = [h](float y) { return static_cast<int>(std::clamp(std::floor(y), 0.0f, static_cast<float>(h))); };
+    // Clamped before the cast, which then rounds down: a mesh's reach may run far past the frame,
+    // or be unbounded. A crowd adds tens of thousands of runs a frame: no call to floor.
+    const auto row = [h](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(h))); };
     const int first = row(y0), end = std::max(first, std::min(h, row(y1) + 1));
     if (first >= end) return;
     steps_[static_cast<std::size_t>(first)] += per_row;

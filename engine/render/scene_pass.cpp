@@ -79,56 +79,80 @@ bool ScenePass::hidden(DepthTiles& tiles, const Reach& p, int width, int row_beg
     return x0 <= x1 && y0 <= y1 && tiles.hides(x0, y0, x1, y1, p.nearest);
 }
 
-// Calls fn(i) for each i in [0, n), shared out over the pool's threads when there is one.
+// Calls fn(first, last) for runs of [0, n) that together hold it once, shared out over the pool's
+// threads when there is one.
 template <class Fn>
-void for_each_index(BandPool* pool, std::size_t n, Fn fn) {
+void for_each_run(BandPool* pool, std::size_t n, Fn fn) {
     constexpr std::size_t kChunk = 256;
     if (!pool || pool->threads() == 1 || n <= kChunk) {
-        for (std::size_t i = 0; i < n; ++i) fn(i);
+        fn(std::size_t{0}, n);
         return;
     }
     const auto chunks = static_cast<int>((n + kChunk - 1) / kChunk);
     pool->run(chunks, [&](int c) {
         const std::size_t b = static_cast<std::size_t>(c) * kChunk;
-        for (std::size_t i = b; i < std::min(n, b + kChunk); ++i) fn(i);
+        fn(b, std::min(n, b + kChunk));
+    });
+}
+
+// Calls fn(i) for each i in [0, n), shared out as for_each_run does.
+template <class Fn>
+void for_each_index(BandPool* pool, std::size_t n, Fn fn) {
+    for_each_run(pool, n, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) fn(i);
     });
 }
 
 void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, int width, int height, BandPool* pool) {
     prepared_.resize(items.size());
-    for_each_index(pool, items.size(), [&](std::size_t i) {
-        const SceneItem& item = items[i];
-        Prepared& p = prepared_[i];
-        p.kept = false;
-        const Material& mat = *item.renderer->shared_material();
-        const Vec4 colour = mat.color(kColor);
-        const float alpha = colour.a;
-        if (!(alpha > 0.0f)) return;
-        const Vec3 s = glm::abs(item.scale);
-        const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
-        const float depth = proj.view_depth(item.position);
-        if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) return;
-        const int detail = mesh_detail(proj.pixels(radius, depth));
-        const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
-        const glm::mat3 linear =
-            glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
-        p = {&item,
-             &mesh,
-             item.renderer->mesh(),
-             linear,
-             depth,
-             radius,
-             item.scale.x * item.scale.y * item.scale.z < 0.0f,
-             alpha < 1.0f,
-             false};
-        p.detail = detail;
-        p.surface = {
-            {colour.r, colour.g, colour.b}, alpha, std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f), !is_unlit(mat)};
-        // Bounded here too, saving the threads a second start; a background's bounds go unused.
-        bound(p, proj, width, height);
+    for_each_run(pool, items.size(), [&](std::size_t first, std::size_t last) {
+        // The parts of a creature mostly share a material, next to each other: its values are read
+        // from it (by name) once for the run of them.
+        const Material* material = nullptr;
+        Vec4 colour{0.0f};
+        float metallic = 0.0f;
+        bool lit = true;
+        for (std::size_t i = first; i < last; ++i) {
+            const Material& mat = *items[i].renderer->shared_material();
+            if (&mat != material) {
+                material = &mat;
+                colour = mat.color(kColor);
+                metallic = std::clamp(mat.get_float(kMetallic), 0.0f, 1.0f);
+                lit = !is_unlit(mat);
+            }
+            prepare_item(proj, items[i], prepared_[i], colour, metallic, lit, width, height);
+        }
     });
     prepared_.erase(std::remove_if(prepared_.begin(), prepared_.end(), [](const Prepared& p) { return !p.kept; }),
                     prepared_.end());
+}
+
+void ScenePass::prepare_item(const Projection& proj, const SceneItem& item, Prepared& p, Vec4 colour, float metallic,
+                             bool lit, int width, int height) const {
+    p.kept = false;
+    const float alpha = colour.a;
+    if (!(alpha > 0.0f)) return;
+    const Vec3 s = glm::abs(item.scale);
+    const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
+    const float depth = proj.view_depth(item.position);
+    if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) return;
+    const int detail = mesh_detail(proj.pixels(radius, depth));
+    const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
+    const glm::mat3 linear =
+        glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
+    p = {&item,
+         &mesh,
+         item.renderer->mesh(),
+         linear,
+         depth,
+         radius,
+         item.scale.x * item.scale.y * item.scale.z < 0.0f,
+         alpha < 1.0f,
+         false};
+    p.detail = detail;
+    p.surface = {{colour.r, colour.g, colour.b}, alpha, metallic, lit};
+    // Bounded here too, saving the threads a second start; a background's bounds go unused.
+    bound(p, proj, width, height);
 }
 
 // Sorts keys whose low `low_bits` are already ascending in `keys`' order (and make the keys unique)
@@ -181,11 +205,11 @@ void ScenePass::sort_prepared(BandPool* pool) {
         p = prepared_[order_[i] & ((std::uint64_t{1} << kIndexBits) - 1)];
         if (coarser_ > 0 && !p.background) p.mesh = coarse_[static_cast<std::size_t>(p.kind)][p.detail];
         if (p.background || !p.visible)
-            reach_[i] = {kAll, -kAll, 0, 0, 0, false};
+            reach_[i] = {kAll, -kAll, 0, 0, 0, false, false};
         else if (p.bounded)
-            reach_[i] = {p.top, p.bottom, p.left, p.right, p.nearest, true};
+            reach_[i] = {p.top, p.bottom, p.left, p.right, p.nearest, true, p.plane >= 0};
         else
-            reach_[i] = {-kAll, kAll, 0, 0, 0, false};
+            reach_[i] = {-kAll, kAll, 0, 0, 0, false, p.plane >= 0};
     });
     std::swap(prepared_, sorted_);
 }
@@ -471,7 +495,8 @@ void ScenePass::plan_planes(const Projection& proj, const TextureLookup& texture
     std::vector<const Image*> chain_images;
     for (Prepared& p : prepared_) {
         p.plane = -1;
-        if (p.background || p.transparent) continue;
+        // Only planes take a texture: a crowd's other meshes are passed without reading their material.
+        if (p.background || p.transparent || p.kind != Mesh::plane) continue;
         const Image* texture = texture_of(p, textures);
         if (!texture) continue;
         p.plane = static_cast<int>(planes_.size());
@@ -519,11 +544,10 @@ void ScenePass::add_costs(RowCosts& costs, int width) const {
         case Lay::afresh: costs.add(0.0f, static_cast<float>(costs.height()), kLayPixel * width); break;
     }
     depth_written_.for_each(span_cost);
-    for (std::size_t i = 0; i < prepared_.size(); ++i) {
-        const Reach& r = reach_[i];
+    for (const Reach& r : reach_) {
         if (!(r.bottom >= r.top)) continue;
         const float across = r.bounded ? std::clamp(r.right, 0.0f, w) - std::clamp(r.left, 0.0f, w) : w;
-        costs.add(r.top, r.bottom, (prepared_[i].plane >= 0 ? kPlanePixel : kMeshPixel) * across + kMeshRow);
+        costs.add(r.top, r.bottom, (r.plane ? kPlanePixel : kMeshPixel) * across + kMeshRow);
     }
 }
 

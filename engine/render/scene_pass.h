@@ -81,6 +81,7 @@ private:
     struct Reach {
         float top, bottom, left, right, nearest;
         bool bounded;
+        bool plane;  // a textured plane, which costs the bands more a pixel
     };
     struct Scratch {
         std::vector<ClipVertex> vertices;
@@ -99,6 +100,9 @@ private:
     };
 
     void prepare(const Projection& proj, std::vector<SceneItem>& items, int width, int height, BandPool* pool);
+    // One item, its material's colour, metallic and lighting given.
+    void prepare_item(const Projection& proj, const SceneItem& item, Prepared& p, Vec4 colour, float metallic, bool lit,
+                      int width, int height) const;
     // Opaque near to far, then transparent far to near.
     void sort_prepared(BandPool* pool);
     // Chooses how much coarser every round mesh is drawn; sort_prepared applies it.
