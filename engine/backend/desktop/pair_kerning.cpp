@@ -81,18 +81,26 @@ int PairKerning::coverage_index(std::size_t at, unsigned glyph) const {
                 hi = mid;
         }
     } else if (format == 2) {
-        for (unsigned lo = 0, hi = n; lo < hi;) {
-            const unsigned mid = (lo + hi) / 2;
-            const std::size_t range = at + 4 + 6 * mid;
-            if (glyph < u16(range))
-                hi = mid;
-            else if (glyph > u16(range + 2))
-                lo = mid + 1;
-            else
-                return static_cast<int>(u16(range + 4) + glyph - u16(range));
-        }
+        if (const std::size_t range = glyph_range(at + 4, n, glyph))
+            return static_cast<int>(u16(range + 4) + glyph - u16(range));
     }
     return -1;
+}
+
+// The record of the glyph's range (first glyph, last glyph, value) among `count` sorted ones;
+// 0 when no range holds it.
+std::size_t PairKerning::glyph_range(std::size_t at, unsigned count, unsigned glyph) const {
+    for (unsigned lo = 0, hi = count; lo < hi;) {
+        const unsigned mid = (lo + hi) / 2;
+        const std::size_t range = at + 6 * static_cast<std::size_t>(mid);
+        if (glyph < u16(range))
+            hi = mid;
+        else if (glyph > u16(range + 2))
+            lo = mid + 1;
+        else
+            return range;
+    }
+    return 0;
 }
 
 unsigned PairKerning::glyph_class(std::size_t at, unsigned glyph) const {
@@ -101,18 +109,8 @@ unsigned PairKerning::glyph_class(std::size_t at, unsigned glyph) const {
         const unsigned start = u16(at + 2), n = u16(at + 4);
         return glyph >= start && glyph - start < n ? u16(at + 6 + 2 * (glyph - start)) : 0;
     }
-    if (format == 2) {
-        for (unsigned lo = 0, hi = u16(at + 2); lo < hi;) {
-            const unsigned mid = (lo + hi) / 2;
-            const std::size_t range = at + 4 + 6 * mid;
-            if (glyph < u16(range))
-                hi = mid;
-            else if (glyph > u16(range + 2))
-                lo = mid + 1;
-            else
-                return u16(range + 4);
-        }
-    }
+    if (format == 2)
+        if (const std::size_t range = glyph_range(at + 4, u16(at + 2), glyph)) return u16(range + 4);
     return 0;
 }
 

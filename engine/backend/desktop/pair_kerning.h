@@ -31,6 +31,7 @@ private:
     bool pair_value(const Subtable& s, unsigned first, unsigned second, int& first_advance, int& second_advance) const;
     int coverage_index(std::size_t at, unsigned glyph) const;
     unsigned glyph_class(std::size_t at, unsigned glyph) const;
+    std::size_t glyph_range(std::size_t at, unsigned count, unsigned glyph) const;
     unsigned u16(std::size_t at) const;
 
     std::vector<std::uint8_t> gpos_;

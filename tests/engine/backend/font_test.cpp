@@ -45,6 +45,16 @@ TEST_F(FontTest, SizeScalesAndNewlinesBreakLines) {
     EXPECT_THROW(font.render("x", 0), std::invalid_argument);
 }
 
+TEST_F(FontTest, KernsTheFontsPairsAndStacksLinesEvenly) {
+    // The font's GPOS table draws V closer after A (by 123 of its 2,048 units: about 3 px at 48).
+    const int a = font.render("A", 48)->width(), v = font.render("V", 48)->width();
+    EXPECT_LE(font.render("AV", 48)->width(), a + v - 2);
+    const int one = font.render("a", 24)->height(), two = font.render("a\nb", 24)->height();
+    EXPECT_GT(two, one);
+    EXPECT_EQ(font.render("a\n\nb", 24)->height(), 2 * two - one) << "an empty line is a line";
+    EXPECT_EQ(font.render("a\nb\n", 24)->height(), two) << "a last newline starts none";
+}
+
 TEST(Font, CachesByTextAndSizeAndEvictsTheLeastRecentlyUsed) {
     Font font(kDefaultFontPath, 2);
     const auto a = font.render("a", 20);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,15 @@ namespace {
 class Table {
 public:
     std::size_t here() const { return bytes.size(); }
-    void u16(unsigned v) {
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-        bytes.push_back(static_cast<std::uint8_t>(v));
+    void u16(std::initializer_list<int> values) {
+        for (int v : values) {
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(v) >> 8));
+            bytes.push_back(static_cast<std::uint8_t>(v));
+        }
     }
     void tag(const char* t) { bytes.insert(bytes.end(), t, t + 4); }
     std::size_t hole() {
-        u16(0);
+        u16({0});
         return here() - 2;
     }
     // The offset at `at`, from `base`, to where the table ends now.
@@ -28,6 +31,21 @@ public:
         bytes[at] = static_cast<std::uint8_t>(v >> 8);
         bytes[at + 1] = static_cast<std::uint8_t>(v);
     }
+    // A list of one tagged record, pointing to what follows it.
+    void one_tagged(const char* t) {
+        const std::size_t list = here();
+        u16({1});
+        tag(t);
+        point(hole(), list);
+    }
+    // A pair adjustment lookup of one subtable, which follows it.
+    std::size_t pair_lookup(std::size_t offset_at, std::size_t list) {
+        point(offset_at, list);
+        const std::size_t lookup = here();
+        u16({2, 0, 1});
+        point(hole(), lookup);
+        return here();
+    }
     std::vector<std::uint8_t> bytes;
 };
 
@@ -35,97 +53,44 @@ public:
 // {30} by -7 (format 2), under the script and feature named.
 std::vector<std::uint8_t> gpos(const char* script, const char* feature) {
     Table t;
-    t.u16(1);
-    t.u16(0);
+    t.u16({1, 0});
     const std::size_t scripts = t.hole(), features = t.hole(), lookups = t.hole();
     t.point(scripts, 0);
-    const std::size_t script_list = t.here();
-    t.u16(1);
-    t.tag(script);
-    const std::size_t script_at = t.hole();
-    t.point(script_at, script_list);
+    t.one_tagged(script);
     const std::size_t script_table = t.here();
     const std::size_t lang = t.hole();
-    t.u16(0);
+    t.u16({0});  // no language records
     t.point(lang, script_table);
-    t.u16(0);
-    t.u16(0xffff);
-    t.u16(1);
-    t.u16(0);
+    t.u16({0, 0xffff, 1, 0});  // the default language system: no required feature; feature 0
     t.point(features, 0);
-    const std::size_t feature_list = t.here();
-    t.u16(1);
-    t.tag(feature);
-    const std::size_t feature_at = t.hole();
-    t.point(feature_at, feature_list);
-    t.u16(0);
-    t.u16(2);
-    t.u16(0);
-    t.u16(1);
+    t.one_tagged(feature);
+    t.u16({0, 2, 0, 1});  // no parameters; lookups 0 and 1
     t.point(lookups, 0);
     const std::size_t lookup_list = t.here();
-    t.u16(2);
+    t.u16({2});
     const std::size_t first = t.hole(), second = t.hole();
 
-    t.point(first, lookup_list);
-    std::size_t lookup = t.here();
-    t.u16(2);
-    t.u16(0);
-    t.u16(1);
-    std::size_t sub_at = t.hole();
-    t.point(sub_at, lookup);
-    std::size_t sub = t.here();
-    t.u16(1);
+    std::size_t sub = t.pair_lookup(first, lookup_list);
+    t.u16({1});
     std::size_t coverage = t.hole();
-    t.u16(0x4);
-    t.u16(0);
-    t.u16(1);
-    const std::size_t set = t.hole();
-    t.point(set, sub);
-    t.u16(2);
-    for (unsigned second_glyph : {11u, 12u}) {
-        t.u16(second_glyph);
-        t.u16(second_glyph == 11 ? static_cast<std::uint16_t>(-50) : 0);
-    }
+    t.u16({0x4, 0, 1});  // x advance of the first glyph only; one pair set
+    t.point(t.hole(), sub);
+    t.u16({2, 11, -50, 12, 0});
     t.point(coverage, sub);
-    t.u16(1);
-    t.u16(1);
-    t.u16(10);
+    t.u16({1, 1, 10});
 
-    t.point(second, lookup_list);
-    lookup = t.here();
-    t.u16(2);
-    t.u16(0);
-    t.u16(1);
-    sub_at = t.hole();
-    t.point(sub_at, lookup);
-    sub = t.here();
-    t.u16(2);
+    sub = t.pair_lookup(second, lookup_list);
+    t.u16({2});
     coverage = t.hole();
-    t.u16(0x4);
-    t.u16(0);
+    t.u16({0x4, 0});
     const std::size_t class1 = t.hole(), class2 = t.hole();
-    t.u16(2);
-    t.u16(2);
-    for (int v : {0, 0, 0, -7}) t.u16(static_cast<std::uint16_t>(v));
+    t.u16({2, 2, 0, 0, 0, -7});  // two classes each side; only class 1 before class 1 kerns
     t.point(coverage, sub);
-    t.u16(2);
-    t.u16(1);
-    t.u16(20);
-    t.u16(21);
-    t.u16(0);
+    t.u16({2, 1, 20, 21, 0});
     t.point(class1, sub);
-    t.u16(1);
-    t.u16(20);
-    t.u16(2);
-    t.u16(1);
-    t.u16(1);
+    t.u16({1, 20, 2, 1, 1});
     t.point(class2, sub);
-    t.u16(2);
-    t.u16(1);
-    t.u16(30);
-    t.u16(30);
-    t.u16(1);
+    t.u16({2, 1, 30, 30, 1});
     return t.bytes;
 }
 
