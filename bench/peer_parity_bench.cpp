@@ -24,10 +24,19 @@ constexpr float kPeerSpeed = 1.5f;      // speed
 constexpr float kPeerTweenSeconds = 2.0f;
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// std::floor for the small values here (exact below 2^22 but for a zero's sign), without the
+// library's long form for processors with no rounding instruction, which this build targets: the
+// nearest integer (adding and taking away 1.5 * 2^23 rounds to it), less one where it is above.
+float floor_small(float x) {
+    constexpr float kRound = 12582912.0f;
+    const float nearest = (x + kRound) - kRound;
+    return nearest > x ? nearest - 1.0f : nearest;
+}
+
 // The peer's builtin wrapf(value, min, max).
 float wrapf(float value, float min, float max) {
     const float range = max - min;
-    return value - range * std::floor((value - min) / range);
+    return value - range * floor_small((value - min) / range);
 }
 
 class PeerCreature : public eng::Behaviour<PeerCreature> {
@@ -38,6 +47,9 @@ public:
     int reached = 0;
     bool tweened = false;
     int restarts = 0;
+    // The turn written as angles alone, the rotation made from them with the library's maths, as
+    // the game writes a turn that its trace keeps.
+    bool library_turn = false;
     // Workload C: the shared registry, this creature's age and what its last walk found.
     int age = 0;
     const std::vector<eng::Ref<eng::Node>>* registry = nullptr;
@@ -73,13 +85,17 @@ public:
         ++restarts;
         eng::Node& n = node();
         const eng::Vec3 from = n.local_position();
-        world().tweens().start(n, eng::TweenProperty::local_position, from - n.forward() * 3.0f, kPeerTweenSeconds,
-                               eng::Ease::linear);
+        world().tweens().start(n, eng::TweenProperty::local_position, from + n.local_forward() * 3.0f,
+                               kPeerTweenSeconds, eng::Ease::linear);
     }
 
-    // _process(delta), with the engine's forward (+z) as the peer's basis.z: the peer's -Z
-    // facing is our +Z one, so its atan2(-to.x, -to.z) is our atan2(to.x, to.z), here the
-    // engine's fast one, as game code whose angles are not traced would take it.
+    // _process(delta), with the engine's local forward (+z) as the peer's transform.basis.z (the
+    // basis of the node's own transform, not composed with its parent's): the peer's -Z
+    // facing is our +Z one, so its atan2(-to.x, -to.z) is our atan2(to.x, to.z). No trace keeps
+    // these angles (the peer's script computes the same things and shows none of them), so the
+    // angle to the target is the engine's fast atan2 and the turned rotation is made from the
+    // engine's fast sine and cosine, as game code whose turns are not traced would write it.
+    // Creatures turn about y alone, so the peer's rotation.y is the whole of its rotation.
     void update() override {
         const float delta = world().clock().delta;
         eng::Node& n = node();
@@ -89,8 +105,12 @@ public:
         const float yaw = glm::radians(rotation.y);
         const float diff = wrapf(desired - yaw, -kPi, kPi);
         const float max_turn = kPeerTurnRate * delta;
-        n.set_local_euler({rotation.x, glm::degrees(yaw + glm::clamp(diff, -max_turn, max_turn)), rotation.z});
-        n.set_local_position(n.local_position() + n.forward() * (kPeerSpeed * delta));
+        const float turned = yaw + glm::clamp(diff, -max_turn, max_turn);
+        if (library_turn)
+            n.set_local_euler({rotation.x, glm::degrees(turned), rotation.z});
+        else
+            n.set_local_yaw(glm::degrees(turned), eng::fast_sincos(turned * 0.5f));
+        n.set_local_position(n.local_position() + n.local_forward() * (kPeerSpeed * delta));
         if (glm::distance(n.local_position(), target) < kPeerReach) {
             ++reached;
             target = rand_point();
@@ -168,6 +188,19 @@ void BM_PeerB_1000Creatures(benchmark::State& state) {
     run_peer_frames(state, tw, creatures);
 }
 BENCHMARK(BM_PeerB_1000Creatures)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// B with each turn written as angles, so the rotation is the library's sine and cosine of them.
+void BM_PeerB_1000CreaturesLibraryTurn(benchmark::State& state) {
+    test::TestWorld tw;
+    eng::Node& holder = tw.world->create("World");
+    std::vector<PeerCreature*> creatures;
+    for (int i = 0; i < 1000; ++i) {
+        creatures.push_back(&spawn(tw, holder, i));
+        creatures.back()->library_turn = true;
+    }
+    run_peer_frames(state, tw, creatures);
+}
+BENCHMARK(BM_PeerB_1000CreaturesLibraryTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // main.gd "C" (_setup_registry, mode 0): 5 steering creatures at entries 0, 2500, 5000, 7500
 // and 9999 of a 10,000-entry registry whose other entries are nodes made and freed; each walks

@@ -61,6 +61,14 @@ bool bits_differ(const T& a, const T& b) {
     }
 }
 
+// The identity's bits, told a component at a time: as bits_differ(q, Quat(1, 0, 0, 0)) but
+// without copying the whole of q, which a rotation read where it lies does not need.
+inline bool unturned_bits(const Quat& q) {
+    return ((port::bit_cast<std::uint32_t>(q.w) ^ port::bit_cast<std::uint32_t>(1.0f)) |
+            port::bit_cast<std::uint32_t>(q.x) | port::bit_cast<std::uint32_t>(q.y) |
+            port::bit_cast<std::uint32_t>(q.z)) == 0;
+}
+
 // atan2 within 3e-6 rad of the exact angle, several times faster than the library's, for maths
 // whose results no trace or picture keeps (it differs from the library's in the last places).
 // A minimax odd polynomial on [0, 1], unfolded to the other octants.
@@ -74,6 +82,34 @@ inline float fast_atan2(float y, float x) {
     if (ay > ax) r = 1.57079637f - r;
     if (x < 0.0f) r = 3.14159274f - r;
     return std::copysign(r, y);
+}
+
+struct SinCos {
+    float sin;
+    float cos;
+};
+
+// Sine and cosine together, each within 1.2e-7 of the exact for angles within +-1000 rad, with no
+// call and no branch, for the same maths as fast_atan2 (no trace or picture keeps it). The angle
+// is taken to the nearest quarter turn in three parts of pi/2 (each product with the quarter's
+// count exact), and minimax polynomials on +-pi/4 are swapped and signed by the quarter.
+inline SinCos fast_sincos(float radians) {
+    // Adding and taking away 1.5 * 2^23 rounds to the nearest integer, the count of quarters.
+    constexpr float kRound = 12582912.0f;
+    const float quarters = (radians * 0.636619772f + kRound) - kRound;
+    const float r =
+        ((radians - quarters * 1.5703125f) - quarters * 4.837512969970703125e-4f) - quarters * 7.54978995489188216e-8f;
+    const float r2 = r * r;
+    const float s = r + r * r2 * (-1.6666654611e-1f + r2 * (8.3321608736e-3f + r2 * -1.9515295891e-4f));
+    const float c = 1.0f - 0.5f * r2 +
+                    r2 * r2 * (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
+    const auto quarter = static_cast<std::uint32_t>(static_cast<std::int32_t>(quarters));
+    const bool odd = (quarter & 1u) != 0;
+    // The sine is negative in quarters 2 and 3, the cosine in quarters 1 and 2 (counted mod 4).
+    const std::uint32_t sin_sign = (quarter & 2u) << 30, cos_sign = ((quarter + 1u) & 2u) << 30;
+    const float sin_abs = odd ? c : s, cos_abs = odd ? s : c;
+    return {port::bit_cast<float>(port::bit_cast<std::uint32_t>(sin_abs) ^ sin_sign),
+            port::bit_cast<float>(port::bit_cast<std::uint32_t>(cos_abs) ^ cos_sign)};
 }
 
 // The engine's vector equality: points less than 1e-5 apart are equal.

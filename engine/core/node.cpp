@@ -1,7 +1,6 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
@@ -125,26 +124,11 @@ void Node::mark_moved() {
     for (const auto& ch : children_) ch->moved();
 }
 
-namespace {
-// up * q for an up already told to be the identity or not, to the bit (the one test serves both
-// the position and the rotation of a refresh). The identity's product leaves each component of a
-// finite q as it is but a negative zero (adding the products' zeros makes it +0): for a q with
-// none, the common case of a creature under an unturned parent, the product is q itself.
-Quat turned_by(const Quat& up, bool up_unturned, const Quat& q) {
-    constexpr std::uint32_t kNegativeZero = 0x80000000u;
-    const auto bits = port::bit_cast<std::array<std::uint32_t, 4>>(q);
-    if (up_unturned && bits[0] != kNegativeZero && bits[1] != kNegativeZero && bits[2] != kNegativeZero &&
-        bits[3] != kNegativeZero)
-        return q;
-    return up * q;
-}
-}  // namespace
-
 void Node::refresh_placement() const {
     if (parent_) {
         // parent_->transform_point(local_pos_), from the parent's placement already at hand.
         const Placement& up = parent_->placement();
-        const bool unturned = !bits_differ(up.rotation, Quat(1, 0, 0, 0));
+        const bool unturned = unturned_bits(up.rotation);
         // A rotation with the identity's bits equals it: only one with a negative zero needs the
         // comparison by value.
         if ((unturned || up.rotation == Quat(1, 0, 0, 0)) && up.scale == Vec3(1.0f))
@@ -179,6 +163,11 @@ void Node::set_local_euler_wrapped(Vec3 degrees) {
     // number: the range test of the wrapped angles is the finiteness test, and the only one.
     const Vec3 wrapped = wrap_degrees(degrees);
     if (in_degree_range(wrapped)) place_euler(wrapped);
+}
+
+void Node::set_local_yaw_wrapped(float degrees, SinCos half) {
+    const float wrapped = wrap_degrees(degrees);
+    if (in_degree_range({std::fabs(half.sin), wrapped, std::fabs(half.cos)})) place_yaw(wrapped, half);
 }
 
 void Node::set_rotation(Quat q) { set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: placement, hierarchy, name, tag, active flag and components. Nothing else.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +69,18 @@ public:
         else
             set_local_euler_wrapped(degrees);
     }
+    // A turn about y alone, with the sine and cosine of half its angle already at hand (as fast
+    // ones are, where no trace keeps the turn): the rotation is made from them and the angles are
+    // kept as given, wrapped, so neither is made again from the other. A pair that is not finite
+    // is refused like an angle that is not.
+    void set_local_yaw(float degrees, SinCos half) {
+        // The angle in range and the pair finite, told by one test: the sizes of a sine and a
+        // cosine that are numbers are well within its bound.
+        if (in_degree_range({std::fabs(half.sin), degrees, std::fabs(half.cos)})) [[likely]]
+            place_yaw(degrees, half);
+        else
+            set_local_yaw_wrapped(degrees, half);
+    }
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
         if (!is_finite(s)) return;
@@ -79,12 +92,16 @@ public:
     // A root's position and scale are its own: no rotation needs composing for them.
     Vec3 position() const { return parent_ ? placement().position : local_pos_; }
     void set_position(Vec3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
-    Quat rotation() const { return placement().rotation; }
+    // A stale node's rotation is composed on its own, leaving the placement stale: a creature that
+    // turns, looks along its facing and then moves is placed no time in between.
+    Quat rotation() const { return placement_stale_ ? composed_rotation() : placed_.rotation; }
     void set_rotation(Quat q);
     Vec3 euler() const;
     void set_euler(Vec3 degrees);
     Vec3 lossy_scale() const { return parent_ ? placement().scale : local_scale_; }
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    // The facing in the parent's space: the local rotation's, with nothing composed.
+    Vec3 local_forward() const { return local_rotation() * Vec3(0, 0, 1); }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
     // World-space point of a local-space point, and back.
@@ -136,9 +153,43 @@ private:
         return placed_;
     }
     void refresh_placement() const;
+    // The parent's rotation times this node's, as refresh_placement composes it.
+    Quat composed_rotation() const {
+        if (!parent_) return local_rotation();
+        const Quat& up = parent_->placement().rotation;
+        return turned_by(up, unturned_bits(up), local_rotation());
+    }
+    // up * q for an up already told to be the identity or not, to the bit (the one test serves
+    // both the position and the rotation of a refresh). The identity's product leaves each
+    // component of a finite q as it is but a negative zero (adding the products' zeros makes it
+    // +0): for a q with none, the common case of a creature under an unturned parent, the product
+    // is q itself.
+    static Quat turned_by(const Quat& up, bool up_unturned, const Quat& q) {
+        // The four tests joined without a branch each.
+        auto negative_zero = [](float f) { return port::bit_cast<std::uint32_t>(f) == 0x80000000u; };
+        if (up_unturned & !(negative_zero(q.x) | negative_zero(q.y) | negative_zero(q.z) | negative_zero(q.w)))
+            return q;
+        return up * q;
+    }
     void refresh_local_rotation() const;
     void refresh_local_euler() const;
     void set_local_euler_wrapped(Vec3 degrees);
+    void set_local_yaw_wrapped(float degrees, SinCos half);
+    void place_yaw(float wrapped, SinCos half) {
+        const Vec3 angles{0.0f, wrapped, 0.0f};
+        shown_changed_if(euler_stale_ | rotation_stale_ | bits_differ(angles, local_euler_) |
+                         bits_differ(Quat(half.cos, 0.0f, half.sin, 0.0f), local_rot_));
+        local_euler_ = angles;
+        // Component by component: the rotation is read back at once, and a read of what one store
+        // wrote waits for nothing, where one of a whole built in pieces waits for every piece.
+        local_rot_.w = half.cos;
+        local_rot_.x = 0.0f;
+        local_rot_.y = half.sin;
+        local_rot_.z = 0.0f;
+        euler_stale_ = false;
+        rotation_stale_ = false;
+        moved();
+    }
     void place_euler(Vec3 wrapped) {
         shown_changed_if(euler_stale_ | bits_differ(wrapped, local_euler_));
         local_euler_ = wrapped;

@@ -107,13 +107,20 @@ public:
 
     // A watched node is reported once whenever its world placement may have changed (it, or an
     // ancestor, moved or was re-parented), until the report is taken.
-    void watch_moves(Node& node) { node.watched_ = true; }
+    void watch_moves(Node& node) {
+        node.watched_ = true;
+        // Only a placed node marks a move (and so reports it).
+        node.placement();
+    }
     template <class F>
     void take_moves(F&& fn) {
         std::vector<Ref<Node>> moved = std::move(moved_);
         moved_.clear();
         for (const Ref<Node>& r : moved)
             if (Node* n = r.get()) {
+                // Placed again, so that its next move is reported: a root's position and a stale
+                // node's rotation are read without placing it.
+                n->placement();
                 n->move_reported_ = false;
                 fn(*n);
             }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -42,6 +43,23 @@ TEST(Math, FastAtan2StaysWithinItsBoundInEveryOctantAndOnTheAxes) {
     const std::pair<float, float> axes[] = {{0.0f, 0.0f}, {0.0f, 2.0f},  {0.0f, -2.0f},  {-0.0f, -2.0f},
                                             {2.0f, 0.0f}, {-2.0f, 0.0f}, {1e-30f, 1e30f}};
     for (const auto& [y, x] : axes) EXPECT_NEAR(eng::fast_atan2(y, x), std::atan2(y, x), 3e-6f) << y << " " << x;
+}
+
+TEST(Math, FastSincosStaysWithinItsBoundInEveryQuarterAndAtTheEnds) {
+    auto within = [](float a) {
+        const eng::SinCos sc = eng::fast_sincos(a);
+        EXPECT_NEAR(sc.sin, std::sin(static_cast<double>(a)), 1.2e-7) << a;
+        EXPECT_NEAR(sc.cos, std::cos(static_cast<double>(a)), 1.2e-7) << a;
+    };
+    for (float a = -1000.0f; a <= 1000.0f; a += 0.0037f) within(a);
+    // Where the quarters meet and where the bound ends, from either side.
+    for (int k = -8; k <= 8; ++k) {
+        const float edge = static_cast<float>(k) * std::numbers::pi_v<float> / 4.0f;
+        for (const float a : {edge, std::nextafter(edge, -10.0f), std::nextafter(edge, 10.0f)}) within(a);
+    }
+    for (const float a : {0.0f, -0.0f, 1e-30f, -1000.0f, 1000.0f}) within(a);
+    EXPECT_EQ(eng::fast_sincos(0.0f).sin, 0.0f);
+    EXPECT_EQ(eng::fast_sincos(0.0f).cos, 1.0f);
 }
 
 TEST(Math, RotateTowardsTurnsByAtMostTheStepAndKeepsTheLength) {

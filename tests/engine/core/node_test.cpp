@@ -90,6 +90,54 @@ TEST(Node, WorldRotationUnderAnUnturnedParentIsTheProductToTheBit) {
     }
 }
 
+// A rotation read while the node waits to be placed is composed on its own: it must be the one
+// placing the node keeps, to the bit, under any parent.
+TEST(Node, RotationReadBeforePlacingIsThePlacedOne) {
+    test::TestWorld tw;
+    Node& parent = tw.world->create("parent");
+    Node& child = parent.add_child("child");
+    const eng::Quat ups[] = {{1, 0, 0, 0}, {1, -0.0f, 0, 0}, {0.6f, 0, 0.8f, 0}, {0.5f, -0.5f, 0.5f, -0.5f}};
+    const Vec3 turns[] = {{0, 0, 0}, {0, 30, 0}, {10, 200, 0}, {0, 359.5f, 45}};
+    for (const eng::Quat& up : ups)
+        for (const Vec3& turn : turns) {
+            parent.set_local_rotation(up);
+            child.set_local_euler(turn);
+            const eng::Quat composed = child.rotation();
+            const Vec3 facing = child.forward();
+            child.position();  // places it
+            EXPECT_FALSE(eng::bits_differ(composed, child.rotation())) << up.w << " " << turn.y;
+            EXPECT_FALSE(eng::bits_differ(facing, child.forward())) << up.w << " " << turn.y;
+        }
+}
+
+// A yaw written with its half angle's sine and cosine keeps both as given, with the angle wrapped;
+// a pair or an angle that is not a number leaves the node as it was.
+TEST(Node, YawFromAGivenSineAndCosineKeepsBoth) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float degrees, wrapped;
+    };
+    const Case cases[] = {{30, 30}, {0, 0}, {-0.0f, 0}, {359.5f, 359.5f}, {370, 10}, {-30, 330}, {720, 0}};
+    Node n;
+    n.add_child("part");
+    for (const Case& c : cases) {
+        const eng::SinCos half = eng::fast_sincos(glm::radians(c.degrees) * 0.5f);
+        n.set_local_yaw(c.degrees, half);
+        EXPECT_FALSE(eng::bits_differ(n.local_euler(), Vec3(0, c.wrapped, 0))) << c.degrees;
+        EXPECT_FALSE(eng::bits_differ(n.local_rotation(), eng::Quat(half.cos, 0, half.sin, 0))) << c.degrees;
+        expect_vec(n.local_forward(), n.local_rotation() * Vec3(0, 0, 1), 0.0f);
+        expect_vec(n.child("part")->forward(),
+                   {std::sin(glm::radians(c.degrees)), 0, std::cos(glm::radians(c.degrees))}, 1e-6f);
+    }
+    n.set_local_yaw(90, eng::fast_sincos(glm::radians(45.0f)));
+    const eng::Quat kept = n.local_rotation();
+    const eng::SinCos bad_pairs[] = {{nan, 1}, {0, inf}, {-inf, 0}};
+    for (const eng::SinCos& pair : bad_pairs) n.set_local_yaw(10, pair);
+    for (const float bad : {nan, inf, -inf}) n.set_local_yaw(bad, {0.5f, 0.5f});
+    EXPECT_FALSE(eng::bits_differ(n.local_rotation(), kept));
+    EXPECT_FALSE(eng::bits_differ(n.local_euler(), Vec3(0, 90, 0)));
+}
+
 TEST(Node, ParentEqualToTheIdentityButForAZeroSignPlacesLikeIt) {
     test::TestWorld tw;
     Node& parent = tw.world->create("parent");
@@ -179,6 +227,27 @@ TEST(World, LookupSeesActiveNodesInHierarchyOrder) {
 }  // namespace
 
 namespace {
+
+// Nothing reads the nodes' placements between the rounds: a report must not wait for a reader.
+TEST(World, AWatchedNodeIsReportedOnceForEveryRoundItMoves) {
+    test::TestWorld tw;
+    Node& root = tw.world->create("root");
+    Node& parent = tw.world->create("parent");
+    Node& child = parent.add_child("child");
+    tw.world->watch_moves(root);
+    tw.world->watch_moves(child);
+    for (int round = 1; round <= 3; ++round) {
+        root.set_local_position({static_cast<float>(round), 0, 0});
+        root.set_local_euler({0, static_cast<float>(round), 0});
+        parent.set_local_position({0, 0, static_cast<float>(round)});
+        std::vector<std::string> reported;
+        tw.world->take_moves([&](Node& n) { reported.push_back(n.name()); });
+        EXPECT_EQ(reported, (std::vector<std::string>{"root", "child"})) << "round " << round;
+    }
+    std::vector<std::string> still;
+    tw.world->take_moves([&](Node& n) { still.push_back(n.name()); });
+    EXPECT_TRUE(still.empty()) << "nothing moved since the last report";
+}
 
 TEST(Node, APlacementThatIsNotANumberIsRefused) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
