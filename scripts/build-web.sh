@@ -31,6 +31,8 @@ mkdir -p "$out/icons"
 build/apps/pounce icon 48 "$out/icons/favicon.png"
 build/apps/pounce icon 192 "$out/icons/icon-192.png"
 build/apps/pounce icon 512 "$out/icons/icon-512.png"
+build/apps/pounce icon 192 "$out/icons/icon-maskable-192.png" maskable
+build/apps/pounce icon 512 "$out/icons/icon-maskable-512.png" maskable
 
 scripts/web/assemble-dist.sh "$out/cmake/apps" "$out/icons" "$out/dist"
 echo "The page is in $out/dist/"

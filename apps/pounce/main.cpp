@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "       pounce sim [--seed N] [--screen WxH] [--platform android|ios|linux|windows-editor|macos-editor]\n"
     "                  [--language NAME] [--fps N] [--prefs FILE] [--ads-latency S] [--ads-fail] SCRIPT\n"
     "       pounce report [--prefs FILE] [--out FILE.png]   the cat's catch log\n"
-    "       pounce icon SIZE FILE.png   the game's icon\n";
+    "       pounce icon SIZE FILE.png [maskable]   the game's icon\n";
 
 std::string usage() {
     return std::string(kUsage) + "script lines for pounce sim (# starts a comment):\n" + pounce::script_help();

@@ -11,5 +11,5 @@ mkdir -p "$dist"
 cp apps/pounce/web/page/index.html apps/pounce/web/page/page.css apps/pounce/web/page/page.js \
    apps/pounce/web/page/manifest.webmanifest "$dist/"
 cp "$built/pounce.js" "$built/pounce.wasm" "$built/pounce.data" "$dist/"
-cp "$icons/favicon.png" "$icons/icon-192.png" "$icons/icon-512.png" "$dist/"
+cp "$icons"/*.png "$dist/"
 scripts/web/write-worker.sh "$dist"

@@ -2,7 +2,8 @@
 // The web page in Debian's chromium, dressed as a phone (touch, 360x640 at ratio 3, and others):
 // it draws the menu as the simulator does at every ratio, plays by touch, keeps an option over a
 // reload, takes the browser's back as the back key, hands the game's files to the share sheet or a
-// download, starts offline on a second visit, takes a new build whole, and logs no error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
+// download, starts offline on a second visit, takes a new build whole, starts served compressed
+// behind its start screen, offers a home screen its icons, and logs no error on the way. POUNCE_WEBGL=off runs it all in a browser without WebGL.
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -577,6 +578,75 @@ test("a new build comes past the HTTP cache, whole, and an untouched page shows 
     await close({ page, log }, "new build");
     await closeContext(context);
   }
+});
+
+test("served compressed as a host serves it, the page starts behind its start screen and then shows the game", async () => {
+  const host = await serve(DIST, "127.0.0.1", 0, { compress: true });
+  const url = `http://127.0.0.1:${host.address().port}/`;
+  const { page, log } = await phonePage(chromium);
+  const encodings = {};
+  const asked = {};
+  page.on("request", (r) => {
+    const name = new URL(r.url()).pathname.slice(1);
+    asked[name] = (asked[name] || 0) + 1;
+  });
+  page.on("response", (r) => {
+    const name = new URL(r.url()).pathname.slice(1);
+    encodings[name] = { encoding: r.headers()["content-encoding"], type: r.headers()["content-type"] };
+  });
+  try {
+    // What the page paints first: its start screen, before the game's code has arrived.
+    await page.evaluateOnNewDocument(() => {
+      globalThis.pounceLargestPaints = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) globalThis.pounceLargestPaints.push(e.element && e.element.parentElement && e.element.parentElement.id);
+      }).observe({ type: "largest-contentful-paint", buffered: true });
+    });
+    await page.goto(`${url}?trace&nosw`, { waitUntil: "load" });
+    await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+    await waitForLine(log, /^\d+ scene main_ios$/);
+    assert.deepEqual(encodings["pounce.wasm"], { encoding: "br", type: "application/wasm" });
+    assert.equal(encodings["pounce.data"].encoding, "br");
+    assert.equal(encodings["pounce.js"].encoding, "br");
+    const start = await page.evaluate(() => ({ hidden: document.getElementById("splash").hidden, paints: globalThis.pounceLargestPaints }));
+    assert.equal(start.hidden, true, "the start screen is put away with the first frame");
+    assert.deepEqual(start.paints, ["splash"]);
+    // The game's code and data asked for once: what the page asks for ahead is what the game uses.
+    assert.deepEqual([asked["pounce.wasm"], asked["pounce.data"]], [1, 1], JSON.stringify(asked));
+  } finally {
+    host.close();
+    await close({ page, log }, "compressed");
+  }
+});
+
+test("a home screen finds the icons it asks for: round ones to show as they are, full bleed ones to cut", async () => {
+  const { page, log } = await phonePage(chromium);
+  await page.goto(`${base}?nosw`, { waitUntil: "domcontentloaded" });
+  const found = await page.evaluate(async () => {
+    const bytes = async (href) => Array.from(new Uint8Array(await (await fetch(href)).arrayBuffer()));
+    const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+    const icons = [];
+    for (const icon of manifest.icons) icons.push({ ...icon, png: await bytes(icon.src) });
+    const touch = document.querySelector("link[rel=apple-touch-icon]").getAttribute("href");
+    return { manifest, icons, touch, description: document.querySelector("meta[name=description]")?.content };
+  });
+  await close({ page, log }, "icons");
+  assert.ok(found.description && found.description.length > 20, "the page says what it is in a description");
+  assert.ok(found.icons.some((i) => i.purpose === "maskable" && i.sizes === "512x512"), "a maskable icon of 512");
+  assert.ok(found.icons.some((i) => i.purpose === "any" && i.sizes === "512x512"), "an icon of 512 to show as it is");
+  for (const icon of found.icons) {
+    const png = decodePng(Buffer.from(icon.png));
+    assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
+    const corner = png.rgba.subarray(0, 4);
+    if (icon.purpose === "maskable") {
+      // Full bleed: what a home screen cuts away is ground, never a clear corner.
+      assert.equal(corner[3], 255, `${icon.src}: a maskable icon has no clear corner`);
+    } else {
+      assert.equal(corner[3], 0, `${icon.src}: an icon shown as it is keeps its corners clear`);
+    }
+  }
+  // The phone's home screen rounds the corners itself: a full bleed icon.
+  assert.ok(found.icons.some((i) => i.purpose === "maskable" && i.src === found.touch), `apple-touch-icon ${found.touch}`);
 });
 
 test("a file from the game goes to the share sheet where files can be shared, else it downloads", async () => {

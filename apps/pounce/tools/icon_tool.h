@@ -1,5 +1,6 @@
 #pragma once
-// `pounce icon SIZE FILE.png`: the game's icon, SIZE pixels square, for the web page's manifest.
+// `pounce icon SIZE FILE.png [maskable]`: the game's icon, SIZE pixels square, for the web page's
+// manifest: round, or with `maskable` full bleed for home screens that cut their own shape.
 #include <ostream>
 #include <string>
 #include <vector>

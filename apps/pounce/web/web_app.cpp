@@ -8,13 +8,16 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "apps/pounce/desktop/frame_presenter.h"
 #include "apps/pounce/desktop/frame_shake.h"
 #include "apps/pounce/desktop/window.h"
 #include "apps/pounce/played_world.h"
 #include "engine/ads/sim_ad_service.h"
+#include "engine/audio/later_clip_mixer.h"
 #include "engine/backend/desktop/frame_clock.h"
 #include "engine/backend/desktop/sdl_input.h"
 #include "engine/backend/desktop/sdl_mixer.h"
@@ -30,6 +33,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 
 namespace pounce {
 
@@ -37,6 +41,9 @@ namespace {
 
 constexpr double kAdLatencySeconds = 0.5;
 constexpr const char* kFontPath = "/fonts/pounce.ttf";
+// A start step paints pictures for about this long, well under the 50 ms a browser calls long even
+// on a phone a few times slower than a desktop.
+constexpr double kPaintingStepMs = 8.0;
 
 bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::android || p == eng::PlatformKind::ios; }
 
@@ -53,7 +60,24 @@ EM_JS(int, js_canvas_pixel_width, (), {
 EM_JS(int, js_canvas_pixel_height, (), {
     return globalThis.pounceCanvasPixels ? globalThis.pounceCanvasPixels.height : 0;
 });
+// Whether the page's sound plays: the browser holds it back until the first touch, and while hidden.
+EM_JS(bool, js_sound_plays, (), {
+    const context = globalThis.Module.SDL2 && globalThis.Module.SDL2.audioContext;
+    return !!context && context.state === "running";
+});
 // clang-format on
+
+// The pictures the world's active widgets show, each once.
+std::vector<std::string> pictures_shown(const eng::World& world) {
+    std::set<std::string> seen;
+    std::vector<std::string> names;
+    world.visit_active([&](const eng::Node& n) {
+        const auto* picture = n.get<eng::UITexture>();
+        if (picture && !picture->texture().empty() && seen.insert(picture->texture()).second)
+            names.push_back(picture->texture());
+    });
+    return names;
+}
 
 const eng::UIRoot* ui_root_of(const eng::Node& n) {
     for (const eng::Node* p = &n; p; p = p->parent())
@@ -64,7 +88,9 @@ const eng::UIRoot* ui_root_of(const eng::Node& n) {
 }  // namespace
 
 struct WebApp::Parts {
-    explicit Parts(bool touch_path) : input(touch_path) {}
+    enum class Step { sound, canvas, world, presenter, first_update, first_pictures, first_show, running };
+
+    Parts(bool touch_path, const FrontEndGame& g) : input(touch_path), game(g) {}
 
     eng::FrameClock clock;
     eng::SdlInput input;
@@ -76,13 +102,19 @@ struct WebApp::Parts {
     eng::Platform platform;
     eng::WebDevice* device = nullptr;
     eng::SimAdService* ads = nullptr;
+    // Sounds wait to be made until the page's sound plays, one a frame: a long loop made at once
+    // would hold up a frame.
+    eng::LaterClipMixer* mixer = nullptr;
+    FrontEndGame game;
+    Step step = Step::sound;
+    std::vector<std::string> to_paint;
+    bool resized = false;
+    bool quit = false;
     std::unique_ptr<Window> window;
     std::unique_ptr<PlayedWorld> played;
     // The canvas keeps what it shows: a frame nothing visible changed since is neither drawn nor
     // shown again, as in the desktop window.
     std::unique_ptr<FramePresenter> presenter;
-    GameText text;
-    std::function<void(eng::World&)> leaving;
     bool was_hidden = false;
     std::uint64_t frames = 0;
 
@@ -106,11 +138,9 @@ struct WebApp::Parts {
 };
 
 WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
-    : parts_(std::make_unique<Parts>(touch_platform(eng::browser_platform()))) {
+    : parts_(std::make_unique<Parts>(touch_platform(eng::browser_platform()), game)) {
     Parts& p = *parts_;
     p.tracing = options.trace;
-    p.text = game.text;
-    p.leaving = game.leaving;
     if (p.tracing)
         p.platform.log = std::make_unique<eng::TraceLog>(p.trace);
     else
@@ -124,33 +154,89 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     p.device = device.get();
     p.platform.device = std::move(device);
     p.platform.prefs = std::make_unique<eng::WebPrefs>(log);
-    p.platform.mixer = std::make_unique<eng::SdlMixer>(log);
     auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [&p](const std::string& call) {
         if (p.tracing) p.trace.line("ad", call);
     });
     p.ads = ads.get();
     p.platform.ads = std::move(ads);
-    // The canvas's size comes from the page, which measures it in device pixels. SDL's own
-    // following of the page's size would set the canvas to its CSS size times a rounded ratio.
-    // WebGL where the browser gives it, else SDL's renderer or the canvas's 2D context.
-    p.window = std::make_unique<Window>("Pounce", 1, 1, 0, true);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
-    p.follow_canvas();
-    p.played = std::make_unique<PlayedWorld>(p.platform, *p.ads, kFontPath, game);
-    p.presenter = std::make_unique<FramePresenter>(*p.window, *p.played, log);
-    p.played->world->set_scene_hook([&p](const std::string& name) {
-        if (p.tracing) p.trace.line("scene", name);
-    });
-    p.played->world->load_scene(game.start_scene);
 }
 
 WebApp::~WebApp() = default;
 
+bool WebApp::start_step() {
+    Parts& p = *parts_;
+    using Step = Parts::Step;
+    switch (p.step) {
+        case Step::sound: {
+            auto mixer = std::make_unique<eng::LaterClipMixer>(std::make_unique<eng::SdlMixer>(*p.platform.log));
+            p.mixer = mixer.get();
+            p.platform.mixer = std::move(mixer);
+            p.step = Step::canvas;
+            return false;
+        }
+        case Step::canvas:
+            // The canvas's size comes from the page, which measures it in device pixels. SDL's own
+            // following of the page's size would set the canvas to its CSS size times a rounded
+            // ratio. WebGL where the browser gives it, else SDL's renderer or the canvas's 2D context.
+            p.window = std::make_unique<Window>("Pounce", 1, 1, 0, true);
+            emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+            p.follow_canvas();
+            p.step = Step::world;
+            return false;
+        case Step::world:
+            p.played = std::make_unique<PlayedWorld>(p.platform, *p.ads, kFontPath, p.game);
+            p.played->world->set_scene_hook([&p](const std::string& name) {
+                if (p.tracing) p.trace.line("scene", name);
+            });
+            p.played->world->load_scene(p.game.start_scene);
+            p.step = Step::presenter;
+            return false;
+        case Step::presenter:
+            p.presenter = std::make_unique<FramePresenter>(*p.window, *p.played, *p.platform.log);
+            p.step = Step::first_update;
+            return false;
+        case Step::first_update:
+            // A game that quits in its first frame shows none.
+            if (!advance()) {
+                p.step = Step::running;
+                return true;
+            }
+            p.to_paint = pictures_shown(*p.played->world);
+            std::reverse(p.to_paint.begin(), p.to_paint.end());
+            p.step = Step::first_pictures;
+            return false;
+        case Step::first_pictures: {
+            // Painted now, the first frame finds them ready.
+            const double began = emscripten_get_now();
+            while (!p.to_paint.empty() && emscripten_get_now() - began < kPaintingStepMs) {
+                if (p.played->textures()) p.played->textures()(p.to_paint.back());
+                p.to_paint.pop_back();
+            }
+            if (p.to_paint.empty()) p.step = Step::first_show;
+            return false;
+        }
+        case Step::first_show:
+            show();
+            p.step = Step::running;
+            return true;
+        case Step::running: return true;
+    }
+    return true;
+}
+
 bool WebApp::frame() {
+    if (parts_->quit || !advance()) return false;
+    show();
+    // After the frame, so that it is not held up: the first of the sounds still to be made.
+    if (js_sound_plays()) parts_->mixer->make_waiting_clip();
+    return true;
+}
+
+bool WebApp::advance() {
     Parts& p = *parts_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) p.input.handle(e);
-    const bool resized = p.follow_canvas();
+    p.resized = p.follow_canvas();
     p.input.sample(p.platform.input);
     p.fit.map(p.platform.input);
     p.played->overlay->filter(p.platform.input, p.platform.screen);
@@ -164,27 +250,33 @@ bool WebApp::frame() {
     ++p.frames;
     if (p.device->quit_requested()) {
         // Empty words leave the page's own, which its markup holds.
-        const std::string words = p.text ? p.text("PAGE_PLAY_AGAIN", "") : std::string();
+        const std::string words = p.game.text ? p.game.text("PAGE_PLAY_AGAIN", "") : std::string();
         js_game_quit(words.c_str());
+        p.quit = true;
         return false;
     }
     p.shake.advance(step);
-    ShakeOffset at = p.shake.offset(std::min(p.platform.screen.width, p.platform.screen.height));
-    at.x += p.fit.area().x;
-    p.presenter->present(p.played->overlay->layers(p.platform.screen), at, resized);
     return true;
 }
 
-double WebApp::renderers_agree(int levels) { return parts_->presenter->agreement(levels); }
+void WebApp::show() {
+    Parts& p = *parts_;
+    ShakeOffset at = p.shake.offset(std::min(p.platform.screen.width, p.platform.screen.height));
+    at.x += p.fit.area().x;
+    p.presenter->present(p.played->overlay->layers(p.platform.screen), at, std::exchange(p.resized, false));
+}
+
+double WebApp::renderers_agree(int levels) { return parts_->presenter ? parts_->presenter->agreement(levels) : -1.0; }
 
 void WebApp::hidden() {
     Parts& p = *parts_;
     p.was_hidden = true;
-    if (p.leaving) p.leaving(*p.played->world);
+    if (p.game.leaving && p.played) p.game.leaving(*p.played->world);
 }
 
 void WebApp::where(const std::string& name) {
     Parts& p = *parts_;
+    if (!p.played) return;
     const eng::Camera* camera = eng::Camera::main(*p.played->world);
     p.played->world->visit_active([&](eng::Node& n) {
         if (n.name() != name && n.tag() != name) return;

@@ -15,13 +15,19 @@ struct WebOptions {
 
 class WebApp {
 public:
-    // Throws std::runtime_error when the canvas cannot be drawn in.
+    // The quick part of the start; start_step() does the rest.
     WebApp(const WebOptions& options, const FrontEndGame& game);
     ~WebApp();
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
-    // One game frame; false once the game has quit.
+    // One step of the start: the sound, the canvas, the world, the first frame's update, its pictures a few
+    // milliseconds' worth at a time, then the first frame shown. Each is short, so the browser
+    // paints and answers between them (a phone's browser takes one long task for a page that
+    // hangs). True once the first frame is up. Throws std::runtime_error when the canvas cannot be
+    // drawn in.
+    bool start_step();
+    // One game frame, once started; false once the game has quit.
     bool frame();
     // The page goes out of sight (hidden, or being closed): the game keeps what it would lose. Its
     // frames stop meanwhile, and the time until the next one is no play time.
@@ -34,6 +40,11 @@ public:
     double renderers_agree(int levels);
 
 private:
+    // A frame's input and update; false once the game has quit.
+    bool advance();
+    // Draws and shows the frame.
+    void show();
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -1,5 +1,7 @@
 // The game in a browser page. The page owns the loop: one game frame per animation frame, with
-// the real time between them. It talks to the page through a few exported calls (back, hidden).
+// the real time between them. Before the first frame the start's steps run back to back, each as a
+// task of its own, so the browser paints and answers between them. It talks to the page through a
+// few exported calls (back, hidden).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -18,30 +20,44 @@ std::unique_ptr<pounce::WebApp> app;
 // The time the game's frames take, for the page's frame-time figure.
 double frame_ms_total = 0.0;
 std::uint64_t frames_timed = 0;
-bool first_shown = false;
+bool started = false;
 
 // The bodies are JavaScript, which clang-format would break apart.
 // clang-format off
-// The page learns when the first frame is up (its time-to-first-frame figure).
+// The page learns when the first frame is up (its time-to-first-frame figure; it puts its start
+// screen away).
 EM_JS(void, js_first_frame, (), {
     globalThis.pounceFirstFrameAt = performance.now();
+    if (globalThis.pounceFirstFrame) globalThis.pounceFirstFrame();
 });
 // clang-format on
 
+void stop() {
+    emscripten_cancel_main_loop();
+    app.reset();
+}
+
 void frame() {
     if (!app) return;
+    if (!started) {
+        try {
+            started = app->start_step();
+        } catch (const std::exception& e) {
+            std::cerr << "pounce: " << e.what() << "\n";
+            stop();
+            return;
+        }
+        if (started) {
+            js_first_frame();
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        }
+        return;
+    }
     const double began = emscripten_get_now();
     const bool going = app->frame();
     frame_ms_total += emscripten_get_now() - began;
     ++frames_timed;
-    if (!first_shown) {
-        first_shown = true;
-        js_first_frame();
-    }
-    if (!going) {
-        emscripten_cancel_main_loop();
-        app.reset();
-    }
+    if (!going) stop();
 }
 
 }  // namespace
@@ -99,5 +115,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     emscripten_set_main_loop(frame, 0, false);
+    // The start's steps one after the other, not one an animation frame.
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;
 }

@@ -3,7 +3,7 @@
 // starts sound at the first touch (a browser plays none before a gesture), keeps the screen awake,
 // turns the browser's back into the phone's back key, goes silent while hidden (the game keeps the
 // running play then), hands on the files the game gives it, and shows its own screen once the game
-// has quit.
+// has quit. Until the game's first frame it shows a start screen of its own.
 (() => {
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById("canvas");
@@ -143,11 +143,19 @@
 
   // A new build's worker takes over as soon as it has all the build's files. An untouched page
   // then starts the new build at once; one already played on keeps its build until the next visit.
-  if ("serviceWorker" in navigator && !params.has("nosw")) {
+  // The worker fetches every file anew, so it is sent for once the game is up: on a first visit its
+  // fetches would share the phone's connection with the game's own.
+  const worker = "serviceWorker" in navigator && !params.has("nosw");
+  if (worker) {
     const updating = navigator.serviceWorker.controller !== null;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
       if (updating && !touched && !quit) location.reload();
     });
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
   }
+
+  // The game's first frame is up: the start screen goes, and the worker is sent for.
+  globalThis.pounceFirstFrame = () => {
+    document.getElementById("splash").hidden = true;
+    if (worker) navigator.serviceWorker.register("sw.js").catch(() => {});
+  };
 })();
