@@ -151,7 +151,7 @@ void Node::refresh_local_rotation() const {
 void Node::set_local_rotation(Quat q) {
     q = glm::normalize(q);
     if (!is_finite(q)) return;
-    shown_changed_if(rotation_stale_ | bits_differ(q, local_rot_));
+    shown_changed_if([&] { return rotation_stale_ | bits_differ(q, local_rot_); });
     local_rot_ = q;
     euler_stale_ = true;
     rotation_stale_ = false;

@@ -50,7 +50,7 @@ public:
     // it and the node would be lost for good. The node keeps the placement it had.
     void set_local_position(Vec3 p) {
         if (!is_finite(p)) return;
-        shown_changed_if(bits_differ(p, local_pos_));
+        shown_changed_if([&] { return bits_differ(p, local_pos_); });
         local_pos_ = p;
         moved();
     }
@@ -84,7 +84,7 @@ public:
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
         if (!is_finite(s)) return;
-        shown_changed_if(bits_differ(s, local_scale_));
+        shown_changed_if([&] { return bits_differ(s, local_scale_); });
         local_scale_ = s;
         moved();
     }
@@ -100,8 +100,13 @@ public:
     void set_euler(Vec3 degrees);
     Vec3 lossy_scale() const { return parent_ ? placement().scale : local_scale_; }
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
-    // The facing in the parent's space: the local rotation's, with nothing composed.
-    Vec3 local_forward() const { return local_rotation() * Vec3(0, 0, 1); }
+    // The facing in the parent's space, nothing composed: the local rotation's matrix's third
+    // column, as a basis is read (the same as local_rotation() * (0, 0, 1) within rounding, in a
+    // third of the steps).
+    Vec3 local_forward() const {
+        const Quat q = local_rotation();
+        return {2.0f * (q.x * q.z + q.w * q.y), 2.0f * (q.y * q.z - q.w * q.x), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)};
+    }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
     // World-space point of a local-space point, and back.
@@ -177,8 +182,10 @@ private:
     void set_local_yaw_wrapped(float degrees, SinCos half);
     void place_yaw(float wrapped, SinCos half) {
         const Vec3 angles{0.0f, wrapped, 0.0f};
-        shown_changed_if(euler_stale_ | rotation_stale_ | bits_differ(angles, local_euler_) |
-                         bits_differ(Quat(half.cos, 0.0f, half.sin, 0.0f), local_rot_));
+        shown_changed_if([&] {
+            return euler_stale_ | rotation_stale_ | bits_differ(angles, local_euler_) |
+                   bits_differ(Quat(half.cos, 0.0f, half.sin, 0.0f), local_rot_);
+        });
         local_euler_ = angles;
         // Component by component: the rotation is read back at once, and a read of what one store
         // wrote waits for nothing, where one of a whole built in pieces waits for every piece.
@@ -191,7 +198,7 @@ private:
         moved();
     }
     void place_euler(Vec3 wrapped) {
-        shown_changed_if(euler_stale_ | bits_differ(wrapped, local_euler_));
+        shown_changed_if([&] { return euler_stale_ | bits_differ(wrapped, local_euler_); });
         local_euler_ = wrapped;
         euler_stale_ = false;
         rotation_stale_ = true;
@@ -205,11 +212,13 @@ private:
     // Tells the world that what a frame shows may have changed. Inline, through a pointer to the
     // world's change flag: placements are written for every creature on every frame.
     void shown_changed() { *visible_changed_ = 1; }
-    // The same without a branch on `changed` (whether a creature's heading changed this frame is
-    // a coin toss a branch predictor loses). Once set, the flag stays set until the world next
-    // asks: the setters after the first change of a frame only look at it and compare nothing.
-    void shown_changed_if(bool changed) {
-        if (!*visible_changed_) *visible_changed_ = static_cast<std::uint32_t>(changed);
+    // The same without a branch on what `changed` tells (whether a creature's heading changed
+    // this frame is a coin toss a branch predictor loses). Once set, the flag stays set until the
+    // world next asks: the setters after the first change of a frame only look at it and compare
+    // nothing, `changed` being asked only while the flag is clear.
+    template <class Changed>
+    void shown_changed_if(Changed&& changed) {
+        if (!*visible_changed_) *visible_changed_ = static_cast<std::uint32_t>(changed());
     }
     void set_world(World* world);
     void bind_world(World* world, bool in_scene);

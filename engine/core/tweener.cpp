@@ -76,7 +76,10 @@ void Tweener::advance() {
         }
         t.elapsed += dt;
         const bool done = t.elapsed >= t.duration;
-        write(*n, t.property, done ? t.to : t.from + (t.to - t.from) * ease(t.curve, t.elapsed / t.duration), t.mask);
+        // A linear tween's ease is its time as it is: no call to find that out a tween a frame.
+        const float u = t.elapsed / t.duration;
+        const float e = t.curve == Ease::linear ? u : ease(t.curve, u);
+        write(*n, t.property, done ? t.to : t.from + (t.to - t.from) * e, t.mask);
         if (done) end(t);
     }
     if (ended_ * 2 > tweens_.size()) {

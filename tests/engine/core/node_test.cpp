@@ -125,7 +125,6 @@ TEST(Node, YawFromAGivenSineAndCosineKeepsBoth) {
         n.set_local_yaw(c.degrees, half);
         EXPECT_FALSE(eng::bits_differ(n.local_euler(), Vec3(0, c.wrapped, 0))) << c.degrees;
         EXPECT_FALSE(eng::bits_differ(n.local_rotation(), eng::Quat(half.cos, 0, half.sin, 0))) << c.degrees;
-        expect_vec(n.local_forward(), n.local_rotation() * Vec3(0, 0, 1), 0.0f);
         expect_vec(n.child("part")->forward(),
                    {std::sin(glm::radians(c.degrees)), 0, std::cos(glm::radians(c.degrees))}, 1e-6f);
     }
@@ -136,6 +135,23 @@ TEST(Node, YawFromAGivenSineAndCosineKeepsBoth) {
     for (const float bad : {nan, inf, -inf}) n.set_local_yaw(bad, {0.5f, 0.5f});
     EXPECT_FALSE(eng::bits_differ(n.local_rotation(), kept));
     EXPECT_FALSE(eng::bits_differ(n.local_euler(), Vec3(0, 90, 0)));
+}
+
+// The local facing is read off the rotation's matrix, as a basis is: its third column to the bit,
+// and the product of the rotation with +z within rounding, for any rotation.
+TEST(Node, LocalForwardIsTheRotationMatrixThirdColumn) {
+    test::TestWorld tw;
+    Node& parent = tw.world->create("parent");
+    parent.set_local_euler({20, 70, 0});
+    Node& n = parent.add_child("n");
+    const eng::Quat turns[] = {{1, 0, 0, 0},         {0.6f, 0, 0.8f, 0},         {-0.0f, 1, -0.0f, 0},
+                               {-0.6f, 0, 0, -0.8f}, {0.5f, -0.5f, 0.5f, -0.5f}, {0.9f, 0.1f, -0.3f, 0.2f}};
+    for (const eng::Quat& q : turns) {
+        n.set_local_rotation(q);
+        const Vec3 want = glm::mat3_cast(n.local_rotation())[2];
+        EXPECT_FALSE(eng::bits_differ(n.local_forward(), want)) << q.w << " " << q.x << " " << q.y << " " << q.z;
+        expect_vec(n.local_forward(), n.local_rotation() * Vec3(0, 0, 1), 1e-6f);
+    }
 }
 
 TEST(Node, ParentEqualToTheIdentityButForAZeroSignPlacesLikeIt) {
