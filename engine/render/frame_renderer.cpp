@@ -180,7 +180,8 @@ void FrameRenderer::collect(const Node& node, const Placement& parent, UiContext
         if (!c->alive() || !c->enabled()) continue;
         const Component& comp = *c;
         if (const auto* m = comp.as<MeshRenderer>()) {
-            if (m->shared_material()) out.scene.push_back({at.position, at.rotation, at.scale, m});
+            if (m->shared_material())
+                out.scene.push_back({at.position, at.rotation, at.scale, m, m->shared_material().get(), m->mesh()});
         } else if (const auto* t = comp.as<UITexture>()) {
             add_ui_item(comp, UiItem::Kind::picture, at, ui, t->depth(), out);
         } else if (const auto* l = comp.as<Label>()) {

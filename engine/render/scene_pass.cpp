@@ -113,7 +113,7 @@ void ScenePass::prepare(const Projection& proj, std::vector<SceneItem>& items, i
         float metallic = 0.0f;
         bool lit = true;
         for (std::size_t i = first; i < last; ++i) {
-            const Material& mat = *items[i].renderer->shared_material();
+            const Material& mat = *items[i].material;
             if (&mat != material) {
                 material = &mat;
                 colour = mat.color(kColor);
@@ -133,22 +133,15 @@ void ScenePass::prepare_item(const Projection& proj, const SceneItem& item, Prep
     const float alpha = colour.a;
     if (!(alpha > 0.0f)) return;
     const Vec3 s = glm::abs(item.scale);
-    const float radius = mesh_data(item.renderer->mesh()).radius * std::max({s.x, s.y, s.z});
+    const float radius = mesh_data(item.mesh).radius * std::max({s.x, s.y, s.z});
     const float depth = proj.view_depth(item.position);
     if (depth + radius < proj.near_clip || depth - radius > proj.far_clip) return;
     const int detail = mesh_detail(proj.pixels(radius, depth));
-    const MeshData& mesh = mesh_data(item.renderer->mesh(), detail);
+    const MeshData& mesh = mesh_data(item.mesh, detail);
     const glm::mat3 linear =
         glm::mat3_cast(item.rotation) * glm::mat3(item.scale.x, 0, 0, 0, item.scale.y, 0, 0, 0, item.scale.z);
-    p = {&item,
-         &mesh,
-         item.renderer->mesh(),
-         linear,
-         depth,
-         radius,
-         item.scale.x * item.scale.y * item.scale.z < 0.0f,
-         alpha < 1.0f,
-         false};
+    p = {&item,        &mesh, item.mesh, linear, depth, radius, item.scale.x * item.scale.y * item.scale.z < 0.0f,
+         alpha < 1.0f, false};
     p.detail = detail;
     p.surface = {{colour.r, colour.g, colour.b}, alpha, metallic, lit};
     // Bounded here too, saving the threads a second start; a background's bounds go unused.
@@ -241,13 +234,12 @@ void ScenePass::keep_to_budget() {
 void ScenePass::find_background(const Projection& proj) {
     for (Prepared& p : prepared_) {
         if (p.transparent || p.mesh->closed) continue;
-        const Vec3 n =
-            normal_towards_eye(proj, p.item->renderer->mesh(), p.item->rotation, p.item->scale, p.item->position);
+        const Vec3 n = normal_towards_eye(proj, p.kind, p.item->rotation, p.item->scale, p.item->position);
         if (n == Vec3(0.0f)) continue;
         bool clear = true;
         for (const Prepared& other : prepared_) {
             if (&other == &p) continue;
-            const float r = mesh_reach(*other.mesh, other.item->renderer->mesh(), other.linear, n);
+            const float r = mesh_reach(*other.mesh, other.kind, other.linear, n);
             if (glm::dot(n, other.item->position - p.item->position) < r) {
                 clear = false;
                 break;
@@ -352,9 +344,11 @@ ScenePass::Box ScenePass::draw_item(Framebuffer& fb, const Projection& proj, con
         }
     }
     if (p.plane >= 0) {
-        const Plane& plane = planes_[static_cast<std::size_t>(p.plane)];
+        const auto at = static_cast<std::size_t>(p.plane);
+        const Plane& plane = planes_[at];
+        // Bands paint apart rows of the kept colours.
         draw_textured_plane(fb, plane.plane, plane_mips_[static_cast<std::size_t>(plane.mips)], state.row_begin,
-                            state.row_end, nullptr, true);
+                            state.row_end, nullptr, true, &kept_planes_[at].picture);
         return box;
     }
     // A mesh reaching past the band's rows lights only the vertices of triangles that may reach
@@ -490,7 +484,7 @@ void ScenePass::plan_background(const Framebuffer& fb, const Projection& proj, R
 
 // A ground that a mesh reaches under (a shadow or a wing tip dipping for a frame) is no
 // background; it keeps its picture all the same, depth-tested with the rest.
-void ScenePass::plan_planes(const Projection& proj, const TextureLookup& textures) {
+void ScenePass::plan_planes(const Framebuffer& fb, const Projection& proj, const TextureLookup& textures) {
     planes_.clear();
     std::vector<const Image*> chain_images;
     for (Prepared& p : prepared_) {
@@ -501,7 +495,21 @@ void ScenePass::plan_planes(const Projection& proj, const TextureLookup& texture
         if (!texture) continue;
         p.plane = static_cast<int>(planes_.size());
         planes_.push_back({textured_plane(proj, p), chain_of(texture, chain_images, plane_mips_)});
+        if (kept_planes_.size() < planes_.size()) kept_planes_.resize(planes_.size());
+        KeptPlane& kept = kept_planes_[planes_.size() - 1];
+        const PlanePicture& picture = kept.picture;
+        if (kept.plane == planes_.back().plane && kept.texture == texture && kept.texture_width == texture->width() &&
+            kept.texture_height == texture->height() && picture.colours.width() == fb.width() &&
+            picture.colours.height() == fb.height())
+            continue;
+        kept.plane = planes_.back().plane;
+        kept.texture = texture;
+        kept.texture_width = texture->width();
+        kept.texture_height = texture->height();
+        kept.picture.forget(fb.width(), fb.height());
     }
+    // Kept colours of planes no longer drawn among the meshes are let go.
+    kept_planes_.resize(planes_.size());
 }
 
 void ScenePass::lay_rows(Framebuffer& fb, int band, int row_begin, int row_end) {
@@ -570,7 +578,7 @@ void ScenePass::begin(Framebuffer& fb, const Projection& proj, Rgba8 background,
     prepare(proj, items, w, h, pool);
     find_background(proj);
     plan_background(fb, proj, background, drawn, textures);
-    plan_planes(proj, textures);
+    plan_planes(fb, proj, textures);
     keep_to_budget();
     // Opaque near to far: hidden pixels skip their shading, hidden meshes their vertices.
     sort_prepared(pool);

@@ -26,6 +26,10 @@ struct SceneItem {
     Quat rotation;
     Vec3 scale;
     const MeshRenderer* renderer;
+    // The renderer's material and mesh, read as it is gathered: a crowd's set-up then reads the
+    // items in order, not each renderer wherever it lies in memory.
+    const Material* material;
+    Mesh mesh;
 };
 
 class ScenePass {
@@ -121,7 +125,7 @@ private:
     // The background of rows [row_begin, row_end) laid afresh, and kept.
     void lay_rows(Framebuffer& fb, int band, int row_begin, int row_end);
     // Readies each textured plane that is no background to be drawn, textured, among the meshes.
-    void plan_planes(const Projection& proj, const TextureLookup& textures);
+    void plan_planes(const Framebuffer& fb, const Projection& proj, const TextureLookup& textures);
     TexturedPlane textured_plane(const Projection& proj, const Prepared& p) const;
     const Image* texture_of(const Prepared& p, const TextureLookup& textures) const;
 
@@ -193,6 +197,15 @@ private:
     };
     std::vector<Plane> planes_;
     std::vector<MipChain> plane_mips_;
+    // Each such plane's colours, kept while it, its texture and the frame's size stay the same.
+    struct KeptPlane {
+        TexturedPlane plane;
+        const Image* texture = nullptr;
+        int texture_width = 0, texture_height = 0;
+        PlanePicture picture;
+    };
+    // Painted by the bands as they draw the planes, each band its own rows.
+    mutable std::vector<KeptPlane> kept_planes_;
     bool fill_ = false;
     Rgba8 fill_colour_;
     // The layers are painted last first, `cover_` marking the pixels already painted.

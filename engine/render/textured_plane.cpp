@@ -94,8 +94,13 @@ void MipChain::use(const Image& image) {
     while (levels_.back().width() > 4 && levels_.back().height() > 4) levels_.push_back(halve(levels_.back()));
 }
 
+void PlanePicture::forget(int width, int height) {
+    if (colours.width() != width || colours.height() != height) colours = Image(width, height);
+    painted.assign(static_cast<std::size_t>(std::max(0, height)), 0);
+}
+
 void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row,
-                         int end_row, std::uint8_t* cover, bool depth_tested) {
+                         int end_row, std::uint8_t* cover, bool depth_tested, PlanePicture* kept) {
     if (texture.levels() == 0 || texture.level(0).empty()) return;
     const int width = fb.width(), height = fb.height();
     const double hw = 0.5 * width, hh = 0.5 * height;
@@ -133,18 +138,10 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
         lut[1][i] = tinted(texel, plane.tint.g);
         lut[2][i] = tinted(texel, plane.tint.b);
     }
+    // Kept colours of another size are another frame's: not used.
+    if (kept && (kept->colours.width() != width || kept->colours.height() != height)) kept = nullptr;
     for (int y = std::max(0, first_row); y < std::min(height, end_row); ++y) {
         const double py = y + 0.5;
-        // One detail level a row: the texels a pixel spans at the row's middle.
-        int level = 0;
-        double u0, v0, u1, v1, u2, v2;
-        if (texel_at(hw, py, u0, v0) && texel_at(hw + 1.0, py, u1, v1) && texel_at(hw, py + 1.0, u2, v2)) {
-            const double span = std::max(std::hypot(u1 - u0, v1 - v0), std::hypot(u2 - u0, v2 - v0));
-            while (span > static_cast<double>(2 << level) * 0.75 && level + 1 < texture.levels()) ++level;
-        }
-        const Image& level_image = texture.level(level);
-        const Texels img = texels_of(level_image);
-        const double scale = static_cast<double>(level_image.width()) / base.width();
         Rgba8* row = fb.color().row(y);
         std::uint8_t* covered = cover ? cover + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) : nullptr;
         float* depth = depth_tested ? fb.depth_row(y) : nullptr;
@@ -162,6 +159,27 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
             covered[x] = 1;
             return false;
         };
+        Rgba8* kept_row = nullptr;
+        if (kept) {
+            kept_row = kept->colours.row(y);
+            std::uint8_t& painted = kept->painted[static_cast<std::size_t>(y)];
+            if (painted) {
+                for (int x = 0; x < width; ++x)
+                    if (kept_row[x].a != 0 && !taken(x)) row[x] = kept_row[x];
+                continue;
+            }
+            painted = 1;
+        }
+        // One detail level a row: the texels a pixel spans at the row's middle.
+        int level = 0;
+        double u0, v0, u1, v1, u2, v2;
+        if (texel_at(hw, py, u0, v0) && texel_at(hw + 1.0, py, u1, v1) && texel_at(hw, py + 1.0, u2, v2)) {
+            const double span = std::max(std::hypot(u1 - u0, v1 - v0), std::hypot(u2 - u0, v2 - v0));
+            while (span > static_cast<double>(2 << level) * 0.75 && level + 1 < texture.levels()) ++level;
+        }
+        const Image& level_image = texture.level(level);
+        const Texels img = texels_of(level_image);
+        const double scale = static_cast<double>(level_image.width()) / base.width();
         // Exact texel places every kSpan pixels, straight steps between them: the plane is convex,
         // so where both ends of a span are on it, so is every pixel between.
         constexpr int kSpan = 16;
@@ -180,19 +198,34 @@ void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipC
                 const double n = x1 - 1 > x0 ? static_cast<double>(x1 - 1 - x0) : 1.0;
                 const double du = (ub - ua) / n, dv = (vb - va) / n;
                 for (int x = x0; x < x1; ++x) {
-                    if (taken(x)) continue;
+                    // A row being kept is painted whole; otherwise what is covered is not sampled.
+                    if (!kept_row && taken(x)) continue;
                     const double k = x - x0;
                     const Rgba8 p = sample_wrapped(img, ua + du * k, va + dv * k);
-                    row[x] = {lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
+                    const Rgba8 colour{lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
+                    if (kept_row) {
+                        kept_row[x] = colour;
+                        if (taken(x)) continue;
+                    }
+                    row[x] = colour;
                 }
                 continue;
             }
             // A span across the plane's edge: each pixel on its own.
             for (int x = x0; x < x1; ++x) {
                 double u, v;
-                if (!exact(x, u, v) || taken(x)) continue;
+                if (!exact(x, u, v)) {
+                    if (kept_row) kept_row[x] = Rgba8{0, 0, 0, 0};
+                    continue;
+                }
+                if (!kept_row && taken(x)) continue;
                 const Rgba8 p = sample_wrapped(img, u, v);
-                row[x] = {lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
+                const Rgba8 colour{lut[0][p.r], lut[1][p.g], lut[2][p.b], 255};
+                if (kept_row) {
+                    kept_row[x] = colour;
+                    if (taken(x)) continue;
+                }
+                row[x] = colour;
             }
         }
     }

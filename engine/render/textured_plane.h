@@ -35,6 +35,17 @@ struct TexturedPlane {
     float tile = 10.0f;
     Color tint;  // the plane's lit colour, multiplied into every texel
     float near_clip = 0.3f;
+    friend bool operator==(const TexturedPlane&, const TexturedPlane&) = default;
+};
+
+// A plane's colours as painted, kept from frame to frame for a plane drawn among the meshes: a
+// row is painted once, then only depth-tested again while the plane and its texture stay as they
+// were (a crowd on a lawn, something reaching under it, still camera).
+struct PlanePicture {
+    Image colours;                      // alpha 0 where the plane is not
+    std::vector<std::uint8_t> painted;  // a byte a row
+    // Nothing painted, for a frame of this size.
+    void forget(int width, int height);
 };
 
 // Rows first_row up to end_row only (clamped to the frame), so a frame can be laid in bands; each
@@ -42,8 +53,10 @@ struct TexturedPlane {
 // frame's width), pixels it marks are left as they are and those painted are marked: planes in
 // front painted first leave nothing to paint twice. With `depth_tested`, a pixel is painted only
 // where the plane lies nearer than the frame's depth, which it then takes: a plane that something
-// reaches under is drawn among the meshes rather than under them all.
+// reaches under is drawn among the meshes rather than under them all. With `kept` (of the
+// frame's size), rows it holds painted are copied from it, and those painted now are kept in it.
 void draw_textured_plane(Framebuffer& fb, const TexturedPlane& plane, const MipChain& texture, int first_row = 0,
-                         int end_row = Framebuffer::kMaxSide, std::uint8_t* cover = nullptr, bool depth_tested = false);
+                         int end_row = Framebuffer::kMaxSide, std::uint8_t* cover = nullptr, bool depth_tested = false,
+                         PlanePicture* kept = nullptr);
 
 }  // namespace eng

@@ -84,5 +84,42 @@ TEST(TexturedGround, KeepsItsPictureAndHidesWhatReachesUnderIt) {
     }
 }
 
+// A ground something reaches under keeps its colours from frame to frame: frames that hide it
+// behind a box, show it again, move what stands on it and turn the camera come out as a renderer
+// drawing each afresh draws them.
+TEST(TexturedGround, KeptColoursMatchAGroundPaintedAfresh) {
+    test::TestWorld tw;
+    view_from_above(tw);
+    ground(tw, "ground", 1.5f, "checks");
+    Image checks(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checks.at(x, y) = {static_cast<std::uint8_t>(40 + 13 * x), static_cast<std::uint8_t>(200 - 11 * y),
+                               static_cast<std::uint8_t>((x + y) % 2 ? 220 : 30), 255};
+    const auto lookup = [&](const std::string& name) { return name == "checks" ? &checks : nullptr; };
+    const auto add_box = [&](const char* name, Vec3 at, Vec3 scale, Vec4 colour) -> Node& {
+        Node& n = tw.world->create(name);
+        n.set_local_position(at);
+        n.set_local_scale(scale);
+        auto& r = n.add<MeshRenderer>();
+        r.set_mesh(Mesh::box);
+        r.set_shared_material(std::make_shared<Material>());
+        r.shared_material()->set_color("_Color", colour);
+        return n;
+    };
+    Node& post = add_box("post", {0, 0, 0}, {1, 4, 1}, {1, 0, 0, 1});
+    // Near the eye, over the lower half of the view.
+    Node& screen = add_box("screen", {0, 5, -6}, {6, 0.2f, 3}, {0.2f, 0.8f, 0.2f, 1});
+    FrameRenderer kept(nullptr, lookup, 3);
+    const auto afresh = [&] { return FrameRenderer(nullptr, lookup, 1).render(*tw.world); };
+    EXPECT_TRUE(kept.render(*tw.world) == afresh()) << "first frame";
+    screen.set_local_position({0, 5, -30});
+    EXPECT_TRUE(kept.render(*tw.world) == afresh()) << "the hidden rows shown again";
+    post.set_local_position({1.5f, 0, 2});
+    EXPECT_TRUE(kept.render(*tw.world) == afresh()) << "the post moved";
+    tw.world->find("cam")->set_local_euler({40.0f, 3.0f, 0});
+    EXPECT_TRUE(kept.render(*tw.world) == afresh()) << "the camera turned";
+}
+
 }  // namespace
 }  // namespace eng
