@@ -1,19 +1,10 @@
 #include "game/localization/Label_localized.h"
 
-#include "engine/core/world.h"
-#include "engine/device/log.h"
 #include "game/localization/LocalizationManager.h"
 
-void Label_localized::start() {
+bool Label_localized::find_element() {
     label = node().get<eng::Label>();
-    if (!label) {
-        world().log().error("Label_localized on " + node().name() + " has no Label to fill");
-        return;
-    }
-    LocalizationManager* manager = manager_for_start();
-    if (!manager) return;
-    onChangeAction = manager->AddFunctionToChangeEvent([this] { UpdateContent(); });
-    UpdateContent();
+    return bool(label);
 }
 
 void Label_localized::UpdateContent() {

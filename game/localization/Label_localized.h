@@ -11,6 +11,9 @@ public:
     static constexpr auto ref_fields() { return std::tuple{eng::RefField{"label", &Label_localized::label}}; }
     eng::Ref<eng::Label> label;
 
-    void start() override;
+    void start() override { start_filling("Label"); }
     void UpdateContent() override;
+
+protected:
+    bool find_element() override;
 };

@@ -1,19 +1,10 @@
 #include "game/localization/LocalizedTextComponent.h"
 
-#include "engine/core/world.h"
-#include "engine/device/log.h"
 #include "game/localization/LocalizationManager.h"
 
-void LocalizedTextComponent::start() {
+bool LocalizedTextComponent::find_element() {
     textComponent = node().get<eng::Text>();
-    if (!textComponent) {
-        world().log().error("LocalizedTextComponent on " + node().name() + " has no Text to fill");
-        return;
-    }
-    LocalizationManager* manager = manager_for_start();
-    if (!manager) return;
-    onChangeAction = manager->onLanguageChanged.connect([this] { UpdateContent(); });
-    UpdateContent();
+    return bool(textComponent);
 }
 
 void LocalizedTextComponent::UpdateContent() {

@@ -13,6 +13,9 @@ public:
     }
     eng::Ref<eng::Text> textComponent;
 
-    void start() override;
+    void start() override { start_filling("Text"); }
     void UpdateContent() override;
+
+protected:
+    bool find_element() override;
 };

@@ -28,6 +28,25 @@ TEST(LocalizedLabels, SwitchWrapsAndRefreshesEveryStartedLabelBeforeItReturns) {
     EXPECT_EQ(text.text(), "さようなら");
 }
 
+TEST(LocalizedLabels, LabelsShownPartwayThroughAFrameHoldTheirTextBeforeTheyStart) {
+    test::LocalizationWorld lw;
+    LocalizationManager& m = lw.manager();
+    lw.tw.step();
+    // Shown as a click handler shows a panel: after this frame's starts, before its drawing.
+    eng::Label& label = lw.label("hello", "HELLO", "as built");
+    eng::Text& text = lw.text("bye", "BYE");
+    EXPECT_EQ(label.text(), "Hello");
+    EXPECT_EQ(text.text(), "Goodbye");
+
+    // Their start adds no second listener: one switch refills each once, warning of nothing.
+    lw.tw.step();
+    EXPECT_EQ(m.onLanguageChanged.listener_count(), 2u);
+    m.SwitchCurrentLocalizationData();
+    EXPECT_EQ(label.text(), "こんにちは");
+    EXPECT_EQ(text.text(), "さようなら");
+    EXPECT_FALSE(lw.tw.log->has(LogLevel::warn, "There is localization error"));
+}
+
 TEST(LocalizedLabels, MissingCodeEmptiesALabelAndLeavesATextAsItWas) {
     test::LocalizationWorld lw;
     lw.manager();
