@@ -103,13 +103,14 @@ CatchLog_screen& catch_log_screen(Node& content, Node& info_page, Node& back_key
     soft_paw(empty, "log_empty_paw", {0, 600}, 460);
     line(empty, "label_log_empty", "LOG_EMPTY", {0, 160}, 1500);
     s.page_empty = &empty;
-    // Wide enough for its caption in every language, the icon in its shape; its bottom in line
-    // with the back button's.
-    s.btn_next = &button(log, "btn_log_next", {560, -970}, 360, 240, "ic_more", kMenuButton, s.node(),
+    // One row of one size, the menu's back button's: wide enough for each caption in every language.
+    constexpr int kRowW = 380, kRowH = 200;
+    constexpr float kRowX = 560, kRowY = -990;
+    s.btn_next = &button(log, "btn_log_next", {kRowX, kRowY}, kRowW, kRowH, "ic_more", kMenuButton, s.node(),
                          "onClick_catch_log_next", "LOG_NEXT");
-    s.btn_share = &button(log, "btn_log_share", {-560, -990}, 300, 200, "ic_share", kMenuButton, s.node(),
+    s.btn_share = &button(log, "btn_log_share", {-kRowX, kRowY}, kRowW, kRowH, "ic_share", kMenuButton, s.node(),
                           "onClick_catch_log_share", "LOG_SHARE");
-    button(log, "btn_log_back", {0, -990}, 380, 200, "ic_back", kMenuButton, s.node(), "onClick_close_catch_log",
+    button(log, "btn_log_back", {0, kRowY}, kRowW, kRowH, "ic_back", kMenuButton, s.node(), "onClick_close_catch_log",
            "MENU_BACK");
     // The device's back key returns to the info panel while the log shows.
     Node& key = log.add_child("key_back_log");

@@ -236,7 +236,7 @@ void options_panel(Node& panel_content, Node& m, Node& options_node) {
     o.btn_spd1 = spd[0], o.btn_spd2 = spd[1], o.btn_spd3 = spd[2], o.btn_spd4 = spd[3], o.btn_spd5 = spd[4];
     o.btn_max1 = max[0], o.btn_max2 = max[1], o.btn_max3 = max[2], o.btn_max4 = max[3], o.btn_max5 = max[4];
     button(c, "btn_option_close", {0, -990}, 380, 200, "ic_back", kMenuButton, m, "onClick_close_option", "MENU_BACK");
-    button(c, "btn_option_more", {560, -990}, 300, 200, "ic_more", kMenuButton, options_node, "onClick_more_options",
+    button(c, "btn_option_more", {560, -990}, 380, 200, "ic_more", kMenuButton, options_node, "onClick_more_options",
            "OPT_MORE");
     cat_options_page(panel_content, options_node);
 }

@@ -109,8 +109,8 @@ std::map<std::string, Picture> catalogue() {
     p.emplace("ic_lockhold_off", icon(330.0f / 240, [](Canvas& c) { sym::held_lock(c, false); }));
     p.emplace("ic_preymotion_on", icon(330.0f / 240, [](Canvas& c) { sym::darting_mouse(c, true); }));
     p.emplace("ic_preymotion_off", icon(330.0f / 240, [](Canvas& c) { sym::darting_mouse(c, false); }));
-    p.emplace("ic_more", icon(300.0f / 200, sym::more_dots));
-    p.emplace("ic_share", icon(300.0f / 200, sym::share_out));
+    p.emplace("ic_more", icon(380.0f / 200, sym::more_dots));
+    p.emplace("ic_share", icon(380.0f / 200, sym::share_out));
     // The play screen's square buttons.
     p.emplace("ic_lock", icon(1.0f, [](Canvas& c) { sym::padlock(c, true); }));
     p.emplace("ic_unlock", icon(1.0f, [](Canvas& c) { sym::padlock(c, false); }));

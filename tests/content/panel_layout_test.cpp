@@ -12,6 +12,7 @@
 #include "engine/backend/desktop/font.h"
 #include "engine/core/world.h"
 #include "engine/render/picture_font.h"
+#include "engine/ui/button_message.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
@@ -78,6 +79,19 @@ public:
         if (it == out.end()) return {};
         card = *it;
         out.erase(it);
+        return out;
+    }
+
+    // The buttons the owner sees under `n`: each active button node's picture.
+    std::vector<Piece> buttons(const eng::Node& n) {
+        std::vector<Piece> out;
+        if (!n.active_self()) return out;
+        const auto* picture = n.get<eng::UITexture>();
+        if (picture && n.get<eng::ButtonMessage>())
+            out.push_back(box(n.name(), false, ui_->ui_position(n), static_cast<float>(picture->width()),
+                              static_cast<float>(picture->height())));
+        for (const auto& child : n.children())
+            for (Piece& p : buttons(*child)) out.push_back(std::move(p));
         return out;
     }
 
@@ -163,7 +177,7 @@ TEST(PanelLayout, EveryPageOfTheCatchLogKeepsItsPiecesApartOnTheCard) {
             auto& screen = *w.find("catch_log")->get<CatchLog_screen>();
             screen.onClick_catch_log();
             for (int page = 0; page < 3; ++page) {
-                // Labels shown for the first time fill in on the next frame.
+                // The frame after the click, as the owner sees it.
                 panels.step();
                 const std::string where = std::string(language) + " " + std::to_string(sets) + " sets" +
                                           (paws ? "" : " no paws") + ", page " + std::to_string(page + 1);
@@ -173,6 +187,36 @@ TEST(PanelLayout, EveryPageOfTheCatchLogKeepsItsPiecesApartOnTheCard) {
             }
         }
     }
+}
+
+// Buttons side by side (their boxes share a height) look one size: none smaller than its neighbour.
+void expect_rows_of_one_size(const std::string& where, const std::vector<Piece>& buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const Piece& a = buttons[i];
+            const Piece& b = buttons[j];
+            if (std::min(a.top, b.top) <= std::max(a.bottom, b.bottom)) continue;
+            EXPECT_TRUE(a.right - a.left == b.right - b.left && a.top - a.bottom == b.top - b.bottom)
+                << where << ": " << a.name << " is " << a.right - a.left << "x" << a.top - a.bottom << ", " << b.name
+                << " beside it " << b.right - b.left << "x" << b.top - b.bottom;
+        }
+}
+
+TEST(PanelLayout, ButtonsOfOneRowAreOfOneSizeOnEveryPanel) {
+    eng::Font font;
+    // A log of two sets: the catch log shows its whole row, Save or share and Next page with Back.
+    Panels panels(font, "English", 2);
+    eng::World& w = panels.world();
+    eng::Node& options = *w.find("optionUI")->child("content");
+    for (const char* panel : {"mainUI", "likeUI", "hateUI", "infoUI", "optionUI"})
+        expect_rows_of_one_size(panel, panels.buttons(*w.find(panel)->child("content")));
+    options.child("option_page_first")->set_active(false);
+    options.child("option_page_more")->set_active(true);
+    expect_rows_of_one_size("more options", panels.buttons(options));
+    w.find("catch_log")->get<CatchLog_screen>()->onClick_catch_log();
+    panels.step();
+    ASSERT_TRUE(w.find("btn_log_share") && w.find("btn_log_next"));
+    expect_rows_of_one_size("catch log", panels.buttons(*w.find("infoUI")->child("content")));
 }
 
 }  // namespace
