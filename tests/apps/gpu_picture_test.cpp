@@ -232,6 +232,66 @@ TEST_F(GpuPictureSlide, APanelSlidesAsAMovingPicture) {
     EXPECT_LT(gl.uploaded_rows() - before, static_cast<std::uint64_t>(kHeight) / 4);
 }
 
+// The frame kept on the GPU and drawn again only where it changed shows, frame after frame, what
+// a renderer drawing every frame whole shows, and redraws far less than all of it.
+struct Keeping {
+    const char* name;
+    const char* setup;
+    const char* step;  // between two frames
+    int frames;
+};
+
+void PrintTo(const Keeping& k, std::ostream* os) { *os << k.name; }
+
+const Keeping kKeeping[] = {
+    {"chase", "set target_obj_set_info Ladybugs\nset max_obj 5\nscene GamePlay_ios\nseconds 5\n", "frames 1\n", 24},
+    {"chase_touched", "set max_obj 5\nscene GamePlay_ios\nseconds 5\ntouch 540 960\n", "frames 1\n", 12},
+    {"scare", "set hate_MODE ZOMIBE\nscene HatePlay\nseconds 3\npress btn_tap_scare\n", "frames 1\n", 12},
+    {"menu_to_panel", "scene main_ios\nframes 2\n", "press btn_like\nframes 3\n", 6},
+};
+
+class GpuKeptFrame : public test::ShippedSim<Keeping> {};
+
+TEST_P(GpuKeptFrame, ShowsWhatAWholeRedrawShows) {
+    GlTarget target;
+    if (!target.problem().empty()) GTEST_SKIP() << target.problem();
+    const Keeping& k = GetParam();
+    pounce::SimRunner& sim = start(kWidth, kHeight);
+    ASSERT_EQ(sim.run(k.setup), 0);
+    eng::World& world = sim.world();
+    eng::Font font;
+    const auto textures = pounce::product_game().textures(world);
+    eng::GlRenderer kept(&font, textures), whole_each(&font, textures);
+    whole_each.set_keep_frame(false);
+    target.draw(kept, world);
+    target.draw(whole_each, world);
+    const std::uint64_t whole = kept.redrawn_pixels();
+    ASSERT_EQ(whole, static_cast<std::uint64_t>(kWidth) * kHeight);
+    for (int frame = 0; frame < k.frames; ++frame) {
+        ASSERT_EQ(sim.run(k.step), 0);
+        const eng::Image shown = target.draw(kept, world);
+        const eng::Image drawn = target.draw(whole_each, world);
+        long differ = 0;
+        for (int y = 0; y < kHeight; ++y)
+            differ += !std::equal(shown.row(y), shown.row(y) + kWidth, drawn.row(y),
+                                  [](eng::Rgba8 a, eng::Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
+        if (differ > 0) {
+            eng::write_png(shown, "/tmp/gpu_kept_" + std::string(k.name) + ".png");
+            eng::write_png(drawn, "/tmp/gpu_whole_" + std::string(k.name) + ".png");
+        }
+        ASSERT_EQ(differ, 0) << "rows that differ, frame " << frame;
+    }
+    const std::uint64_t redrawn = kept.redrawn_pixels() - whole;
+    RecordProperty("redrawn_share",
+                   std::to_string(static_cast<double>(redrawn) / static_cast<double>(whole * k.frames)));
+    if (std::string(k.name).rfind("chase", 0) == 0) {
+        EXPECT_LT(redrawn, whole * k.frames / 4) << "a chase frame draws again where creatures were and are";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GpuKeptFrame, ::testing::ValuesIn(kKeeping),
+                         [](const ::testing::TestParamInfo<Keeping>& k) { return std::string(k.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Scenes, GpuPicture, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<Scene>& s) { return std::string(s.param.name); });
 

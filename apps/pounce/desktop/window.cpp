@@ -21,7 +21,8 @@ bool Window::open_with_gl(const std::string& title, int width, int height, Uint3
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The GPU renderer draws into a frame of its own, depth included, and shows it as one picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | flags);
@@ -166,12 +167,19 @@ void Window::present(eng::GlRenderer& gl, const eng::World& world, std::span<con
     const eng::Screen surface = pixel_size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, surface.width, surface.height);
-    glDisable(GL_SCISSOR_TEST);
+    // Black only where the frame leaves the window bare: clearing what the frame covers anyway
+    // costs a whole window of pixels in a GL drawn in software.
+    const eng::Screen frame = world.platform().screen;
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // GL counts rows up from the bottom of the window.
-    const int frame_height = world.platform().screen.height;
-    gl.draw(world, offset.x, surface.height - offset.y - frame_height, layers);
+    for (const SDL_Rect& bar :
+         uncovered(surface.width, surface.height, {offset.x, offset.y, frame.width, frame.height})) {
+        // GL counts rows up from the bottom of the window.
+        glScissor(bar.x, surface.height - bar.y - bar.h, bar.w, bar.h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    gl.draw(world, offset.x, surface.height - offset.y - frame.height, layers);
     SDL_GL_SwapWindow(window_);
 }
 

@@ -88,4 +88,30 @@ varying vec2 v_uv;
 void main() { gl_FragColor = texture2D(u_texture, v_uv); }
 )";
 
+// Rectangles given by their clip-space corners, at the far depth, each showing the same part of
+// a frame-sized texture; `u_flip` for a texture whose first row is the frame's top.
+inline constexpr const char* kRectsVertex = R"(#version 100
+attribute vec2 a_corner;
+uniform float u_flip;
+varying vec2 v_uv;
+
+void main() {
+    vec2 uv = a_corner * 0.5 + 0.5;
+    v_uv = vec2(uv.x, mix(uv.y, 1.0 - uv.y, u_flip));
+    gl_Position = vec4(a_corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kRectsFragment = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+
+void main() { gl_FragColor = texture2D(u_texture, v_uv); }
+)";
+
 }  // namespace eng::gl_shaders

@@ -33,6 +33,7 @@ public:
     // Rows [first, end) of an image of the texture's size.
     void upload_rows(const Image& image, int first, int end);
     void bind(GLenum unit) const;
+    GLuint id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
     bool repeats() const { return repeats_; }
