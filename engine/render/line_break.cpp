@@ -190,6 +190,24 @@ private:
     const TextWidth& width_of_;
 };
 
+// Whether glyphs [from, end) are a number alone: digits, with points or commas among them.
+bool number_only(const Paragraph& p, std::size_t from) {
+    bool digit = false;
+    for (std::size_t i = from; i < p.size(); ++i) {
+        if (is_digit(p.at(i)))
+            digit = true;
+        else if (!p.space_at(i) && p.at(i) != U'.' && p.at(i) != U',')
+            return false;
+    }
+    return digit;
+}
+
+// Whether a word ends at c: a space, or punctuation that closes or ends a phrase (、。, .).
+bool ends_word(char32_t c) {
+    const Kind k = kind_of(c);
+    return k == Kind::space || k == Kind::zwsp || k == Kind::wide_mark || no_break_before(c);
+}
+
 // The end of the line that starts at `from`: the last break that fits, else the last clean cut
 // that fits, else the last cut between clusters that fits, else the shortest clean cut, else the
 // shortest cut between clusters.
@@ -231,14 +249,17 @@ std::vector<std::string> break_lines(std::string_view paragraph, float max_width
         while (from < p.size() && p.space_at(from)) ++from;
     }
     // A last line of one character takes more from the line above, at its latest good break that
-    // fits; none inside a word (知らない|猫 stays, never 知らな|い猫).
+    // fits; none inside a word (知らない|猫 stays, never 知らな|い猫). A last line that is only a
+    // number (a version, 1.0) takes the whole word before it.
     if (starts.size() >= 2) {
         const std::size_t last = starts.back(), above = starts[starts.size() - 2];
         std::size_t alone = 0;
         for (std::size_t i = last; i < p.size(); ++i) alone += p.starts_cluster(i) && counts_alone(p.at(i)) ? 1 : 0;
-        if (alone <= 1)
+        const bool number = number_only(p, last);
+        if (alone <= 1 || number)
             for (std::size_t i = last - 1; i > above; --i)
-                if (p.breaks_well(i) && !p.space_at(i) && p.fits(i, p.size(), max_width)) {
+                if (p.breaks_well(i) && !p.space_at(i) && (!number || ends_word(p.at(i - 1))) &&
+                    p.fits(i, p.size(), max_width)) {
                     starts.back() = i;
                     break;
                 }

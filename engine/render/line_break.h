@@ -5,7 +5,7 @@
 // an opening mark, and after punctuation. No script breaks before closing punctuation, small kana
 // or the long-vowel mark, after opening punctuation, inside a grapheme cluster, or inside a number
 // with its unit. A last line of one character takes more from the line above when a good break
-// there still fits.
+// there still fits, and a last line that is only a number (a version) the whole word before it.
 #include <functional>
 #include <string>
 #include <string_view>
