@@ -1,7 +1,7 @@
 #include "game/ads/ad_ids.h"
 
+#include <algorithm>
 #include <cctype>
-#include <sstream>
 
 namespace {
 
@@ -42,9 +42,12 @@ AdIds parse_ad_ids(std::string_view text, std::vector<std::string>& problems) {
                         {"banner_ios", &ids.banner_ios, true},
                         {"interstitial_android", &ids.interstitial_android, true},
                         {"interstitial_ios", &ids.interstitial_ios, true}};
-    std::istringstream in{std::string(text)};
+    // Lines split by hand: a string stream would bring the C++ streams into the web page's download.
     int line_no = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
         ++line_no;
         const std::string_view l = trim(line);
         if (l.empty() || l.front() == '#') continue;

@@ -490,6 +490,44 @@ test("a play left by hiding or closing the page is in the catch log, once", asyn
   await context.close();
 });
 
+// What a phone fetches for the game on a first visit, with the host serving the build's compressed copies.
+const DOWNLOAD_BOUND = 600 * 1000;
+
+test("served compressed, the page's first download stays within its bound", async () => {
+  const host = await serve(DIST, "127.0.0.1", 0, { compress: true });
+  const url = `http://127.0.0.1:${host.address().port}/`;
+  const context = await chromium.createBrowserContext();
+  const { page, log } = await phonePage(context);
+  try {
+    await page.setCacheEnabled(false);
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.enable");
+    const files = {};
+    cdp.on("Network.responseReceived", (e) => {
+      const name = e.response.url.replace(url, "").replace(/\?.*/, "") || "index.html";
+      const header = Object.keys(e.response.headers).find((h) => h.toLowerCase() === "content-encoding");
+      files[e.requestId] = { name, encoding: header ? e.response.headers[header] : "none" };
+    });
+    cdp.on("Network.loadingFinished", (e) => {
+      if (files[e.requestId]) files[e.requestId].bytes = e.encodedDataLength;
+    });
+    await page.goto(`${url}?nosw`, { waitUntil: "load" });
+    await page.waitForFunction(() => globalThis.pounceFirstFrameAt !== undefined, { timeout: 15000 });
+    await sleep(500);
+    const fetched = Object.values(files);
+    const byName = Object.fromEntries(fetched.map((f) => [f.name, f]));
+    for (const name of ["index.html", "pounce.js", "pounce.wasm", "pounce.data"])
+      assert.equal(byName[name]?.encoding, "br", `${name}: ${JSON.stringify(byName[name])}`);
+    const total = fetched.reduce((sum, f) => sum + (f.bytes || 0), 0);
+    console.log(`${MODE}: the page fetched ${total} bytes in ${fetched.length} files`);
+    assert.ok(total <= DOWNLOAD_BOUND, `the page fetched ${total} bytes: ${JSON.stringify(fetched)}`);
+  } finally {
+    host.close();
+    await close({ page, log }, "compressed download");
+    await closeContext(context);
+  }
+});
+
 test("the page starts offline on a second visit", async () => {
   const first = await open("trace");
   await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));

@@ -83,7 +83,7 @@ private:
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
     : options_(options), leaving_(game.leaving), input_(touch_platform(options.platform)) {
-    platform_.log = std::make_unique<eng::StreamLog>(std::cerr);
+    platform_.log = std::make_unique<eng::StreamLog>(stderr);
     eng::Log& log = *platform_.log;
     fit_.set_surface({options.width, options.height});
     platform_.screen = fit_.screen();

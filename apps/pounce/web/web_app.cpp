@@ -5,8 +5,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <set>
 #include <utility>
@@ -97,7 +97,7 @@ struct WebApp::Parts {
     FrameShake shake;
     // The canvas is the surface; the game's screen is its portrait area (all of it on a phone).
     eng::ScreenFit fit;
-    eng::Trace trace{std::cout};
+    eng::Trace trace{[](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); }};
     bool tracing = false;
     eng::Platform platform;
     eng::WebDevice* device = nullptr;
@@ -144,7 +144,7 @@ WebApp::WebApp(const WebOptions& options, const FrontEndGame& game)
     if (p.tracing)
         p.platform.log = std::make_unique<eng::TraceLog>(p.trace);
     else
-        p.platform.log = std::make_unique<eng::StreamLog>(std::cerr);
+        p.platform.log = std::make_unique<eng::StreamLog>(stderr);
     eng::Log& log = *p.platform.log;
     p.platform.random.seed_with(p.clock.start_count());
     auto device = std::make_unique<eng::WebDevice>(eng::browser_platform(), eng::desktop_system_language(), [&p] {

@@ -6,7 +6,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     // Fingers are touches on a phone; SDL must not turn them into mouse clicks as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "pounce: cannot start SDL: " << SDL_GetError() << "\n";
+        std::fprintf(stderr, "pounce: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     try {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
             options, pounce::FrontEndGame{pounce::setup_game, content::start_scene(), pounce::game_textures,
                                           pounce::game_text, pounce::game_leaving});
     } catch (const std::exception& e) {
-        std::cerr << "pounce: " << e.what() << "\n";
+        std::fprintf(stderr, "pounce: %s\n", e.what());
         return 1;
     }
     emscripten_set_main_loop(frame, 0, false);

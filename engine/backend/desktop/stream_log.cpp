@@ -2,12 +2,13 @@
 
 namespace eng {
 
-StreamLog::StreamLog(std::ostream& out) : out_(out) {}
+StreamLog::StreamLog(std::FILE* out) : out_(out) {}
 
 void StreamLog::write(LogLevel level, std::string_view text) {
     const char* mark = level == LogLevel::error ? "error: " : level == LogLevel::warn ? "warning: " : "";
     // Flushed per line: the lines of a crash must not stay in a buffer.
-    out_ << mark << text << std::endl;
+    std::fprintf(out_, "%s%.*s\n", mark, static_cast<int>(text.size()), text.data());
+    std::fflush(out_);
 }
 
 }  // namespace eng

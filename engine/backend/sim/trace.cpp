@@ -1,11 +1,19 @@
 #include "engine/backend/sim/trace.h"
 
+#include <string>
+
 namespace eng {
 
 void Trace::line(std::string_view kind, std::string_view text) {
-    out_ << frame_ << ' ' << kind;
-    if (!text.empty()) out_ << ' ' << text;
-    out_ << '\n';
+    std::string line = std::to_string(frame_);
+    line += ' ';
+    line += kind;
+    if (!text.empty()) {
+        line += ' ';
+        line += text;
+    }
+    line += '\n';
+    write_(line);
 }
 
 }  // namespace eng
