@@ -9,6 +9,11 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND POUNCE_WARNINGS -Wno-restrict)
 endif()
+# Clang (the web page's compiler) warns of | and & between bools, which the engine's branchless
+# tests join on purpose; GCC has no such warning.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND POUNCE_WARNINGS -Wno-bitwise-instead-of-logical)
+endif()
 
 function(pounce_set_warnings dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

@@ -43,7 +43,7 @@ void frame() {
         try {
             started = app->start_step();
         } catch (const std::exception& e) {
-            std::cerr << "pounce: " << e.what() << "\n";
+            std::fprintf(stderr, "pounce: %s\n", e.what());
             stop();
             return;
         }
