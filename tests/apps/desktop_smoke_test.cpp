@@ -4,9 +4,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -133,6 +135,59 @@ TEST_F(DesktopLoop, QuittingAndClosingTheWindowEndTheLoop) {
         EXPECT_EQ(run({"--frames", c.frames}), 0) << c.what;
         EXPECT_EQ(seen.updates, c.updates) << c.what;
         EXPECT_EQ(seen.left_after, std::vector<int>{c.updates}) << c.what;
+    }
+}
+
+// A minimized or hidden window plays no frame until it shows again, and the game counts none of
+// that time: neither the play's time nor the catch log's minutes grow while the cat cannot see.
+TEST_F(DesktopLoop, AWindowOutOfSightWaitsAndCountsNoTime) {
+    using Wall = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kAway{600};
+    struct Case {
+        const char* what;
+        Uint32 type;  // of the event that brings the window back
+        Uint8 away, back;
+        int updates;
+    };
+    const Case cases[] = {
+        {"minimized and restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, 6},
+        {"hidden and shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, 6},
+        {"closed while minimized", SDL_QUIT, SDL_WINDOWEVENT_MINIMIZED, 0, 3},
+    };
+    auto push = [](Uint32 type, Uint8 what) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.windowID = 1;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    for (const Case& c : cases) {
+        seen = {};
+        std::thread bring_back;
+        Wall::time_point left{}, returned{};
+        double real_before = 0.0, real_after = 0.0;
+        seen.on_update = [&](eng::World& w, int n) {
+            if (n == 3) {
+                real_before = w.clock().real_time;
+                left = Wall::now();
+                push(SDL_WINDOWEVENT, c.away);
+                bring_back = std::thread([&] {
+                    std::this_thread::sleep_for(kAway);
+                    push(c.type, c.back);
+                });
+            }
+            if (n == 4) {
+                real_after = w.clock().real_time;
+                returned = Wall::now();
+            }
+        };
+        EXPECT_EQ(run({"--frames", "6"}), 0) << c.what;
+        bring_back.join();
+        EXPECT_EQ(seen.updates, c.updates) << c.what;
+        EXPECT_EQ(seen.left_after, std::vector<int>{c.updates}) << c.what;
+        if (c.updates < 4) continue;
+        EXPECT_GE(returned - left, kAway) << c.what << ": the next frame came while the window was away";
+        EXPECT_LT(real_after - real_before, 0.25) << c.what << ": the time away was counted";
     }
 }
 

@@ -39,6 +39,8 @@ namespace {
 
 constexpr double kAdLatencySeconds = 0.5;
 constexpr Uint32 kRumbleMilliseconds = 200;
+// How often a window out of sight looks for a quit signal.
+constexpr int kOutOfSightPollMilliseconds = 250;
 
 bool touch_platform(eng::PlatformKind p) { return p == eng::PlatformKind::android || p == eng::PlatformKind::ios; }
 
@@ -59,6 +61,8 @@ public:
 
 private:
     bool pump_events();
+    // Returns once the window is in sight again; false when it closes meanwhile.
+    bool wait_until_in_sight();
     void follow_window();
     // Draws and shows the frame, unless the window shows it already.
     void present();
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<PlayedWorld> played_;
     std::unique_ptr<FramePresenter> presenter_;
     bool exposed_ = true;
+    bool out_of_sight_ = false;
 };
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
@@ -119,7 +124,7 @@ int DesktopApp::run(const std::string& scene) {
     follow_window();
     played_->world->load_scene(scene);
     for (std::uint64_t n = 0; options_.frames == 0 || n < options_.frames; ++n) {
-        if (!pump_events() || quit_signalled()) break;
+        if (!pump_events() || quit_signalled() || !wait_until_in_sight()) break;
         follow_window();
         input_.sample(platform_.input);
         fit_.map(platform_.input);
@@ -146,10 +151,28 @@ bool DesktopApp::pump_events() {
         if (e.type == SDL_QUIT) open = false;
         // The window system may have lost what the window showed.
         if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED) exposed_ = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            const Uint8 what = e.window.event;
+            if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) out_of_sight_ = true;
+            if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_MAXIMIZED)
+                out_of_sight_ = false;
+        }
         rumble_.handle(e);
         input_.handle(e);
     }
     return open;
+}
+
+// A minimized or hidden window plays no frames, as a hidden page does: the play's time and the catch
+// log's minutes stand still, and the first frame after measures from the moment it shows again.
+bool DesktopApp::wait_until_in_sight() {
+    if (!out_of_sight_) return true;
+    while (out_of_sight_) {
+        SDL_WaitEventTimeout(nullptr, kOutOfSightPollMilliseconds);
+        if (!pump_events() || quit_signalled()) return false;
+    }
+    clock_.restart();
+    return true;
 }
 
 // The game follows the window's drawing area, whatever size the owner gives it.
