@@ -105,7 +105,8 @@ void FrameRenderer::share_rows(int most_bands, bool scene) {
     if (scene && !ui_only_) scene_.add_costs(row_costs_, width);
     ui_.add_costs(row_costs_, width);
     // No band thinner than an even share: a crowd's meshes crossing thin bands would be set up in
-    // each of them (a crowd of 1,000 on 8 threads: 17 ms with bands half as thin allowed).
+    // each of them (a crowd of 1,000 on 8 threads: its longest thread 17 ms instead of 11 with
+    // bands half as thin allowed).
     row_costs_.split(most_bands, kBandWork, height / most_bands, band_edges_);
 }
 
