@@ -88,7 +88,7 @@ const eng::UIRoot* ui_root_of(const eng::Node& n) {
 }  // namespace
 
 struct WebApp::Parts {
-    enum class Step { sound, canvas, world, presenter, first_update, first_pictures, first_show, running };
+    enum class Step { sound, canvas, canvas_size, world, presenter, first_update, first_pictures, first_show, running };
 
     Parts(bool touch_path, const FrontEndGame& g) : input(touch_path), game(g) {}
 
@@ -180,6 +180,10 @@ bool WebApp::start_step() {
             // ratio. WebGL where the browser gives it, else SDL's renderer or the canvas's 2D context.
             p.window = std::make_unique<Window>("Pounce", 1, 1, 0, true);
             emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+            p.step = Step::canvas_size;
+            return false;
+        case Step::canvas_size:
+            // Apart from the GL context's making: the frame's buffers at the screen's size.
             p.follow_canvas();
             p.step = Step::world;
             return false;
