@@ -26,6 +26,8 @@ void render_frames(benchmark::State& state, ChasePlay& play, int threads = eng::
     state.counters["effects"] = static_cast<double>(play.tw.world->find_all("click_effect").size() +
                                                     play.tw.world->find_all("hit_effect").size());
     state.counters["threads"] = threads;
+    // Bands of the last frame: the rows are shared out by their work.
+    state.counters["bands"] = static_cast<double>(renderer.band_edges().size()) - 1.0;
 }
 
 void BM_ClearFrame(benchmark::State& state) {

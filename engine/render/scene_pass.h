@@ -41,7 +41,7 @@ public:
     void draw(Framebuffer& fb, const Projection& proj, Rgba8 background, std::vector<SceneItem>& items,
               DirtyRows& drawn, const TextureLookup& textures = {});
 
-    // Readies a frame of `bands` bands: clears the frame to `background` (unless a background mesh
+    // Readies a frame of up to `bands` bands: clears the frame to `background` (unless a background mesh
     // covers it all) where the kept background cannot be put back, and orders the items. `drawn`
     // holds what was drawn over the frame since this pass last laid its background; it is where
     // the kept background is put back, and it then grows by what the bands draw. The items, the
