@@ -14,6 +14,7 @@
 
 #include "apps/pounce/desktop/desktop_app.h"
 #include "apps/pounce/product_window.h"
+#include "engine/backend/desktop/sdl_mixer.h"
 #include "engine/backend/desktop/sqlite_prefs.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
@@ -139,7 +140,8 @@ TEST_F(DesktopLoop, QuittingAndClosingTheWindowEndTheLoop) {
 }
 
 // A minimized or hidden window plays no frame until it shows again, and the game counts none of
-// that time: neither the play's time nor the catch log's minutes grow while the cat cannot see.
+// that time: neither the play's time nor the catch log's minutes grow while the cat cannot see,
+// and its sound is held meanwhile.
 TEST_F(DesktopLoop, AWindowOutOfSightWaitsAndCountsNoTime) {
     using Wall = std::chrono::steady_clock;
     constexpr std::chrono::milliseconds kAway{600};
@@ -166,19 +168,24 @@ TEST_F(DesktopLoop, AWindowOutOfSightWaitsAndCountsNoTime) {
         std::thread bring_back;
         Wall::time_point left{}, returned{};
         double real_before = 0.0, real_after = 0.0;
+        const eng::SdlMixer* mixer = nullptr;
+        bool held_away = false, held_back = true;
         seen.on_update = [&](eng::World& w, int n) {
             if (n == 3) {
+                mixer = dynamic_cast<const eng::SdlMixer*>(w.platform().mixer.get());
                 real_before = w.clock().real_time;
                 left = Wall::now();
                 push(SDL_WINDOWEVENT, c.away);
                 bring_back = std::thread([&] {
                     std::this_thread::sleep_for(kAway);
+                    held_away = mixer && mixer->held();
                     push(c.type, c.back);
                 });
             }
             if (n == 4) {
                 real_after = w.clock().real_time;
                 returned = Wall::now();
+                held_back = mixer->held();
             }
         };
         EXPECT_EQ(run({"--frames", "6"}), 0) << c.what;
@@ -188,6 +195,9 @@ TEST_F(DesktopLoop, AWindowOutOfSightWaitsAndCountsNoTime) {
         if (c.updates < 4) continue;
         EXPECT_GE(returned - left, kAway) << c.what << ": the next frame came while the window was away";
         EXPECT_LT(real_after - real_before, 0.25) << c.what << ": the time away was counted";
+        ASSERT_TRUE(mixer && mixer->has_device()) << c.what;
+        EXPECT_TRUE(held_away) << c.what << ": the sound played on while the window was away";
+        EXPECT_FALSE(held_back) << c.what << ": the sound stayed held after the window came back";
     }
 }
 

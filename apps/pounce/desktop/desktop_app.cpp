@@ -79,6 +79,7 @@ private:
     const int most_draw_threads_ = eng::BandPool::default_threads();
     eng::DesktopDevice* device_ = nullptr;
     eng::SimAdService* ads_ = nullptr;
+    eng::SdlMixer* mixer_ = nullptr;
     std::unique_ptr<Window> window_;
     std::unique_ptr<PlayedWorld> played_;
     std::unique_ptr<FramePresenter> presenter_;
@@ -110,7 +111,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const FrontEndGame& game)
     } else {
         platform_.prefs = std::make_unique<eng::SqlitePrefs>(prefs.path, log);
     }
-    platform_.mixer = std::make_unique<eng::SdlMixer>(log);
+    auto mixer = std::make_unique<eng::SdlMixer>(log);
+    mixer_ = mixer.get();
+    platform_.mixer = std::move(mixer);
     auto ads = std::make_unique<eng::SimAdService>(kAdLatencySeconds, false, [](const std::string&) {});
     ads_ = ads.get();
     platform_.ads = std::move(ads);
@@ -164,13 +167,16 @@ bool DesktopApp::pump_events() {
 }
 
 // A minimized or hidden window plays no frames, as a hidden page does: the play's time and the catch
-// log's minutes stand still, and the first frame after measures from the moment it shows again.
+// log's minutes stand still, the sound is held, and the first frame after measures from the moment
+// it shows again.
 bool DesktopApp::wait_until_in_sight() {
     if (!out_of_sight_) return true;
+    mixer_->hold(true);
     while (out_of_sight_) {
         SDL_WaitEventTimeout(nullptr, kOutOfSightPollMilliseconds);
         if (!pump_events() || quit_signalled()) return false;
     }
+    mixer_->hold(false);
     clock_.restart();
     return true;
 }

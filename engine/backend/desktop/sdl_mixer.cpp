@@ -57,6 +57,12 @@ SdlMixer::~SdlMixer() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlMixer::hold(bool held) {
+    if (device_) SDL_PauseAudioDevice(device_, held ? 1 : 0);
+}
+
+bool SdlMixer::held() const { return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED; }
+
 void SdlMixer::fill(void* self, Uint8* stream, int bytes) {
     auto& m = *static_cast<SdlMixer*>(self);
     auto* out = reinterpret_cast<float*>(stream);

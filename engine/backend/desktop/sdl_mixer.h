@@ -19,6 +19,9 @@ public:
     SdlMixer& operator=(const SdlMixer&) = delete;
 
     bool has_device() const { return device_ != 0; }
+    // Holds the sound while the game is out of sight, and lets it go on where it stopped.
+    void hold(bool held);
+    bool held() const;
 
     void play(const void* source, const std::string& node, const ClipRef& clip, bool loop, float volume,
               bool muted) override;
