@@ -51,8 +51,8 @@ public:
     void set_local_position(Vec3 p) {
         if (!is_finite(p)) return;
         shown_changed_if([&] { return bits_differ(p, local_pos_); });
-        local_pos_ = p;
         moved();
+        local_pos_ = p;
     }
     Quat local_rotation() const {
         if (rotation_stale_) refresh_local_rotation();
@@ -186,16 +186,18 @@ private:
             return euler_stale_ | rotation_stale_ | bits_differ(angles, local_euler_) |
                    bits_differ(Quat(half.cos, 0.0f, half.sin, 0.0f), local_rot_);
         });
+        // Marked first: with no call between the stores and what follows, a facing read next is
+        // made from the values at hand, not read back from memory.
+        moved();
         local_euler_ = angles;
-        // Component by component: the rotation is read back at once, and a read of what one store
-        // wrote waits for nothing, where one of a whole built in pieces waits for every piece.
+        // Component by component: where the rotation is read back, a read of what one store wrote
+        // waits for nothing, where one of a whole built in pieces waits for every piece.
         local_rot_.w = half.cos;
         local_rot_.x = 0.0f;
         local_rot_.y = half.sin;
         local_rot_.z = 0.0f;
         euler_stale_ = false;
         rotation_stale_ = false;
-        moved();
     }
     void place_euler(Vec3 wrapped) {
         shown_changed_if([&] { return euler_stale_ | bits_differ(wrapped, local_euler_); });
