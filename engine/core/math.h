@@ -90,9 +90,9 @@ struct SinCos {
 };
 
 // Sine and cosine together, each within 1.2e-7 of the exact for angles within +-1000 rad, with no
-// call and no branch, for the same maths as fast_atan2 (no trace or picture keeps it). The angle
-// is taken to the nearest quarter turn in three parts of pi/2 (each product with the quarter's
-// count exact), and minimax polynomials on +-pi/4 are swapped and signed by the quarter.
+// call, for the same maths as fast_atan2 (no trace or picture keeps it). The angle is taken to the
+// nearest quarter turn in three parts of pi/2 (each product with the quarter's count exact), and
+// minimax polynomials on +-pi/4 are swapped and signed by the quarter.
 inline SinCos fast_sincos(float radians) {
     // Adding and taking away 1.5 * 2^23 rounds to the nearest integer, the count of quarters.
     constexpr float kRound = 12582912.0f;

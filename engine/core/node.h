@@ -93,7 +93,7 @@ public:
     Vec3 position() const { return parent_ ? placement().position : local_pos_; }
     void set_position(Vec3 p) { set_local_position(parent_ ? parent_->inverse_transform_point(p) : p); }
     // A stale node's rotation is composed on its own, leaving the placement stale: a creature that
-    // turns, looks along its facing and then moves is placed no time in between.
+    // turns, looks along its facing and then moves is not placed in between.
     Quat rotation() const { return placement_stale_ ? composed_rotation() : placed_.rotation; }
     void set_rotation(Quat q);
     Vec3 euler() const;
