@@ -168,11 +168,12 @@ TEST_F(DesktopLoop, AWindowOutOfSightWaitsAndCountsNoTime) {
         std::thread bring_back;
         Wall::time_point left{}, returned{};
         double real_before = 0.0, real_after = 0.0;
-        const eng::SdlMixer* mixer = nullptr;
-        bool held_away = false, held_back = true;
+        const eng::SdlMixer* mixer = nullptr;  // the run's own: read only while it runs
+        bool sounding = false, held_away = false, held_back = true;
         seen.on_update = [&](eng::World& w, int n) {
             if (n == 3) {
                 mixer = dynamic_cast<const eng::SdlMixer*>(w.platform().mixer.get());
+                sounding = mixer && mixer->has_device();
                 real_before = w.clock().real_time;
                 left = Wall::now();
                 push(SDL_WINDOWEVENT, c.away);
@@ -195,7 +196,7 @@ TEST_F(DesktopLoop, AWindowOutOfSightWaitsAndCountsNoTime) {
         if (c.updates < 4) continue;
         EXPECT_GE(returned - left, kAway) << c.what << ": the next frame came while the window was away";
         EXPECT_LT(real_after - real_before, 0.25) << c.what << ": the time away was counted";
-        ASSERT_TRUE(mixer && mixer->has_device()) << c.what;
+        ASSERT_TRUE(sounding) << c.what;
         EXPECT_TRUE(held_away) << c.what << ": the sound played on while the window was away";
         EXPECT_FALSE(held_back) << c.what << ": the sound stayed held after the window came back";
     }
