@@ -100,6 +100,7 @@ public:
         if (on == enabled_) return;
         shown_changed();
         enabled_ = on;
+        ++detail::run_changes;
         on_enabled_changed(on);
     }
     // Enabled and on a node that is active in the hierarchy.

@@ -36,6 +36,7 @@ void Node::set_active(bool active) {
     shown_changed();
     const bool was = active_in_hierarchy();
     active_ = active;
+    ++detail::run_changes;
     if (!in_scene_) return;
     if (!was && active_in_hierarchy())
         world_->awake_tree(*this);
@@ -101,6 +102,7 @@ void Node::set_parent(Node* parent, bool keep_world) {
     self = std::move(*it);
     from.erase(it);
     parent_ = parent;
+    ++detail::run_changes;
     root_ = !parent;
     if (parent)
         parent->children_.push_back(std::move(self));

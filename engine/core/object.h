@@ -53,6 +53,11 @@ private:
 extern SlotTable slot_table;
 inline SlotTable& slots() { return slot_table; }
 
+// Grows whenever an object goes or whether a component runs may have changed (a node turned on or
+// off or moved to another parent, a component enabled, disabled, added or started): a list of the
+// components that run, made while it held still, still holds.
+inline std::uint64_t run_changes = 0;
+
 // While a tree is being copied, every copied ref registers here so that refs into the copied
 // tree can be pointed at the copy afterwards.
 struct RefFixups {

@@ -185,6 +185,7 @@ void World::awake_component(Component& c) {
     c.awoken_ = true;
     live_.emplace_back(&c);
     if (c.updates_) updaters_.emplace_back(c);
+    ++detail::run_changes;
     pending_start_.emplace_back(&c);
     guarded(c.type_name(), "awake", [&] { c.awake(); });
 }
@@ -334,6 +335,7 @@ void World::start_pending() {
             continue;
         }
         c->started_ = true;
+        ++detail::run_changes;
         guarded(c->type_name(), "start", [&] { c->start(); });
     }
     // Components created while starting wait for the next frame.
@@ -341,18 +343,38 @@ void World::start_pending() {
     pending_start_ = std::move(waiting);
 }
 
+// active_and_enabled(), with the node's test seen here so it needs no call.
+Component* World::runnable(const AddressedRef<Component>& entry) {
+    Component* c = entry.get();
+    return c && c->started_ && c->enabled_ && c->node_->active_in_hierarchy() ? c : nullptr;
+}
+
+void World::update_one(Component& c) {
+    // guarded(), with the class's name asked only when there is an error to name it in.
+    try {
+        c.update();
+    } catch (const std::exception& e) {
+        report_error(c.type_name(), {}, e);
+    }
+}
+
 void World::update_components() {
     const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i].get();
-        // active_and_enabled(), with the node's test seen here so it needs no call.
-        if (!c || !c->started_ || !c->enabled_ || !c->node_->active_in_hierarchy()) continue;
-        // guarded(), with the class's name asked only when there is an error to name it in.
-        try {
-            c->update();
-        } catch (const std::exception& e) {
-            report_error(c->type_name(), {}, e);
-        }
+    // Most frames change nothing about which components run, so the list of those that do is
+    // kept from the frame it was made in and walked without testing each again.
+    if (running_made_at_ != detail::run_changes) {
+        running_.clear();
+        for (std::size_t i = 0; i < n; ++i)
+            if (Component* c = runnable(updaters_[i])) running_.push_back({c, i});
+        running_made_at_ = detail::run_changes;
+    }
+    for (const Running& r : running_) {
+        update_one(*r.component);
+        if (running_made_at_ == detail::run_changes) continue;
+        // The update changed what runs: the rest are tested one by one, as they come.
+        for (std::size_t i = r.index + 1; i < n; ++i)
+            if (Component* c = runnable(updaters_[i])) update_one(*c);
+        break;
     }
 }
 

@@ -182,6 +182,9 @@ private:
     }
     void start_pending();
     void update_components();
+    // The entry's component when it runs this frame: started, enabled and on an active node.
+    static Component* runnable(const AddressedRef<Component>& entry);
+    void update_one(Component& c);
     void sweep();
     std::vector<std::unique_ptr<Node>>& siblings_of(Node& node);
 
@@ -199,6 +202,13 @@ private:
     std::vector<Ref<Component>> live_;
     // The live components whose class has a per-frame call, in creation order.
     std::vector<AddressedRef<Component>> updaters_;
+    // The entries of updaters_ that ran, as of detail::run_changes at running_made_at_.
+    struct Running {
+        Component* component;
+        std::size_t index;
+    };
+    std::vector<Running> running_;
+    std::uint64_t running_made_at_ = UINT64_MAX;
     std::vector<Ref<Component>> pending_start_;
     std::vector<Ref<Node>> destroy_at_end_;
     std::size_t dead_ = 0;

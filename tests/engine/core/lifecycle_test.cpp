@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/device/log.h"
 #include "tests/support/test_world.h"
 
@@ -105,5 +108,63 @@ TEST_F(LifecycleTest, ErrorInAComponentIsLoggedAndTheFrameGoesOn) {
     tw.step();
     EXPECT_EQ(events.back(), "a.update");
 }
+
+// What the first of three updaters does to the second in a frame after steady ones (where nothing
+// changed what runs), and whether the second then updates in that frame. The third always does.
+struct MidFrameChange {
+    const char* name;
+    bool second_disabled_before;  // started, then disabled for steady frames of its own
+    void (*act)(eng::World& world, Probe& second, Node& off_parent);
+    bool second_updates;
+};
+void PrintTo(const MidFrameChange& change, std::ostream* out) { *out << change.name; }
+
+class Poker : public eng::Behaviour<Poker> {
+public:
+    static constexpr std::string_view kType = "Poker";
+    std::function<void()> act;
+    void update() override {
+        events.push_back("first.update");
+        if (act) std::exchange(act, {})();
+    }
+};
+
+class MidFrameChangeTest : public LifecycleTest, public ::testing::WithParamInterface<MidFrameChange> {};
+
+TEST_P(MidFrameChangeTest, LaterUpdatersAreTestedAfterAnEarlierOneChangesWhatRuns) {
+    const MidFrameChange& change = GetParam();
+    auto& first = tw.world->create("first").add<Poker>();
+    auto& second = tw.world->create("second").add<Probe>();
+    second.id = "second";
+    tw.world->create("third").add<Probe>().id = "third";
+    Node& off_parent = tw.world->create("off");
+    off_parent.set_active(false);
+    tw.steps(3);
+    if (change.second_disabled_before) {
+        second.set_enabled(false);
+        tw.steps(2);
+    }
+    first.act = [&] { change.act(*tw.world, second, off_parent); };
+    events.clear();
+    tw.step();
+    std::vector<std::string> expected{"first.update"};
+    if (change.second_updates) expected.push_back("second.update");
+    expected.push_back("third.update");
+    std::erase(events, "second.destroy");
+    EXPECT_EQ(events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MidFrameChangeTest,
+    ::testing::Values(
+        MidFrameChange{"Disabled", false, [](eng::World&, Probe& p, Node&) { p.set_enabled(false); }, false},
+        MidFrameChange{"Enabled", true, [](eng::World&, Probe& p, Node&) { p.set_enabled(true); }, true},
+        MidFrameChange{"NodeDeactivated", false, [](eng::World&, Probe& p, Node&) { p.node().set_active(false); },
+                       false},
+        MidFrameChange{"Destroyed", false, [](eng::World& w, Probe& p, Node&) { w.destroy(p); }, false},
+        MidFrameChange{"NodeDestroyed", false, [](eng::World& w, Probe& p, Node&) { w.destroy(p.node()); }, false},
+        MidFrameChange{"MovedUnderAnInactiveNode", false,
+                       [](eng::World&, Probe& p, Node& off) { p.node().set_parent(&off, true); }, false}),
+    [](const ::testing::TestParamInfo<MidFrameChange>& param) { return std::string(param.param.name); });
 
 }  // namespace
