@@ -151,7 +151,11 @@ struct Store {
     const eng::Image* get(const std::string& name) {
         if (auto it = drawn.find(name); it != drawn.end()) return &it->second;
         auto pic = pictures.find(name);
-        if (pic != pictures.end()) return &drawn.emplace(name, draw(pic->second)).first->second;
+        if (pic != pictures.end()) {
+            eng::Image& picture = drawn.emplace(name, draw(pic->second)).first->second;
+            picture.keep_clear_texels();
+            return &picture;
+        }
         eng::Image ground = draw_ground(name);
         if (ground.empty()) return nullptr;
         return &drawn.emplace(name, std::move(ground)).first->second;

@@ -1,11 +1,14 @@
 #pragma once
 // RGBA8 pixels, rows from the top, no padding between rows: textures, rendered text, frame copies.
 // The byte order is R, G, B, A in memory (SDL_PIXELFORMAT_RGBA32).
+#include <memory>
 #include <vector>
 
 #include "engine/render/color.h"
 
 namespace eng {
+
+class ClearTexels;
 
 static_assert(sizeof(Rgba8) == 4, "pixels are read as packed bytes");
 
@@ -14,6 +17,12 @@ public:
     Image() = default;
     // Throws std::invalid_argument for a negative size.
     Image(int width, int height, Rgba8 fill = {});
+    // A copy may be written to: it starts without its original's clear texels.
+    Image(const Image& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+    Image& operator=(const Image& other);
+    Image(Image&&) = default;
+    Image& operator=(Image&&) = default;
+    ~Image() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -28,12 +37,21 @@ public:
 
     void fill(Rgba8 colour);
 
-    friend bool operator==(const Image&, const Image&) = default;
+    // Works out which texels are clear, for drawing to pass over them (see clear_texels.h), when
+    // enough are to be worth it. Call it once the pixels are final: the picture's owner promises
+    // not to write to them again (fill() forgets it; writes through row() or at() would not).
+    void keep_clear_texels();
+    const ClearTexels* clear_texels() const { return clear_texels_.get(); }
+
+    friend bool operator==(const Image& a, const Image& b) {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgba8> pixels_;
+    std::shared_ptr<const ClearTexels> clear_texels_;
 };
 
 }  // namespace eng

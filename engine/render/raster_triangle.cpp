@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/clear_texels.h"
 #include "engine/render/depth_tiles.h"
 #include "engine/render/pixel_ops.h"
+#include "engine/render/repeated_sum.h"
 
 namespace eng::detail {
 
@@ -117,6 +119,8 @@ Span row_span(const i64 (&row)[3], const Edge (&e)[3], int width) {
 struct Mode {
     bool smooth, textured, perspective, depth_test, depth_write;
     Blend blend;
+    // An upright picture that knows its clear texels, flat-coloured and blended, without depth.
+    bool skips_clear = false;
 };
 
 // Everything the loop reads lives in locals: pixel stores are byte stores, which may alias any
@@ -137,6 +141,17 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
     // A picture drawn upright keeps v along a row (its step is exactly 0): the texel rows are
     // found once per row.
     const bool steady_v = M.textured && !M.perspective && s.dx[kUv][1] == 0.0;
+    // A clear sample blended leaves the pixel as it was: where the picture says its texels are
+    // clear, nothing is sampled or stored.
+    constexpr bool kSkips = M.skips_clear;
+    const ClearTexels* clear = kSkips ? state.texture->clear_texels() : nullptr;
+    // Only u steps along such a row, so a run of clear pixels is passed over at once.
+    const double per_du = kSkips ? 1.0 / s.dx[kUv][0] : 0.0;
+    const double per_w = kSkips ? 1.0 / tex.w : 0.0;
+    const auto rows_clear = [&](const TexelRows& r) {
+        const auto row_of = [&](const Rgba8* p) { return static_cast<int>((p - tex.data) / tex.w); };
+        return clear->row_clear(row_of(r.top)) && (filter == Filter::nearest || clear->row_clear(row_of(r.bottom)));
+    };
     const int width = s.x1 - s.x0 + 1;
     const int stride = fb.width();
     i64 row[3] = {s.e[0].row, s.e[1].row, s.e[2].row};
@@ -158,7 +173,23 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
             for (int p = 0; p < kPairs; ++p) at[p] = s.at_a[p] + s.to_b[p] * l1 + s.to_c[p] * l2;
             TexelRows rows{};
             if (M.textured && steady_v) rows = texel_rows(tex, static_cast<float>(at[kUv][1]), filter);
-            for (int x = span.lo; x <= span.hi; ++x) {
+            const bool row_skipped = kSkips && rows_clear(rows);
+            // Pixels before this one are drawn without asking the table again: their texels are not clear.
+            int ask_at = span.lo;
+            for (int x = row_skipped ? span.hi + 1 : span.lo; x <= span.hi; ++x) {
+                if constexpr (kSkips) {
+                    if (x >= ask_at) {
+                        const int run = clear->clear_pixels(tex.data, rows.top, rows.bottom, tex.w, at[kUv][0], per_du,
+                                                            per_w, filter);
+                        if (run > 0) {
+                            const int passed = std::min(run, span.hi - x + 1);
+                            at[kUv][0] = repeated_sum(at[kUv][0], s.dx[kUv][0], passed);
+                            x += passed - 1;
+                            continue;
+                        }
+                        ask_at = x + std::min(-run, span.hi - x + 1);
+                    }
+                }
                 const auto z = static_cast<float>(at[kQz][1]);
                 if (!M.depth_test || z < depth_row[x]) {
                     double rq = 1.0;
@@ -231,7 +262,23 @@ constexpr std::array<ScanFn, sizeof...(I)> make_scans(std::integer_sequence<int,
 
 constexpr auto kScans = make_scans(std::make_integer_sequence<int, 32 * 3>{});
 
+// Alpha (0) or add (1) blending.
+template <int I>
+constexpr Mode clear_mode_of() {
+    return {false, true, false, false, false, I == 1 ? Blend::add : Blend::alpha, true};
+}
+
+template <int... I>
+constexpr std::array<ScanFn, sizeof...(I)> make_clear_scans(std::integer_sequence<int, I...>) {
+    return {&scan<clear_mode_of<I>()>...};
+}
+
+constexpr auto kClearScans = make_clear_scans(std::make_integer_sequence<int, 2>{});
+
 ScanFn scan_for(const Mode& m) {
+    if (m.skips_clear) {
+        return kClearScans[m.blend == Blend::add ? 1 : 0];
+    }
     const int index = (m.smooth ? 1 : 0) | (m.textured ? 2 : 0) | (m.perspective ? 4 : 0) | (m.depth_test ? 8 : 0) |
                       (m.depth_write ? 16 : 0) | static_cast<int>(m.blend) << 5;
     return kScans[static_cast<std::size_t>(index)];
@@ -293,7 +340,12 @@ void rasterize_triangle(Framebuffer& fb, const RasterVertex& v0, const RasterVer
     const bool perspective = state.perspective_correct && (smooth || textured) && !(a->q == b->q && a->q == c->q);
     set_attributes(s, *a, *b, *c, perspective);
 
-    scan_for({smooth, textured, perspective, state.depth_test, state.depth_write, state.blend})(fb, s, state);
+    // Upright pictures, flat-coloured, without depth: their clear runs are found along the texel rows.
+    const bool skips_clear = textured && state.texture->clear_texels() && !perspective && !smooth &&
+                             !state.depth_test && !state.depth_write && state.blend != Blend::none &&
+                             s.dx[kUv][1] == 0.0;
+    scan_for({smooth, textured, perspective, state.depth_test, state.depth_write, state.blend, skips_clear})(fb, s,
+                                                                                                             state);
 }
 
 }  // namespace eng::detail
