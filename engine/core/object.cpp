@@ -34,7 +34,6 @@ void SlotTable::release(Handle h) {
     std::uint32_t& generation = generations_[h.index];
     if (generation != h.generation || !s.object) return;
     s.object = nullptr;
-    ++run_changes;
     generation = generation == UINT32_MAX ? 1 : generation + 1;
     s.next_free = free_head_;
     free_head_ = h.index;

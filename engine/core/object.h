@@ -53,8 +53,8 @@ private:
 extern SlotTable slot_table;
 inline SlotTable& slots() { return slot_table; }
 
-// Grows whenever an object goes or whether a component runs may have changed (a node turned on or
-// off or moved to another parent, a component enabled, disabled, added or started): a list of the
+// Grows whenever whether a component runs may have changed (a component destroyed, enabled,
+// disabled, added or started, a node turned on or off or moved to another parent): a list of the
 // components that run, made while it held still, still holds.
 inline std::uint64_t run_changes = 0;
 

@@ -207,6 +207,7 @@ void World::destroy(Component& c) {
     if (c.awoken_) guarded(c.type_name(), "on_destroy", [&] { c.on_destroy(); });
     scheduler_->stop_owned_by(c);
     c.mark_destroyed();
+    ++detail::run_changes;
     mark_visible_change();
     ++dead_;
 }
