@@ -189,12 +189,9 @@ private:
         // Marked first: with no call between the stores and what follows, a facing read next is
         // made from the values at hand, not read back from memory.
         moved();
-        // Component by component, the angles as the rotation: where a value is read back, a read
-        // of what one store wrote waits for nothing, where one of a whole built in pieces (here
-        // on the stack, to be copied in) waits for every piece.
-        local_euler_.x = 0.0f;
-        local_euler_.y = wrapped;
-        local_euler_.z = 0.0f;
+        local_euler_ = angles;
+        // Component by component: where the rotation is read back, a read of what one store wrote
+        // waits for nothing, where one of a whole built in pieces waits for every piece.
         local_rot_.w = half.cos;
         local_rot_.x = 0.0f;
         local_rot_.y = half.sin;
