@@ -1,4 +1,4 @@
-# The web build: Debian's Emscripten, with SDL2, FreeType and SDL2_ttf built for it into
+# The web build: Debian's Emscripten, with SDL2 and FreeType built for it into
 # POUNCE_WEB_DEPS by scripts/web/build-deps.sh. Used as CMAKE_TOOLCHAIN_FILE.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(POUNCE_WEB_DEPS "${CMAKE_BINARY_DIR}/deps" CACHE PATH "Where the web build's libraries are installed")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web page into build-web/dist/: index.html and everything it loads, ready for any
-# static web host. SDL2, FreeType and SDL2_ttf are built once from Debian's source packages into
+# static web host. SDL2 and FreeType are built once from Debian's source packages into
 # build-web/deps/ and reused until scripts/web/build-deps.sh changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds SDL2, FreeType and SDL2_ttf for WebAssembly from Debian's source packages into PREFIX,
+# Builds SDL2 and FreeType for WebAssembly from Debian's source packages into PREFIX,
 # once: a later run finds the stamp of this script and its FreeType configuration and returns at
 # once; a changed script builds them afresh. Emscripten's own ports would download their sources,
 # which cannot work here. Each library keeps only what the page calls: the download is the page's
@@ -15,12 +15,11 @@ rm -rf "$prefix"/{bin,include,lib,share} "$prefix"/src/build-* "$stamp"
 src="$prefix/src"
 mkdir -p "$src"
 cd "$src"
-for package in libsdl2 freetype libsdl2-ttf; do
+for package in libsdl2 freetype; do
   ls -d "$package"-[0-9]*/ >/dev/null 2>&1 || apt-get source -qq "$package" >/dev/null
 done
 sdl=$(ls -d libsdl2-[0-9]*/ | head -1)
 freetype=$(ls -d freetype-[0-9]*/ | head -1)
-ttf=$(ls -d libsdl2-ttf-[0-9]*/ | head -1)
 
 jobs=${POUNCE_JOBS:-8}
 common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
@@ -54,7 +53,7 @@ build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OF
 
 # FreeType: the modules of freetype/ftmodule.h, and none of the options for other formats,
 # compressed fonts, variable fonts, colour glyphs or glyph names. The generated options file is
-# edited between configuring and building; it is installed with the headers SDL2_ttf builds with.
+# edited between configuring and building, and installed with the headers the engine's font builds with.
 # Built for size: it draws the texts once each, and the first frame comes as soon at -Os.
 configure freetype "$freetype" -DCMAKE_BUILD_TYPE=MinSizeRel -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -69,8 +68,6 @@ for option in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTIO
   sed -i -E "s|^#define $option\b.*|/* $option: not in the page */|" "$config/ftoption.h"
 done
 make_and_install freetype
-build sdl2_ttf "$ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
-  -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 # glm is headers only: a copy of Debian's, so the build never looks into the host's /usr/include.
 mkdir -p "$prefix/include" "$prefix/share/cmake"
 cp -r /usr/include/glm "$prefix/include/"
