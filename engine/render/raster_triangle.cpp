@@ -149,8 +149,13 @@ void scan(Framebuffer& fb, const Setup& setup, const DrawState& state) {
     const double per_du = kSkips ? 1.0 / s.dx[kUv][0] : 0.0;
     const double per_w = kSkips ? 1.0 / tex.w : 0.0;
     const auto rows_clear = [&](const TexelRows& r) {
-        const auto row_of = [&](const Rgba8* p) { return static_cast<int>((p - tex.data) / tex.w); };
-        return clear->row_clear(row_of(r.top)) && (filter == Filter::nearest || clear->row_clear(row_of(r.bottom)));
+        // Only loops that skip have texels to count rows by.
+        if constexpr (kSkips) {
+            const auto row_of = [&](const Rgba8* p) { return static_cast<int>((p - tex.data) / tex.w); };
+            return clear->row_clear(row_of(r.top)) && (filter == Filter::nearest || clear->row_clear(row_of(r.bottom)));
+        } else {
+            return false;
+        }
     };
     const int width = s.x1 - s.x0 + 1;
     const int stride = fb.width();
