@@ -1,5 +1,6 @@
 #include "tests/soak/soak_meter.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,6 +111,9 @@ std::string SceneMeter::table() const {
 }
 
 std::size_t resident_bytes() {
+    // Freed memory the allocator keeps at the top of its heap is not the game's: give it back first,
+    // so only what is still held counts (without it the figure moved by 6 MB with heap layout alone).
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     std::size_t size = 0, resident = 0;
     statm >> size >> resident;

@@ -70,7 +70,8 @@ private:
     Counts last_;
 };
 
-// Resident memory of this process in bytes, from /proc/self/statm.
+// Resident memory of this process in bytes, from /proc/self/statm, after the allocator gave back
+// what it could.
 std::size_t resident_bytes();
 
 }  // namespace soak
