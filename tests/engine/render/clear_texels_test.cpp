@@ -34,7 +34,7 @@ Image ring_picture() {
 void noisy(Framebuffer& fb) {
     for (int y = 0; y < fb.height(); ++y)
         for (int x = 0; x < fb.width(); ++x) {
-            const auto h = static_cast<unsigned>(x * 73856093 ^ y * 19349663);
+            const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
             fb.color().at(x, y) = {static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(h >> 8),
                                    static_cast<std::uint8_t>(h >> 16), static_cast<std::uint8_t>(h >> 24)};
         }
